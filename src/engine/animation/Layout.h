@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/animation/Timeline.h"
+#include "engine/graph/Node.h"
+
+// Layout files (".csb"), found on the search paths and cached by resolved path.
+namespace engine {
+
+// A new node tree, with the sheets that it names loaded. Null, with a logged error, when the file is missing or broken.
+Node* loadLayout(std::string_view file);
+// The same, laid out to the visible size.
+Node* loadScreenLayout(std::string_view file);
+
+// A new instance of the file's timeline, an empty one if it has none. Null as for loadLayout.
+Ref<Timeline> loadTimeline(std::string_view file);
+// The same, running on `node` and waiting to be played. Never null: a broken file gives an empty timeline.
+Ref<Timeline> runTimeline(Node* node, std::string_view file);
+// The timeline that a nested layout brought with it; null when the node is none.
+Timeline* nestedTimeline(const Node* node);
+
+// Forgets what was read, after files have been replaced on disk.
+void clearLayoutCache();
+
+} // namespace engine

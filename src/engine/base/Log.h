@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <functional>
+#include <string_view>
+
+// The program's log. An error means bad or missing data or a fault of ours, and fails a playthrough;
+// what merely goes wrong in a player's life (no network, a cancelled purchase) is a warning at most.
+namespace engine::log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void write(Level level, fmt::string_view format, fmt::format_args arguments);
+
+template <class... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Debug, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void info(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Info, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void warning(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Warning, format, fmt::make_format_args(args...));
+}
+template <class... Args>
+void error(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Error, format, fmt::make_format_args(args...));
+}
+
+// Lines below this level are not printed. It starts at Warning, or at what ZUNOVEXA_LOG names (debug, info).
+void setThreshold(Level level);
+
+// Shown every error, on the thread that logs it.
+void setErrorObserver(std::function<void(std::string_view message)> observer);
+
+} // namespace engine::log

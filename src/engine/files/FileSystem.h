@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Finds, reads and writes files. Absolute names are used as they are. Other names are looked for under each search
+// path in order and then under the resource root; look-ups are cached, contents are not.
+class FileSystem {
+public:
+    // Both read back with a final "/".
+    void setResourceRoot(std::string folder);
+    const std::string& resourceRoot() const { return m_resourceRoot; }
+    void setWritablePath(std::string folder);
+    const std::string& writablePath() const { return m_writablePath; }
+
+    // Entries are absolute or relative to the resource root, and read back as they were given.
+    const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
+    void setSearchPaths(std::vector<std::string> paths);
+    // An entry that is already there stays where it is.
+    void addSearchPath(std::string path);
+    void prependSearchPath(std::string path);
+    void removeSearchPath(std::string_view path);
+
+    // The absolute path of a file, or "" when there is none.
+    std::string resolve(std::string_view name) const;
+    bool exists(std::string_view name) const { return !resolve(name).empty(); }
+    bool directoryExists(std::string_view name) const;
+    // Nothing, and no log line, when the file is missing or unreadable.
+    std::optional<std::string> read(std::string_view name) const;
+
+    // These take absolute paths and log their failures.
+    // Writes under a temporary name and renames, so a reader finds the old file or the new; makes parent folders.
+    bool write(const std::string& path, std::string_view bytes);
+    bool createDirectory(const std::string& path);
+    // True also when there was nothing to remove.
+    bool removeFile(const std::string& path);
+    bool removeDirectory(const std::string& path);
+
+private:
+    std::string m_resourceRoot;
+    std::string m_writablePath;
+    std::vector<std::string> m_searchPaths;
+    mutable std::unordered_map<std::string, std::string> m_resolved;
+};
+
+FileSystem& files();
+
+// Lower case, with the dot; "" when the last part of the path has none.
+std::string fileExtension(std::string_view path);
+// Up to and including the last "/"; "" when there is none.
+std::string folderOf(std::string_view path);
+// The built assets, beside the running program: the folder (with a final "/") that holds "resources/".
+std::string builtAssetsFolder();
+
+} // namespace engine
