@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/Subscription.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace zx {
+
+class BonusGamesManager;
+class ILevelCatalogue;
+class LevelAssetsManager;
+class LevelManager;
+class PlayerProgressManager;
+struct LevelBundleDownload;
+struct LevelListing;
+
+// Turns a level index into files: finds the level's folder, loads its data, and points the search paths at it.
+class BundleManager {
+public:
+    static constexpr const char* m_gridLayerCSBName = "GridLayer.csb";
+
+    // The resolution folder is "HDR", "HD" or "SD".
+    BundleManager(std::string resolutionFolder, LevelManager& levels, LevelAssetsManager& levelAssets,
+                  PlayerProgressManager& player, BonusGamesManager& bonusGames);
+
+    // Without one, every level counts as shipped with the app.
+    void setLevelCatalogue(const ILevelCatalogue* catalogue) { m_catalogue = catalogue; }
+
+    // Loads the level, makes it the player's current one and dispatches kLevelSelected. Otherwise gives false, with the
+    // current level unchanged, and dispatches kUnsupportedLevelSelected (it needs a newer app) or kLevelNotReady.
+    bool selectLevel(int levelIndex);
+
+    // Forgets everything that was loaded.
+    void resetLevels();
+
+    // Puts the current level's folders on the search paths in place of the last level's.
+    void resetSearchingPaths();
+
+    // A new node tree of the current level's reels and cabinet.
+    engine::Node* getGridLayer() const;
+
+    // A level's folders, each with a final "/".
+    std::string getLevelPathByIndex(int levelIndex) const;
+    std::string getLevelGfxPathByIndex(int levelIndex) const;
+    std::string getLevelSfxPathByIndex(int levelIndex) const;
+    std::string getLocalLevelGfxPathByIndex(int levelIndex) const;
+    std::string getCurrentLevelPath() const;
+    std::string getCurrentLevelGfxPath() const;
+    std::string getCurrentLevelSfxPath() const;
+
+    std::string getGfxPath() const { return "gfx/" + m_resolutionFolder; }
+    std::string getLevelButtonImagePath(int levelIndex) const;
+
+private:
+    enum class LoadResult { Loaded, Unsupported, Failed };
+
+    LevelListing describeLevel(int levelIndex) const;
+    LoadResult loadLevelConfigurations(int levelIndex);
+    void validateLevelConfigurationFile(const std::string& path, int levelIndex) const;
+    void configureBonusGamesValues(int levelIndex);
+    void onLevelConfigPackageUpdate(const LevelBundleDownload& download);
+
+    std::string m_resolutionFolder;
+    LevelManager& m_levels;
+    LevelAssetsManager& m_levelAssets;
+    PlayerProgressManager& m_player;
+    BonusGamesManager& m_bonusGames;
+    const ILevelCatalogue* m_catalogue = nullptr;
+    std::vector<std::string> m_levelSearchPaths;
+    engine::Subscription m_downloads;
+};
+
+} // namespace zx
