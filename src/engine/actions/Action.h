@@ -50,6 +50,8 @@ private:
     void runOn(Node& owner);
 
     Node* m_owner = nullptr;
+    // Its place among the running actions.
+    std::size_t m_slot = 0;
     // Changes with every start and stop.
     std::uint64_t m_run = 0;
     int m_tag = -1;

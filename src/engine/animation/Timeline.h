@@ -32,6 +32,8 @@ public:
     void play(std::string_view section, Playback playback = Playback::Once);
     void playFrames(int first, int last, Playback playback = Playback::Once);
     void playAll(Playback playback = Playback::Once) { playFrames(0, duration(), playback); }
+    // Keeps the pose, and ends on the next step.
+    void playNothing();
     // Plays a section once and then calls back, unless something else is played first.
     void playThen(std::string_view section, std::function<void()> onEnd);
     // The pose stays.
@@ -58,9 +60,9 @@ public:
 private:
     void bind(Node& root);
     void pose();
-    void rejoinNode();
+    void seek(int frame);
     bool fireEvents(const Step& step);
-    void reachEnd();
+    void reachEnd(double surplusFrames);
 
     std::shared_ptr<const TimelineData> m_data;
     WeakRef<Node> m_node;

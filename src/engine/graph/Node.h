@@ -35,9 +35,11 @@ public:
     void setName(std::string_view name) { m_name = name; }
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    // What a timeline's tracks know this node by; 0 for none.
-    int trackId() const { return m_trackId; }
-    void setTrackId(int id) { m_trackId = id; }
+    // What timelines know this node by. The root of a nested layout has one id in each of the two files.
+    const std::vector<int>& trackIds() const { return m_trackIds; }
+    void addTrackId(int id) { m_trackIds.push_back(id); }
+    // Marks the root of a layout, so that errors can name the file.
+    void setLayoutFile(std::string_view file) { m_layoutFile = file; }
 
     // Place
     Vec2 position() const { return m_position; }
@@ -193,8 +195,9 @@ private:
     void adoptStandIn(Node* standIn, std::string_view path);
 
     std::string m_name;
+    std::string m_layoutFile;
     int m_tag = kNoTag;
-    int m_trackId = 0;
+    std::vector<int> m_trackIds;
     int m_z = 0;
 
     Vec2 m_position;

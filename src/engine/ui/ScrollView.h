@@ -76,6 +76,7 @@ private:
 
     Node* m_inner = nullptr;
     Size m_wantedInnerSize;
+    double m_laidOutHeight = 0;
     Direction m_direction = Direction::Vertical;
     bool m_bounces = false;
     std::function<void(ScrollEvent)> m_onScroll;

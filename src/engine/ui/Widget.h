@@ -43,6 +43,7 @@ private:
     bool begin(const Touch& touch);
     void move(const Touch& touch);
     void end(const Touch& touch, TouchPhase phase);
+    void letGo();
     void report(TouchPhase phase);
     bool offerToAncestors(TouchPhase phase);
     bool contains(Vec2 worldPoint) const;

@@ -1,0 +1,101 @@
+#include "engine/animation/Layout.h"
+
+#include "engine/animation/NodeBuilder.h"
+#include "engine/animation/TimelineData.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+#include "engine/graph/Stage.h"
+
+namespace engine {
+namespace {
+
+struct LayoutFile {
+    std::string folder;
+    Value sheets;
+    Value root;
+    std::shared_ptr<const TimelineData> timeline;
+    // Decoration that loops without any code asking for it; null when there is none.
+    std::shared_ptr<const TimelineData> ambient;
+    // Set while its nodes are built, which exposes a layout that contains itself.
+    bool isBeingBuilt = false;
+};
+
+struct LayoutCache : std::unordered_map<std::string, LayoutFile> {};
+
+LayoutFile* readLayoutFile(std::string_view file) {
+    auto& cache = immortal<LayoutCache>();
+    const std::string path = files().resolve(file);
+    if (const auto found = cache.find(path); found != cache.end())
+        return &found->second;
+
+    auto document = readJsonValue(file);
+    if (!document)
+        return nullptr;
+    if (!(*document)["root"].isMap()) {
+        log::error("{}: the layout has no 'root'", file);
+        return nullptr;
+    }
+    LayoutFile& layout = cache[path];
+    layout.folder = folderOf(path);
+    layout.sheets = (*document)["sheets"];
+    layout.timeline = TimelineData::parse((*document)["timeline"], file);
+    if (document->contains("ambient"))
+        layout.ambient = TimelineData::parse((*document)["ambient"], file);
+    layout.root = std::move(document->map()["root"]);
+    return &layout;
+}
+
+} // namespace
+
+Node* loadLayout(std::string_view file) {
+    LayoutFile* layout = readLayoutFile(file);
+    if (!layout)
+        return nullptr;
+    if (std::exchange(layout->isBeingBuilt, true)) {
+        log::error("{}: the layout contains itself", file);
+        return nullptr;
+    }
+    loadSheets(layout->sheets, layout->folder);
+    Node* root = buildNode(layout->root, file);
+    layout->isBeingBuilt = false;
+
+    root->setLayoutFile(file);
+    if (layout->ambient) {
+        auto* ambient = create<Timeline>(layout->ambient);
+        root->runAction(ambient);
+        ambient->playAll(Playback::Loop);
+    }
+    return root;
+}
+
+Node* loadScreenLayout(std::string_view file) {
+    Node* root = loadLayout(file);
+    if (root)
+        root->setSize(stage().visibleSize());
+    return root;
+}
+
+Ref<Timeline> loadTimeline(std::string_view file) {
+    const LayoutFile* layout = readLayoutFile(file);
+    return layout ? create<Timeline>(layout->timeline) : nullptr;
+}
+
+Ref<Timeline> runTimeline(Node* node, std::string_view file) {
+    Ref<Timeline> timeline = loadTimeline(file);
+    if (!timeline)
+        timeline = create<Timeline>(nullptr);
+    if (node)
+        node->runAction(timeline);
+    return timeline;
+}
+
+Timeline* nestedTimeline(const Node* node) {
+    return node ? dynamic_cast<Timeline*>(node->actionByTag(node->tag())) : nullptr;
+}
+
+void clearLayoutCache() {
+    immortal<LayoutCache>().clear();
+}
+
+} // namespace engine

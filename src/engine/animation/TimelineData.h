@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/actions/Easing.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Value.h"
+
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+// The key frames of one property of one node.
+struct Track {
+    enum class Property { X, Y, ScaleX, ScaleY, Rotation, Opacity, Color, Visible, Image };
+
+    struct Key {
+        int frame = 0;
+        // Leads to the next key.
+        Easing easing = Easing::Linear;
+        double number = 0;
+        Color color;
+        std::string image;
+    };
+
+    // Gives the node the track's value at that frame.
+    void apply(Node& node, double frame) const;
+
+    int nodeId = 0;
+    Property property = Property::X;
+    // At least one, ascending.
+    std::vector<Key> keys;
+};
+
+// What all the timelines of one layout share.
+struct TimelineData {
+    struct Section {
+        int first = 0;
+        int last = 0;
+    };
+
+    struct FrameEvent {
+        int frame = 0;
+        std::string name;
+    };
+
+    // What cannot be read is logged and left out.
+    static std::shared_ptr<const TimelineData> parse(const Value& description, std::string_view file);
+
+    std::string file;
+    int duration = 0;
+    std::map<std::string, Section, std::less<>> sections;
+    // Ascending.
+    std::vector<FrameEvent> events;
+    std::vector<Track> tracks;
+};
+
+} // namespace engine
