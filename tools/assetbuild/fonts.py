@@ -55,13 +55,14 @@ def build_bitmap(job):
         while "use" in recipe:
             body, overrides = library.instantiate(recipe["use"], recipe)
             recipe = {**body, **overrides}
+        page = f"{recipe.pop('page', name)}.png"
         check_keys(recipe, DEFAULT_STYLE)
         style, scales = {**DEFAULT_STYLE, **recipe}, [scale for _, scale in job.targets()]
         pages = cached((code_of("fonts", "packing", "pictures"), style, scales), lambda: Typesetter(style).pages(scales))
         for (folder, _), (png, metrics) in zip(job.targets(), pages):
-            job.write(f"{folder}/{name}.png", png)
-            job.write(f"{folder}/{name}.fnt", compact_json({"page": f"{name}.png", **metrics}))
-        job.publish(f"{name}.fnt")
+            job.write(f"{folder}/{page}", png)
+            job.write(f"{folder}/{name}.fnt", compact_json({"page": page, **metrics}))
+        job.publish(f"{name}.fnt", advances={code: glyph[-1] for code, glyph in pages[0][1]["glyphs"].items()})
 
 
 class Typesetter:

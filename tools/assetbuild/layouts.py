@@ -25,7 +25,7 @@ TYPES = {
     "slider": ("image", ["bar", "thumb", "slice", "percent"]),
     "scroll": ("name", SCROLL_KEYS),
     "list": ("name", [*SCROLL_KEYS, "spacing"]),
-    "label": ("text", ["font", "align", "wrap"]),
+    "label": ("text", ["font", "align", "wrap", "fit"]),
     "text": ("text", ["font", "fontSize", "align", "valign", "outline", "shadow"]),
     "particles": ("file", ["emitting"]),
     "clip": ("name", ["stencil", "threshold"]),
@@ -69,13 +69,9 @@ class Compiler:
         self._sheets = [_with_suffix(sheet, ".plist") for sheet in as_list(description.pop("sheets", []))]
         for sheet in self._sheets:
             self._job.need(sheet)
-        autoplay = description.pop("autoplay", None)
         self._choreography = Choreography(description.pop("sections", []), self._library, self._picture)
         root = self._node(description, is_root=True, parent_has_size=True)
         timelines = self._choreography.timelines(self._identify)
-        if autoplay:
-            pick("section", autoplay, timelines["timeline"]["sections"])
-            timelines["timeline"]["play"] = autoplay
         return {"sheets": self._sheets, "root": root, **timelines}
 
     def _instantiate(self, description):
@@ -101,6 +97,8 @@ class Compiler:
             node = _geometry(description, parent_has_size)
             self._resolve_looks(node, kind)
             self._resolve_files(node, kind)
+            if "fit" in node:
+                self._fit(node, node.pop("fit"))
             self._choreography.add(node, description.get("anim", {}))
 
             has_size = is_root or kind != "node" or "size" in node or "fill" in node
@@ -139,6 +137,13 @@ class Compiler:
         elif kind in FILE_SUFFIXES:
             node["file"] = _with_suffix(node["file"], FILE_SUFFIXES[kind])
             self._job.need(node["file"])
+
+    def _fit(self, label, width):
+        """Shrinks a label until the text written on it is no wider than `width`."""
+        advances = self._job.lookup("font", posixpath.basename(label["font"]))["advances"]
+        widest = max(sum(advances.get(str(ord(each)), 0) for each in line) for line in label["text"].split("\n"))
+        if widest * label.get("scale", [1])[0] > width:
+            label["scale"] = [round(width / widest, 4)] * 2
 
     def _facts(self, picture):
         return self._job.lookup("picture", posixpath.basename(picture))

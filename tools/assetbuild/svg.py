@@ -161,8 +161,7 @@ class Drawing:
         """Each effect wraps the one before it. The id moves outwards, so that <use> gets the finished thing."""
         for call in CALL.finditer(element.attrib.pop("fx", "")):
             wrapper = Element("g", filter=self._define(call[0], lambda: self._effect(call[1], call[2], path)))
-            wrapper.attrib.update({name: element.attrib.pop(name) for name in ("id", "transform", "opacity")
-                                   if name in element.attrib})
+            wrapper.attrib.update({name: element.attrib.pop(name) for name in ("id", "opacity") if name in element.attrib})
             wrapper.append(element)
             element = wrapper
         return element

@@ -9,11 +9,12 @@ from .documents import as_list
 from .errors import AssetError, check_keys, unknown, within
 from .motions import Key
 
-AMBIENT = "ambient"
+# Sections that the loader plays by itself: one for ever, the other once.
+AMBIENT, INTRO = "ambient", "intro"
 
 # Templates cannot know what a layout calls its sections, so they animate these roles, which sections take on.
 ROLES = {
-    "in": ("appear", "popup_appearance", "show"),
+    "in": ("appear", "popup_appearance", "show", INTRO),
     "loop": ("idle", "popup_loop"),
     "out": ("disappear", "popup_disappearance", "hide"),
 }
@@ -57,7 +58,7 @@ class Choreography:
                     section.motions += [(node, motion) for motion in parsed]
 
     def timelines(self, identify):
-        """The layout's "timeline" and "ambient", where it has them. `identify` gives a node its id."""
+        """The layout's "timeline", "ambient" and "intro", where it has them. `identify` gives a node its id."""
         for section in self._sections:
             with within(f"section {section.name}"):
                 self._cast(section)
@@ -65,7 +66,11 @@ class Choreography:
         for node, name in _animated([ambient]).keys() & _animated(named).keys():
             owner = _animated(named)[node, name]
             raise AssetError(f'{name} of "{owner.get("name", "a node")}" is both ambient and in a section: nest two nodes')
-        found = {"timeline": named, AMBIENT: [ambient] if ambient.motions else []}
+        found = {
+            "timeline": [section for section in named if section.name != INTRO],
+            INTRO: [section for section in named if section.name == INTRO],
+            AMBIENT: [ambient] if ambient.motions else [],
+        }
         return {key: self._timeline(sections, identify) for key, sections in found.items() if sections}
 
     def _sections_called(self, name):

@@ -17,6 +17,8 @@ struct LayoutFile {
     std::shared_ptr<const TimelineData> timeline;
     // Decoration that loops without any code asking for it; null when there is none.
     std::shared_ptr<const TimelineData> ambient;
+    // An entrance that plays once, likewise.
+    std::shared_ptr<const TimelineData> intro;
     // Set while its nodes are built, which exposes a layout that contains itself.
     bool isBeingBuilt = false;
 };
@@ -42,8 +44,18 @@ LayoutFile* readLayoutFile(std::string_view file) {
     layout.timeline = TimelineData::parse((*document)["timeline"], file);
     if (document->contains("ambient"))
         layout.ambient = TimelineData::parse((*document)["ambient"], file);
+    if (document->contains("intro"))
+        layout.intro = TimelineData::parse((*document)["intro"], file);
     layout.root = std::move(document->map()["root"]);
     return &layout;
+}
+
+void playUnasked(Node& root, const std::shared_ptr<const TimelineData>& data, Playback playback) {
+    if (!data)
+        return;
+    auto* timeline = create<Timeline>(data);
+    root.runAction(timeline);
+    timeline->playAll(playback);
 }
 
 } // namespace
@@ -61,11 +73,8 @@ Node* loadLayout(std::string_view file) {
     layout->isBeingBuilt = false;
 
     root->setLayoutFile(file);
-    if (layout->ambient) {
-        auto* ambient = create<Timeline>(layout->ambient);
-        root->runAction(ambient);
-        ambient->playAll(Playback::Loop);
-    }
+    playUnasked(*root, layout->ambient, Playback::Loop);
+    playUnasked(*root, layout->intro, Playback::Once);
     return root;
 }
 
