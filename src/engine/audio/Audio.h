@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class Mixer;
+struct OggClip;
 
 // Names one playing of a sound. Ids are never reused, and kNoSound or a stale one is harmless.
 using SoundId = int;
@@ -21,6 +27,8 @@ public:
     // False, with one logged line, when there is no sound card.
     bool openDevice();
     void closeDevice();
+    // Silences the device and keeps every sound's place, for as long as the game is in the background.
+    void setSuspended(bool suspended);
 
     // kNoSound, with a logged error, when the file is missing or broken.
     SoundId play(std::string_view file, bool loop = false, float volume = 1);
@@ -41,8 +49,17 @@ public:
     void advance(double seconds);
 
 private:
-    struct Mixer;
+    struct Playing;
+
+    std::shared_ptr<const OggClip> clip(std::string_view file);
+    Playing* find(SoundId id) const;
+
     std::unique_ptr<Mixer> m_mixer;
+    // By resolved path; a broken file is kept as null, so that it is reported once.
+    std::map<std::string, std::shared_ptr<const OggClip>> m_clips;
+    std::map<SoundId, std::unique_ptr<Playing>> m_playing;
+    std::vector<std::function<void()>> m_preloadReplies;
+    SoundId m_nextId = 0;
 };
 
 Audio& audio();

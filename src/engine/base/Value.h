@@ -66,4 +66,7 @@ private:
         m_data;
 };
 
+// An Int when the number fits one, else a Double.
+Value wholeNumberValue(std::int64_t number);
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ private:
         Callback callback;
     };
 
-    std::vector<Registration> m_registrations;
+    std::vector<std::shared_ptr<Registration>> m_registrations;
 };
 
 Bridge& bridge();

@@ -41,8 +41,12 @@ public:
     // True also when there was nothing to remove.
     bool removeFile(const std::string& path);
     bool removeDirectory(const std::string& path);
+    // A file or a folder.
+    bool rename(const std::string& from, const std::string& to);
 
 private:
+    std::string locate(std::string_view name, bool wantFolder) const;
+
     std::string m_resourceRoot;
     std::string m_writablePath;
     std::vector<std::string> m_searchPaths;
@@ -55,6 +59,8 @@ FileSystem& files();
 std::string fileExtension(std::string_view path);
 // Up to and including the last "/"; "" when there is none.
 std::string folderOf(std::string_view path);
+// Whether outside text may be appended to a folder: it is relative, and no part of it climbs out.
+bool isSafeRelativePath(std::string_view path);
 // The built assets, beside the running program: the folder (with a final "/") that holds "resources/".
 std::string builtAssetsFolder();
 

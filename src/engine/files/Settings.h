@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Database;
 
 // The key-value settings store. A write is readable at once and reaches the disk at the next flush, or at the
 // frame's end. Until it is opened, or when it cannot be, it works in memory only.
@@ -38,8 +42,15 @@ public:
     void flush();
 
 private:
-    struct Store;
-    std::unique_ptr<Store> m_store;
+    bool writeChanges();
+    const std::string* find(std::string_view key) const;
+
+    std::unique_ptr<Database> m_database;
+    std::map<std::string, std::string, std::less<>> m_values;
+    // Keys whose rows are out of date. After a failed flush they go out with the next change.
+    std::set<std::string, std::less<>> m_unsaved;
+    bool m_changedSinceFlush = false;
+    bool m_lastFlushFailed = false;
 };
 
 Settings& settings();

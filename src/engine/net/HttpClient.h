@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class HttpWorker;
 
 enum class HttpMethod { Get, Post, Put, Delete };
 
@@ -27,6 +30,13 @@ struct HttpResponse {
     bool succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+struct HttpLimits {
+    // The longest wait for a connection, or for the next byte.
+    double silenceSeconds = 30;
+    double totalSeconds = 600;
+    std::size_t replyBytes = std::size_t{128} << 20;
+};
+
 // Speaks http and https, in parallel, with time-outs and a bound on the size of a reply.
 class HttpClient {
 public:
@@ -41,9 +51,39 @@ public:
     // Calls back for the requests that have ended. The stage calls it every step.
     void deliverReplies();
 
+    // For the host
+    // Sends what is meant for `host` to that loopback port instead, past any proxy. Port 0 ends the detour.
+    void connectTo(const std::string& host, int loopbackPort);
+    // While offline, every new request fails without leaving.
+    void setOffline(bool offline) { m_offline = offline; }
+    bool isOffline() const { return m_offline; }
+    void setLimits(const HttpLimits& limits) { m_limits = limits; }
+    // At quit: gives the requests in flight that long to end, fails the rest, and calls back for all of them.
+    void drain(double seconds);
+
+    // For playthroughs and tests
+    // In lockstep send() waits for the transfer: requests arrive in order, and each reply lands on the next step.
+    void setLockstep(bool lockstep) { m_lockstep = lockstep; }
+    // New requests whose address contains the text do not leave, and time out on game time, as if the peer stalled.
+    void hold(std::string addressPart) { m_holds.push_back(std::move(addressPart)); }
+    // Ends every hold, and lets the held requests go.
+    void release();
+    std::size_t pendingCount() const;
+
 private:
-    struct Worker;
-    std::unique_ptr<Worker> m_worker;
+    struct Pending;
+
+    void start(Pending& pending);
+    void advance(Pending& pending);
+
+    std::unique_ptr<HttpWorker> m_worker;
+    // In the order of sending.
+    std::vector<Pending> m_pending;
+    std::map<std::string, int> m_loopbackPorts;
+    std::vector<std::string> m_holds;
+    HttpLimits m_limits;
+    bool m_offline = false;
+    bool m_lockstep = false;
 };
 
 HttpClient& http();

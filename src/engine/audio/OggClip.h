@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// An Ogg Vorbis file in memory, still compressed.
+struct OggClip {
+    // Reads the framing only, and decodes nothing. Nothing when the bytes are not a whole Vorbis stream.
+    static std::optional<OggClip> parse(std::string bytes);
+
+    std::string bytes;
+    int channels = 0;
+    int sampleRate = 0;
+    double seconds = 0;
+};
+
+} // namespace engine

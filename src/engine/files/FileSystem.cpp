@@ -1,0 +1,187 @@
+#include "engine/files/FileSystem.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asFolder(std::string path) {
+    if (!path.empty() && !path.ends_with('/'))
+        path += '/';
+    return path;
+}
+
+bool isThere(const std::string& path, bool wantFolder) {
+    std::error_code ignored;
+    return wantFolder ? fs::is_directory(path, ignored) : fs::is_regular_file(path, ignored);
+}
+
+bool succeeded(std::error_code error, std::string_view verb, const std::string& path) {
+    if (error)
+        log::error("cannot {} {}: {}", verb, path, error.message());
+    return !error;
+}
+
+std::error_code writeInPlace(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return file ? std::error_code() : std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+}
+
+} // namespace
+
+void FileSystem::setResourceRoot(std::string folder) {
+    m_resourceRoot = asFolder(std::move(folder));
+    m_resolved.clear();
+}
+
+void FileSystem::setWritablePath(std::string folder) {
+    m_writablePath = asFolder(std::move(folder));
+}
+
+void FileSystem::setSearchPaths(std::vector<std::string> paths) {
+    m_searchPaths = std::move(paths);
+    m_resolved.clear();
+}
+
+void FileSystem::addSearchPath(std::string path) {
+    if (std::ranges::count(m_searchPaths, path) == 0)
+        m_searchPaths.push_back(std::move(path));
+    m_resolved.clear();
+}
+
+void FileSystem::prependSearchPath(std::string path) {
+    if (std::ranges::count(m_searchPaths, path) == 0)
+        m_searchPaths.insert(m_searchPaths.begin(), std::move(path));
+    m_resolved.clear();
+}
+
+void FileSystem::removeSearchPath(std::string_view path) {
+    std::erase(m_searchPaths, std::string(path));
+    m_resolved.clear();
+}
+
+std::string FileSystem::locate(std::string_view name, bool wantFolder) const {
+    if (name.empty())
+        return {};
+    if (name.starts_with('/'))
+        return isThere(std::string(name), wantFolder) ? std::string(name) : std::string();
+    for (const std::string& entry : m_searchPaths) {
+        std::string path = asFolder(entry.starts_with('/') ? entry : m_resourceRoot + entry).append(name);
+        if (isThere(path, wantFolder))
+            return path;
+    }
+    std::string path = std::string(m_resourceRoot).append(name);
+    return isThere(path, wantFolder) ? path : std::string();
+}
+
+std::string FileSystem::resolve(std::string_view name) const {
+    if (name.starts_with('/'))
+        return locate(name, false);
+    std::string key(name);
+    if (const auto cached = m_resolved.find(key); cached != m_resolved.end())
+        return cached->second;
+    std::string path = locate(name, false);
+    if (!path.empty())
+        m_resolved.emplace(std::move(key), path);
+    return path;
+}
+
+bool FileSystem::directoryExists(std::string_view name) const {
+    return !locate(name, true).empty();
+}
+
+std::optional<std::string> FileSystem::read(std::string_view name) const {
+    std::ifstream file(resolve(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0).read(bytes.data(), size))
+        return std::nullopt;
+    return bytes;
+}
+
+bool FileSystem::write(const std::string& path, std::string_view bytes) {
+    m_resolved.clear();
+    const std::string temporary = path + ".partial";
+    std::error_code error;
+    fs::create_directories(folderOf(path), error);
+    if (!error)
+        error = writeInPlace(temporary, bytes);
+    if (!error)
+        fs::rename(temporary, path, error);
+    if (std::error_code ignored; error)
+        fs::remove(temporary, ignored);
+    return succeeded(error, "write", path);
+}
+
+bool FileSystem::createDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return succeeded(error, "create", path);
+}
+
+bool FileSystem::removeFile(const std::string& path) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::remove(path, error);
+    return succeeded(error, "remove", path);
+}
+
+bool FileSystem::removeDirectory(const std::string& path) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::remove_all(path, error);
+    return succeeded(error, "remove", path);
+}
+
+bool FileSystem::rename(const std::string& from, const std::string& to) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::rename(from, to, error);
+    return succeeded(error, "rename", from);
+}
+
+FileSystem& files() {
+    return immortal<FileSystem>();
+}
+
+std::string fileExtension(std::string_view path) {
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string_view::npos || path[dot] != '.')
+        return {};
+    std::string extension(path.substr(dot));
+    for (char& letter : extension)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return extension;
+}
+
+std::string folderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+bool isSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.starts_with('/') || path.find_first_of(std::string_view("\\\0", 2)) != path.npos)
+        return false;
+    const fs::path parts(path);
+    return std::find(parts.begin(), parts.end(), "..") == parts.end();
+}
+
+std::string builtAssetsFolder() {
+    std::error_code ignored;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+    return asFolder((program.parent_path().parent_path() / "assets").string());
+}
+
+} // namespace engine
