@@ -13,18 +13,51 @@ struct DrawState {
     Color color;
 };
 
-// Draws with OpenGL ES 2, batching by texture and blend. Rectangles are in the space of the given state.
+// Draws with OpenGL ES 2, batching by texture. Rectangles are in the space of the given state.
 class Renderer {
 public:
+    using Painter = std::function<void()>;
+
+    // Needs a current GL context for as long as it lives; a Window has both.
+    Renderer();
+    ~Renderer();
+
+    // Whole pictures: each shows what `paint` draws between (0, 0) and `area`.
+    void paintWindow(const Rect& viewport, Size area, const Painter& paint);
+    Bitmap paintBitmap(Size pixels, Size area, const Painter& paint);
+    // May be called while another picture is being painted.
+    void paintTexture(unsigned texture, Size pixels, Size area, const Painter& paint);
+    // Of the last picture.
+    int drawCalls() const { return m_drawCalls; }
+
+    // For painters
     void drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, Blend blend = Blend::Normal);
     // Nine-slice: the edges keep their size (shrinking only when the target is too small), the middle stretches.
     void drawSliced(const DrawState& state, const SpriteFrame& frame, const Insets& slice, const Rect& target,
                     Blend blend = Blend::Normal);
     void fillRect(const DrawState& state, const Rect& rect, Color color);
+    // With round caps and smooth edges.
+    void drawSegment(const DrawState& state, Vec2 from, Vec2 to, double radius, Color color);
 
-    // Until the matching pop, only what lies inside is drawn. Clips nest.
+    // Until the matching pop, only what lies inside is drawn. Clips nest, and cost no draw call.
     void pushClip(const Transform& transform, const Rect& rect);
     void popClip();
+    // Shows `content` only where `mask` draws with an alpha (0 to 1) above the threshold. Masks nest.
+    void drawMasked(const Painter& mask, double alphaThreshold, const Painter& content);
+
+private:
+    struct Pass;
+    struct Stretch;
+
+    void record(Pass& pass, Size area, const Painter& paint);
+    void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Blend blend);
+
+    std::unique_ptr<class Gpu> m_gpu;
+    std::unique_ptr<Pass> m_mainPass;
+    Pass* m_pass = nullptr;
+    // White, a point wide. Plain shapes are stretched from its parts.
+    SpriteFrame m_disc;
+    int m_drawCalls = 0;
 };
 
 } // namespace engine

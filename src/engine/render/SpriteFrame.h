@@ -2,6 +2,10 @@
 
 #include "engine/render/Texture.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 // A picture: a whole texture, or a part of a sheet.
@@ -17,6 +21,9 @@ struct SpriteFrame {
 
 using FrameRef = std::shared_ptr<const SpriteFrame>;
 
+// An untrimmed part of a texture, given in pixels.
+SpriteFrame cutFrame(std::shared_ptr<Texture> texture, const Rect& source);
+
 // The frames of the loaded sheets, by name.
 class SpriteFrameCache {
 public:
@@ -29,6 +36,22 @@ public:
     FrameRef find(std::string_view name) const;
     // Drops the sheets of which nothing holds a frame, and the added frames that nothing holds.
     void purgeUnused();
+
+private:
+    using Frames = std::map<std::string, FrameRef, std::less<>>;
+
+    struct Sheet {
+        std::string path;
+        // As it was last asked for, which may no longer lead to it.
+        std::string name;
+        Frames frames;
+    };
+
+    static std::optional<Frames> readSheet(const std::string& path);
+
+    // Levels reuse frame names, so the sheet that was added last comes first.
+    std::vector<Sheet> m_sheets;
+    Frames m_added;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -2,19 +2,52 @@
 
 #include "engine/base/Geometry.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
+
+struct Bitmap;
+class FileTexture;
+class Renderer;
 
 // A picture on the GPU. Its size is known at once; its pixels are decoded on first draw or by a preload.
 class Texture {
 public:
-    virtual ~Texture() = default;
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
 
     virtual Size pixelSize() const = 0;
+
+    // For the renderer: the GL name, with the pixels in place.
+    unsigned prepare(Renderer& renderer);
+    // For the renderer, when its context ends: every texture is filled again on its next draw.
+    static void forgetAll();
+
+protected:
+    // Gives the texture its pixels, by calling upload or paint.
+    virtual void fill(Renderer& renderer) = 0;
+
+    void upload(const Bitmap& bitmap);
+    // Calls `drawInto` with the GL name of blank storage of pixelSize().
+    void paint(const std::function<void(unsigned name)>& drawInto);
+    bool isFilled() const;
+    // Has it filled again on its next draw.
+    void invalidate() { m_isStale = true; }
+
+private:
+    void store(Size size, const void* pixels);
+    void buildMipmaps() const;
+
+    unsigned m_name = 0;
+    int m_context = 0;
+    bool m_isStale = false;
 };
 
 // Textures by resolved path.
@@ -27,8 +60,24 @@ public:
     // Drops the textures that nothing else holds.
     void purgeUnused();
 
+    // For a host that draws every frame. While it is off, a preload decodes nothing and ends on the next step.
+    // Turning it off waits for the decoders.
+    void setDecodesAhead(bool decodes);
     // Calls back for finished preloads. The stage calls it every step.
     void deliverPreloads();
+
+private:
+    struct Preload {
+        std::shared_ptr<FileTexture> texture;
+        std::function<void(std::shared_ptr<Texture>)> onLoaded;
+    };
+
+    std::shared_ptr<FileTexture> obtain(std::string_view file);
+    void keepDecodersBusy();
+
+    std::unordered_map<std::string, std::shared_ptr<FileTexture>> m_textures;
+    std::deque<Preload> m_preloads;
+    bool m_decodesAhead = false;
 };
 
 TextureCache& textures();

@@ -1,0 +1,93 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fstream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr double kLongestSide = 8192;
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr std::string_view kJpegStart = "\xff\xd8\xff"sv;
+
+std::string readBytes(std::istream& file, std::size_t count) {
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    return bytes;
+}
+
+double readBigEndian32(std::istream& file) {
+    std::uint32_t number = 0;
+    for (const char byte : readBytes(file, sizeof number))
+        number = number << 8 | static_cast<std::uint8_t>(byte);
+    return number;
+}
+
+std::optional<Size> ifReasonable(Size size) {
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide)
+        return std::nullopt;
+    return size;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), kTransparent) {}
+
+std::optional<Size> measurePicture(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string start = readBytes(file, kPngStart.size());
+    if (start.starts_with(kJpegStart)) {
+        const auto bitmap = decodePicture(path);
+        return bitmap ? ifReasonable(bitmap->size()) : std::nullopt;
+    }
+    const Size size{readBigEndian32(file), readBigEndian32(file)};
+    file.seekg(-std::ssize(kPngEnd), std::ios::end);
+    if (start != kPngStart || readBytes(file, kPngEnd.size()) != kPngEnd)
+        return std::nullopt;
+    return ifReasonable(size);
+}
+
+std::optional<Bitmap> decodePicture(const std::string& path) {
+    static std::once_flag decodersLoaded;
+    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    return consumeSurface(IMG_Load(path.c_str()));
+}
+
+bool savePng(const Bitmap& bitmap, const std::string& path) {
+    // A surface has no read-only form, but saving does not write to it.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), bitmap.width,
+                                                             bitmap.height, 32, bitmap.width * int{sizeof(Color)},
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::optional<Bitmap> consumeSurface(SDL_Surface* surface) {
+    Surface owned(surface, SDL_FreeSurface);
+    if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
+        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!owned)
+        return std::nullopt;
+
+    Bitmap bitmap;
+    bitmap.width = owned->w;
+    bitmap.height = owned->h;
+    const auto* first = static_cast<const Color*>(owned->pixels);
+    const int stride = owned->pitch / int{sizeof(Color)};
+    bitmap.pixels.reserve(static_cast<std::size_t>(owned->w * owned->h));
+    for (int y = 0; y < owned->h; ++y)
+        bitmap.pixels.insert(bitmap.pixels.end(), first + y * stride, first + y * stride + owned->w);
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != 255)
+            pixel = premultiplied(pixel);
+    }
+    return bitmap;
+}
+
+} // namespace engine

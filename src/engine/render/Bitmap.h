@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Pixels in memory, top row first, with premultiplied alpha.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows);
+
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Size size() const { return {static_cast<double>(width), static_cast<double>(height)}; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};
+
+constexpr Color premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a, 255};
+}
+
+// These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
+// Reads only the two ends of a PNG.
+std::optional<Size> measurePicture(const std::string& path);
+// Safe on any thread.
+std::optional<Bitmap> decodePicture(const std::string& path);
+bool savePng(const Bitmap& bitmap, const std::string& path);
+
+// Takes the surface, which may be null, and frees it.
+std::optional<Bitmap> consumeSurface(SDL_Surface* surface);
+
+} // namespace engine

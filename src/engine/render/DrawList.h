@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// What a triangle does with the stencil buffer, which counts the masks that cover each pixel.
+enum class StencilUse { Test, Raise, Lower };
+
+// Everything that the triangles of one draw call share. The blend is not among it: with premultiplied alpha, adding
+// light is drawing with an alpha of 0.
+struct Material {
+    unsigned texture = 0;
+    StencilUse stencilUse = StencilUse::Test;
+    // Only pixels under this many masks are touched.
+    int maskDepth = 0;
+    float alphaThreshold = 0;
+
+    bool operator==(const Material&) const = default;
+};
+
+// A corner of a polygon: where it is in the world, and in its texture (0 to 1).
+struct Corner {
+    Vec2 position;
+    Vec2 texel;
+};
+
+// Turns a picture's polygons, given back to front, into few draw calls. It clips them itself, so that a clip costs no
+// call, and it lets each join an earlier batch of its material when nothing drawn since then lies under it.
+class DrawList {
+public:
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+    };
+
+    // The squares of a coarse grid over the picture, a bit each.
+    static constexpr int kGridSide = 64;
+    using Coverage = std::array<std::uint64_t, kGridSide>;
+
+    struct Batch {
+        Material material;
+        std::vector<Vertex> triangles;
+        Coverage coverage{};
+    };
+
+    // Empties the list, keeping its memory, for a picture from (0, 0) to `area`.
+    void begin(Size area);
+    std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }
+
+    void pushClip(const Transform& transform, const Rect& rect);
+    void popClip();
+
+    using Quad = std::array<Corner, 4>;
+    bool isOutOfSight(const Quad& quad) const;
+    // The colour is premultiplied.
+    void add(const Material& material, const Quad& quad, Color color);
+
+private:
+    struct Box {
+        Vec2 low;
+        Vec2 high;
+    };
+
+    // The points p for which dot(normal, p) >= offset.
+    struct HalfPlane {
+        Vec2 normal;
+        double offset = 0;
+    };
+
+    struct Clip {
+        Box box;
+        // How many of m_slantedEdges apply besides the box.
+        std::size_t edgeCount = 0;
+    };
+
+    static Box boxAround(std::span<const Corner> polygon);
+    void cutToClip();
+    void cut(const HalfPlane& edge);
+    void addPolygon(const Material& material, std::span<const Corner> polygon, const Box& box, Color color);
+    Batch& batchFor(const Material& material, const Box& box);
+
+    Vec2 m_squaresPerPoint;
+    std::vector<Batch> m_batches;
+    std::size_t m_batchCount = 0;
+    std::vector<Clip> m_clips;
+    std::vector<HalfPlane> m_slantedEdges;
+    std::vector<Corner> m_polygon;
+    std::vector<Corner> m_cutPolygon;
+};
+
+} // namespace engine

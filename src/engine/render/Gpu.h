@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Hands draw lists to OpenGL ES 2. It needs a current context for as long as it lives.
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+    ~Gpu();
+
+    // Each clears its target first. `area` is the picture's size in points.
+    void drawToWindow(const DrawList& list, Size area, const Rect& viewport);
+    void drawToTexture(const DrawList& list, Size area, unsigned texture, Size pixels);
+    Bitmap drawToBitmap(const DrawList& list, Size area, Size pixels);
+
+private:
+    struct Program {
+        explicit Program(const char* fragmentSource);
+
+        unsigned name;
+        int projection;
+        int alphaThreshold;
+    };
+
+    // Textures and bitmaps keep their top row first, and the window its bottom row.
+    enum class FirstRow { Bottom, Top };
+
+    void draw(const DrawList& list, Size area, const Rect& viewport, FirstRow firstRow, Color background);
+    void uploadVertices(const DrawList& list) const;
+    void apply(const Material& material) const;
+
+    Program m_colorProgram;
+    Program m_maskProgram;
+    unsigned m_vertexBuffer = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Gpu.h"
+
+namespace engine {
+namespace {
+
+class DiscTexture : public Texture {
+public:
+    static constexpr int kSide = 64;
+    // The clear margin lets the edge fade out at every mipmap level that a thin line uses.
+    static constexpr double kRadius = 24;
+
+    Size pixelSize() const override { return {kSide, kSide}; }
+
+private:
+    void fill(Renderer&) override {
+        constexpr double kEdgeWidth = 3;
+        Bitmap bitmap(kSide, kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const double distance = (Vec2{x + 0.5, y + 0.5} - pixelSize().center()).length();
+                const double cover = 0.5 + (kRadius - distance) / kEdgeWidth;
+                bitmap.at(x, y) = premultiplied(kWhite.withAlpha(toChannel(255 * cover)));
+            }
+        }
+        upload(bitmap);
+    }
+};
+
+} // namespace
+
+// The picture being painted.
+struct Renderer::Pass {
+    DrawList list;
+    // What the next polygon gets, but for its texture.
+    Material material;
+};
+
+// Along one axis: a run of a frame's points, and the run of the target that it covers.
+struct Renderer::Stretch {
+    double from;
+    double to;
+    double targetFrom;
+    double targetTo;
+
+    // The two edges and the middle.
+    static std::array<Stretch, 3> sliced(double length, double before, double after, double start, double end) {
+        const double shrink = end - start < before + after ? std::max(end - start, 0.0) / (before + after) : 1;
+        const double middleStart = start + before * shrink;
+        const double middleEnd = end - after * shrink;
+        return {{{0, before, start, middleStart},
+                 {before, length - after, middleStart, middleEnd},
+                 {length - after, length, middleEnd, end}}};
+    }
+
+    // Leaves out what lies beyond the two bounds; false when that is everything.
+    bool trim(double low, double high) {
+        if (to < low || from > high)
+            return false;
+        const Stretch whole = *this;
+        const auto targetAt = [&](double point) {
+            return mix(whole.targetFrom, whole.targetTo, (point - whole.from) / (whole.to - whole.from));
+        };
+        if (from < low)
+            targetFrom = targetAt(from = low);
+        if (to > high)
+            targetTo = targetAt(to = high);
+        return targetFrom != targetTo;
+    }
+};
+
+Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()), m_mainPass(std::make_unique<Pass>()) {
+    const auto disc = std::make_shared<DiscTexture>();
+    m_disc = {disc, {{}, disc->pixelSize()}, {1, 1}, {{}, {1, 1}}};
+}
+
+Renderer::~Renderer() {
+    Texture::forgetAll();
+}
+
+void Renderer::paintWindow(const Rect& viewport, Size area, const Painter& paint) {
+    record(*m_mainPass, area, paint);
+    m_gpu->drawToWindow(m_mainPass->list, area, viewport);
+}
+
+Bitmap Renderer::paintBitmap(Size pixels, Size area, const Painter& paint) {
+    record(*m_mainPass, area, paint);
+    return m_gpu->drawToBitmap(m_mainPass->list, area, pixels);
+}
+
+void Renderer::paintTexture(unsigned texture, Size pixels, Size area, const Painter& paint) {
+    Pass pass;
+    record(pass, area, paint);
+    m_gpu->drawToTexture(pass.list, area, texture, pixels);
+}
+
+void Renderer::record(Pass& pass, Size area, const Painter& paint) {
+    Pass* const outer = std::exchange(m_pass, &pass);
+    pass.list.begin(area);
+    paint();
+    m_drawCalls = static_cast<int>(pass.list.batches().size());
+    m_pass = outer;
+}
+
+void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, Blend blend) {
+    drawPart(state, frame, {0, frame.size.width, target.minX(), target.maxX()},
+             {0, frame.size.height, target.minY(), target.maxY()}, blend);
+}
+
+void Renderer::drawSliced(const DrawState& state, const SpriteFrame& frame, const Insets& slice, const Rect& target,
+                          Blend blend) {
+    const auto columns = Stretch::sliced(frame.size.width, slice.left, slice.right, target.minX(), target.maxX());
+    const auto rows = Stretch::sliced(frame.size.height, slice.bottom, slice.top, target.minY(), target.maxY());
+    for (const Stretch& row : rows) {
+        for (const Stretch& column : columns)
+            drawPart(state, frame, column, row, blend);
+    }
+}
+
+void Renderer::fillRect(const DrawState& state, const Rect& rect, Color color) {
+    drawPart({state.transform, state.color * color}, m_disc, {0.5, 0.5, rect.minX(), rect.maxX()},
+             {0.5, 0.5, rect.minY(), rect.maxY()}, Blend::Normal);
+}
+
+void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double radius, Color color) {
+    const double length = (to - from).length();
+    const Vec2 along = length > 0 ? (to - from) / length : Vec2{1, 0};
+    const DrawState placed{state.transform * Transform{along, {-along.y, along.x}, from}, state.color * color};
+    const double reach = radius * DiscTexture::kSide / (2 * DiscTexture::kRadius);
+    for (const Stretch& part : {Stretch{0, 0.5, -reach, 0}, {0.5, 0.5, 0, length}, {0.5, 1, length, length + reach}})
+        drawPart(placed, m_disc, part, {0, 1, -reach, reach}, Blend::Normal);
+}
+
+void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Blend blend) {
+    const Rect& content = frame.content;
+    if (state.color.a == 0 || !across.trim(content.minX(), content.maxX()) || !up.trim(content.minY(), content.maxY()))
+        return;
+
+    const Size pixels = frame.texture->pixelSize();
+    const auto u = [&](double x) {
+        return (frame.source.minX() + (x - content.minX()) / content.size.width * frame.source.size.width) /
+               pixels.width;
+    };
+    const auto v = [&](double y) {
+        return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
+               pixels.height;
+    };
+    const DrawList::Quad quad{{
+        {state.transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
+        {state.transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
+        {state.transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
+        {state.transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
+    }};
+    // Asked first, so that what is never seen is never decoded.
+    if (m_pass->list.isOutOfSight(quad))
+        return;
+
+    Material material = m_pass->material;
+    material.texture = frame.texture->prepare(*this);
+    const Color color = premultiplied(state.color);
+    const bool addsLight = blend == Blend::Additive && material.stencilUse == StencilUse::Test;
+    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color);
+}
+
+void Renderer::pushClip(const Transform& transform, const Rect& rect) {
+    m_pass->list.pushClip(transform, rect);
+}
+
+void Renderer::popClip() {
+    m_pass->list.popClip();
+}
+
+void Renderer::drawMasked(const Painter& mask, double alphaThreshold, const Painter& content) {
+    Material& material = m_pass->material;
+    const Material outer = material;
+    // A mask cannot itself be masked.
+    if (outer.stencilUse != StencilUse::Test)
+        return content();
+
+    const auto threshold = static_cast<float>(alphaThreshold);
+    material = {.stencilUse = StencilUse::Raise, .maskDepth = outer.maskDepth, .alphaThreshold = threshold};
+    mask();
+    material = {.maskDepth = outer.maskDepth + 1};
+    content();
+    material = {.stencilUse = StencilUse::Lower, .maskDepth = outer.maskDepth + 1, .alphaThreshold = threshold};
+    mask();
+    material = outer;
+}
+
+} // namespace engine

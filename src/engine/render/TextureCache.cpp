@@ -1,0 +1,116 @@
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+#include "engine/files/FileSystem.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/text/BitmapFont.h"
+
+#include <future>
+
+namespace engine {
+
+// A picture file. Its pixels are in memory only between their decoding and their upload.
+class FileTexture : public Texture {
+public:
+    FileTexture(std::string path, Size size) : m_path(std::move(path)), m_size(size) {}
+
+    Size pixelSize() const override { return m_size; }
+    bool isBroken() const { return m_isBroken; }
+
+    void startDecoding() {
+        if (!isFilled() && !m_decoding.valid())
+            m_decoding = std::async(std::launch::async, decodePicture, m_path);
+    }
+    bool isDecoding() const {
+        return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+    void abandonDecoding() { m_decoding = {}; }
+
+    void load() {
+        if (isFilled())
+            return;
+        std::optional<Bitmap> bitmap = m_decoding.valid() ? m_decoding.get() : decodePicture(m_path);
+        m_isBroken = !bitmap;
+        if (m_isBroken)
+            log::error("{}: the picture is damaged", m_path);
+        upload(std::move(bitmap).value_or(Bitmap(1, 1)));
+    }
+
+private:
+    void fill(Renderer&) override { load(); }
+
+    std::string m_path;
+    Size m_size;
+    std::future<std::optional<Bitmap>> m_decoding;
+    bool m_isBroken = false;
+};
+
+std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
+    return obtain(file);
+}
+
+std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
+    const std::string path = files().resolve(file);
+    if (path.empty()) {
+        log::error("{}: no such picture", file);
+        return nullptr;
+    }
+    if (const auto known = m_textures.find(path); known != m_textures.end())
+        return known->second;
+    const std::optional<Size> size = measurePicture(path);
+    if (!size) {
+        log::error("{}: the picture is damaged", path);
+        return nullptr;
+    }
+    return m_textures[path] = std::make_shared<FileTexture>(path, *size);
+}
+
+void TextureCache::preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded) {
+    m_preloads.push_back({obtain(file), std::move(onLoaded)});
+    keepDecodersBusy();
+}
+
+void TextureCache::purgeUnused() {
+    BitmapFont::purgeUnused();
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::setDecodesAhead(bool decodes) {
+    m_decodesAhead = decodes;
+    if (decodes)
+        return;
+    for (const auto& [path, texture] : m_textures)
+        texture->abandonDecoding();
+}
+
+void TextureCache::deliverPreloads() {
+    // Those that the callbacks ask for wait for the next step.
+    for (std::size_t due = m_preloads.size(); due > 0; --due) {
+        if (const auto& next = m_preloads.front().texture; next && m_decodesAhead) {
+            next->startDecoding();
+            if (next->isDecoding())
+                break;
+            next->load();
+        }
+        const Preload done = std::move(m_preloads.front());
+        m_preloads.pop_front();
+        invokeCopy(done.onLoaded, done.texture && !done.texture->isBroken() ? done.texture : nullptr);
+    }
+    keepDecodersBusy();
+}
+
+void TextureCache::keepDecodersBusy() {
+    constexpr std::size_t kDecoders = 4;
+    if (!m_decodesAhead)
+        return;
+    for (std::size_t i = 0; i < std::min(kDecoders, m_preloads.size()); ++i) {
+        if (m_preloads[i].texture)
+            m_preloads[i].texture->startDecoding();
+    }
+}
+
+TextureCache& textures() {
+    return immortal<TextureCache>();
+}
+
+} // namespace engine
