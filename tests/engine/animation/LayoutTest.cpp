@@ -1,0 +1,121 @@
+#include "engine/animation/Layout.h"
+
+#include "engine/animation/Skeleton.h"
+#include "engine/files/FileSystem.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view kSlide = R"({
+    "root": {"size": [100, 100], "children": [
+        {"name": "box", "id": 7, "pin": [0.5, 1], "position": [0, -10]},
+        {"name": "cover", "fill": [1, 0], "size": [0, 30]}]},
+    "timeline": {"duration": 30, "sections": {"in": [0, 10], "idle": [20, 30]},
+        "events": [[0, "start"], [5, "half"], [10, "end"]],
+        "tracks": [{"node": 7, "property": "x", "keys": [[0, 0], [10, 100], [20, 100], [30, 200]]}]}})";
+
+struct LayoutTest : testing_support::EngineTest {
+    LayoutTest() {
+        writeFile("Slide.csb", kSlide);
+        files().addSearchPath(dataFolder());
+    }
+
+    Node* show(std::string_view file) {
+        Node* root = loadLayout(file);
+        scene().addChild(root);
+        return root;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(LayoutTest, ResizingTheRootLaysItsChildrenOutAgain) {
+    Node* root = show("Slide.csb");
+    EXPECT_EQ(root->child("box")->position(), (Vec2{50, 90}));
+    root->setSize({400, 200});
+    EXPECT_EQ(root->child("box")->position(), (Vec2{200, 190}));
+    EXPECT_EQ(root->child("cover")->size(), (Size{400, 30}));
+}
+
+TEST_F(LayoutTest, ATimelineMovesOnlyItsOwnCopyAndFiresEachEventOnce) {
+    Node* other = show("Slide.csb");
+    auto* ancestor = scene().add<Node>();
+    ancestor->addChild(loadLayout("Slide.csb"));
+    const Ref<Timeline> timeline = runTimeline(ancestor, "Slide.csb");
+    timeline->setFrameEventCallback([&](const std::string& event) { heard.push_back(event); });
+    timeline->setLastFrameCallback([&] { heard.emplace_back("last"); });
+
+    for (const double speed : {0.3, 1.0, 25.0}) {
+        heard.clear();
+        timeline->setSpeed(speed);
+        timeline->play("in");
+        wait(1);
+        EXPECT_THAT(heard, ElementsAre("start", "half", "end", "last")) << speed;
+        EXPECT_EQ(ancestor->find("box")->x(), 150);
+        EXPECT_FALSE(ancestor->hasRunningActions());
+    }
+    EXPECT_EQ(other->child("box")->x(), 50);
+}
+
+TEST_F(LayoutTest, TheEndMayStartTheNextSectionButARestartIsNoEnd) {
+    const Ref<Timeline> timeline = runTimeline(show("Slide.csb"), "Slide.csb");
+    timeline->playThen("idle", [&] { heard.emplace_back("interrupted"); });
+    step(9);
+    timeline->playThen("in", [&] {
+        timeline->setLastFrameCallback([&] { heard.emplace_back("loop"); });
+        timeline->play("idle", Playback::Loop);
+    });
+    step(35);
+    timeline->pause();
+    step(35);
+    EXPECT_THAT(heard, ElementsAre("loop", "loop"));
+    EXPECT_EQ(timeline->currentFrame(), 25);
+
+    timeline->playThen("missing", [&] { heard.emplace_back("goes on"); });
+    step();
+    EXPECT_EQ(heard.back(), "goes on");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("'missing'")));
+}
+
+TEST_F(LayoutTest, ANestedLayoutBringsItsTimelineAlong) {
+    writeFile("Outer.csb", R"({"root": {"children": [{"type": "layout", "name": "inner", "file": "Slide.csb"}]}})");
+    Node* inner = show("Outer.csb")->child("inner");
+    wait(1);
+    ASSERT_NE(nestedTimeline(inner), nullptr);
+    nestedTimeline(inner)->play("idle");
+    wait(1);
+    EXPECT_EQ(inner->child("box")->x(), 250);
+    EXPECT_NE(nestedTimeline(inner), nullptr);
+}
+
+TEST_F(LayoutTest, ASkeletonCompletesOnceEvenWhenInvisibleOrLackingTheAnimation) {
+    writeFile("Figure.json", kSlide);
+    writeFile("Figure.atlas", R"({"sheets": []})");
+    auto* skeleton = scene().add<Skeleton>("Figure");
+    skeleton->setVisible(false);
+    int completions = 0;
+    skeleton->setCompleteCallback([&] { ++completions; });
+    skeleton->play("in");
+    wait(1);
+    skeleton->play("unknown");
+    EXPECT_EQ(completions, 1);
+    wait(1);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(LayoutTest, ABrokenLayoutGivesOneErrorThatNamesIt) {
+    writeFile("Cut.csb", kSlide.substr(0, 80));
+    writeFile("Rootless.csb", "[]");
+    writeFile("Odd.csb", R"({"root": {"type": "hologram"}})");
+    writeFile("Loop.csb", R"({"root": {"children": [{"type": "layout", "file": "Loop.csb"}]}})");
+    for (const char* file : {"Absent.csb", "Cut.csb", "Rootless.csb", "Odd.csb", "Loop.csb"}) {
+        loadLayout(file);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
+    }
+}
+
+} // namespace
