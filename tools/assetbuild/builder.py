@@ -46,12 +46,12 @@ class Builder:
             done = {task: previous[task] for task in due if _is_current(previous.get(task), project, present)}
             done.update(self._run([task for task in due if task not in done], project, report))
             for (_, source), record in done.items():
-                report.errors += _clashes(source, record, project)
                 project.absorb(source, record)
-            records.update(done)
+            records = _without_clashes({**records, **done}, report)
             if report.errors:
                 # Later stages would only add errors about the things that have just failed to build.
-                self._save_records({**{task: previous[task] for task in previous if task not in due}, **records})
+                later = {task[1:] for task in tasks if task[0] > stage}
+                self._save_records({**{task: previous[task] for task in later & previous.keys()}, **records})
                 return report
 
         report.errors += _unmet_needs(records, project)
@@ -127,8 +127,15 @@ def _is_current(record, project, present):
     )
 
 
-def _clashes(source, record, project):
-    return [f"{source}: another source also builds {path}" for path in record["outputs"] if path in project.outputs]
+def _without_clashes(records, report):
+    """Of two sources that wrote one file, neither can vouch for what is in it now."""
+    writers, clashing = {}, set()
+    for task, record in records.items():
+        for path in record["outputs"]:
+            if writers.setdefault(path, task) != task:
+                report.errors.append(f"{task[1]}: {writers[path][1]} also builds {path}")
+                clashing |= {task, writers[path]}
+    return {task: record for task, record in records.items() if task not in clashing}
 
 
 def _unmet_needs(records, project):

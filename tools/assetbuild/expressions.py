@@ -18,7 +18,8 @@ def _star(points, outer, inner, x=0, y=0):
 
 
 FUNCTIONS = {
-    **{each.__name__: each for each in (abs, enumerate, sorted, float, int, len, list, max, min, range, round, str, sum, zip)},
+    **{each.__name__: each for each in (abs, enumerate, sorted, float, int, len, list)},
+    **{each.__name__: each for each in (max, min, range, round, str, sum, zip)},
     **{each.__name__: each for each in (math.ceil, math.floor, math.hypot, math.sqrt)},
     **{each.__name__: each for each in (colors.alpha, colors.darken, colors.lighten, colors.mix)},
     "pi": math.pi,

@@ -58,7 +58,8 @@ def build_bitmap(job):
         page = f"{recipe.pop('page', name)}.png"
         check_keys(recipe, DEFAULT_STYLE)
         style, scales = {**DEFAULT_STYLE, **recipe}, [scale for _, scale in job.targets()]
-        pages = cached((code_of("fonts", "packing", "pictures"), style, scales), lambda: Typesetter(style).pages(scales))
+        ingredients = (code_of("fonts", "packing", "pictures"), style, scales)
+        pages = cached(ingredients, lambda: Typesetter(style).pages(scales))
         for (folder, _), (png, metrics) in zip(job.targets(), pages):
             job.write(f"{folder}/{page}", png)
             job.write(f"{folder}/{name}.fnt", compact_json({"page": page, **metrics}))

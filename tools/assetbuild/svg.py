@@ -123,7 +123,7 @@ class Drawing:
             if child.tag == "let":
                 scope = {**scope, **_values(child, scope)}
             elif child.tag not in ("params", "variant"):
-                target.extend(self._expand(child, turn, path) for turn in _turns(child, scope))
+                target.extend([self._expand(child, turn, path) for turn in _turns(child, scope)])
 
     def _expand(self, source, scope, path):
         if source.tag == "include":
@@ -161,7 +161,8 @@ class Drawing:
         """Each effect wraps the one before it. The id moves outwards, so that <use> gets the finished thing."""
         for call in CALL.finditer(element.attrib.pop("fx", "")):
             wrapper = Element("g", filter=self._define(call[0], lambda: self._effect(call[1], call[2], path)))
-            wrapper.attrib.update({name: element.attrib.pop(name) for name in ("id", "opacity") if name in element.attrib})
+            for name in sorted({"id", "opacity"} & element.attrib.keys()):
+                wrapper.set(name, element.attrib.pop(name))
             wrapper.append(element)
             element = wrapper
         return element

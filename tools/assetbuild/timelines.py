@@ -19,6 +19,11 @@ ROLES = {
     "out": ("disappear", "popup_disappearance", "hide"),
 }
 STILL_SECTION_LENGTH = 30
+AXES = {"x": ("position", 0), "y": ("position", 1), "scaleX": ("scale", 0), "scaleY": ("scale", 1)}
+DEFAULT_POSE = {
+    "position": [0, 0], "scale": [1, 1], "rotation": 0, "opacity": 255, "color": [255] * 3, "visible": True,
+    "image": "",
+}
 
 
 class Section:
@@ -64,8 +69,8 @@ class Choreography:
                 self._cast(section)
         ambient, *named = self._sections
         for node, name in _animated([ambient]).keys() & _animated(named).keys():
-            owner = _animated(named)[node, name]
-            raise AssetError(f'{name} of "{owner.get("name", "a node")}" is both ambient and in a section: nest two nodes')
+            owner = _animated(named)[node, name].get("name", "a node")
+            raise AssetError(f'{name} of "{owner}" is both ambient and in a section: nest two nodes')
         found = {
             "timeline": [section for section in named if section.name != INTRO],
             INTRO: [section for section in named if section.name == INTRO],
@@ -135,10 +140,9 @@ def _animated(sections):
 
 
 def _rest(node, name):
-    pairs = {"x": ("position", 0), "y": ("position", 1), "scaleX": ("scale", 0), "scaleY": ("scale", 1)}
-    defaults = {"position": [0, 0], "scale": [1, 1], "rotation": 0, "opacity": 255, "color": [255] * 3, "visible": True}
-    values = {**defaults, "image": "", **node}
-    return values[pairs[name][0]][pairs[name][1]] if name in pairs else values[name]
+    key, axis = AXES.get(name, (name, None))
+    value = node.get(key, DEFAULT_POSE[key])
+    return value if axis is None else value[axis]
 
 
 def _on_whole_frames(keys, length):

@@ -48,7 +48,7 @@ def _file(notes, channel, program):
         track += _variable_length(tick - now) + bytes([kind | channel, first, second])
         now = tick
     track += END_OF_TRACK
-    return b"MThd" + struct.pack(">IHHH", 6, 0, 1, TICKS_PER_SECOND // 2) + b"MTrk" + struct.pack(">I", len(track)) + track
+    return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, TICKS_PER_SECOND // 2, b"MTrk", len(track)) + track
 
 
 def play(notes, instrument):

@@ -67,8 +67,10 @@ def _render(layer, inherited):
     if "cut" in layer or "fadeOut" in layer:
         signal = signal[: round(layer["cut"] * RATE)] if "cut" in layer else _trimmed(signal)
         signal = signals.faded(signal, fall=layer.get("fadeOut", 0.05))
-    signal = signals.faded(signal, layer.get("fadeIn", 0)) * signals.panned([1], layer.get("pan", 0))
-    return signal * decibels(layer.get("gain", 0)) * LAYER_LOUDNESS / signals.loudness(signal)
+    if "fadeIn" in layer:
+        signal = signals.faded(signal, layer["fadeIn"])
+    gain = decibels(layer.get("gain", 0)) * LAYER_LOUDNESS / signals.loudness(signal)
+    return signal * signals.panned([gain], layer.get("pan", 0))
 
 
 def _source(layer, settings):
@@ -107,14 +109,15 @@ def _performed(phrase, layer, settings):
     chance = numpy.random.default_rng(len(phrase.notes))
 
     def time_of(beat):
-        return (beat // 1 + numpy.interp(beat % 1, [0, 0.5, 1], [0, 0.5 + settings["swing"] / 6, 1])) * 60 / settings["tempo"]
+        swung = beat // 1 + numpy.interp(beat % 1, [0, 0.5, 1], [0, 0.5 + settings["swing"] / 6, 1])
+        return swung * 60 / settings["tempo"]
 
     notes = []
     for turn in range(1 if "every" in layer else layer.get("repeat", 1)):
         for note in phrase.notes:
             start, end = (time_of(turn * phrase.length + beat) for beat in (note.start, note.start + note.length))
-            velocity = note.velocity + int(chance.integers(-5, 6))
-            notes.append(score.Note(start, (end - start) * layer.get("legato", 0.92), note.pitch + settings["transpose"], velocity))
+            length, velocity = (end - start) * layer.get("legato", 0.92), note.velocity + int(chance.integers(-5, 6))
+            notes.append(score.Note(start, length, note.pitch + settings["transpose"], velocity))
     return notes
 
 

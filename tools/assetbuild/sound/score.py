@@ -21,6 +21,7 @@ DRUMS = {
     "bellTree": 84,
 }
 NORMAL, STRONG, SOFT = 90, 118, 60
+STRESSES = {"": NORMAL, "!": STRONG, "?": SOFT}
 STROKES = {"x": NORMAL, "X": STRONG, "o": SOFT}
 BEATS_PER_BAR = 4
 TOKEN = re.compile(r"(?P<what>\[[^\]]*\]|[^\s:!?]+)(?::(?P<value>\d+)(?P<shape>[.t]?))?(?P<stress>[!?]?)")
@@ -61,7 +62,7 @@ def _events(text, value):
             if not is_resting:
                 events[-1][1] += beats
         elif not (is_resting := token["what"] in ("r", ".")):
-            events.append([now, beats, token["what"].strip("[]"), {"": NORMAL, "!": STRONG, "?": SOFT}[token["stress"]]])
+            events.append([now, beats, token["what"].strip("[]"), STRESSES[token["stress"]]])
         now += beats
     return events, now
 
@@ -90,7 +91,8 @@ def accompaniment(chords, pattern, octave):
         strokes = [[start, beats, "x", velocity] for start, beats, _, velocity in changes]
     else:
         figure, period = _events(pattern, 8)
-        strokes = [[turn * period + start, *rest] for turn in range(int(length / period) + 1) for start, *rest in figure]
+        turns = range(int(length / period) + 1)
+        strokes = [[turn * period + start, *rest] for turn in turns for start, *rest in figure]
 
     notes = []
     for start, beats, degrees, velocity in strokes:

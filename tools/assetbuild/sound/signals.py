@@ -3,6 +3,7 @@
 import numpy
 
 RATE = 44100
+LOUDNESS_BLOCK = 256  # Samples. What barely changes within a block, the deep bass, adds little to its variance.
 
 
 def seconds(length):
@@ -32,7 +33,9 @@ def mix(placed):
 
 
 def _transform_size(length):
-    return 1 << (length - 1).bit_length()
+    """The next length that the Fourier transform is quick at."""
+    unit = 1 << max((length - 1).bit_length() - 4, 0)
+    return next(unit * factor for factor in (9, 10, 12, 15, 16) if unit * factor >= length)
 
 
 def filtered(signal, low=None, high=None):
@@ -52,7 +55,7 @@ def reverberated(signal, share, room):
     time = seconds(room)[:, None]
     noise = numpy.random.default_rng(7).standard_normal((len(time), 2))
     dark, bright = filtered(noise, 200, 3000), filtered(noise, 3000, 9000)
-    response = (dark * numpy.exp(-7 * time / room) + 0.6 * bright * numpy.exp(-12 * time / room))
+    response = dark * numpy.exp(-7 * time / room) + 0.6 * bright * numpy.exp(-12 * time / room)
     response *= numpy.clip((time - 0.012) / 0.02, 0, 1)
     response /= numpy.sqrt((response**2).sum(axis=0))
     length = len(signal) + len(response)
@@ -71,8 +74,9 @@ def faded(signal, rise=0.0, fall=0.0):
 
 def loudness(signal, window=0.2):
     """The level of the loudest stretch, with the bass discounted as the ear does."""
-    power = (filtered(signal, low=120) ** 2).mean(axis=1)
-    size = round(window * RATE)
+    blocks = numpy.pad(signal.T, ((0, 0), (0, -len(signal) % LOUDNESS_BLOCK))).reshape(2, -1, LOUDNESS_BLOCK)
+    power = blocks.var(axis=2).mean(axis=0)
+    size = round(window * RATE / LOUDNESS_BLOCK)
     sums = numpy.cumsum(numpy.concatenate([numpy.zeros(size), power]))
     return float(numpy.sqrt((sums[size:] - sums[:-size]).max() / size))
 
