@@ -1,0 +1,89 @@
+#include "core/common/CommonModule.h"
+
+#include "core/common/CommonModuleUtils.h"
+#include "core/common/ResolutionSelector.h"
+#include "core/localization/LocalizationHandler.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Object.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Settings.h"
+
+#include <fmt/format.h>
+
+namespace zx {
+namespace {
+
+constexpr std::string_view kInstallTimeKey = "GAME_COMMON_INSTALL_TIME";
+constexpr int kCommonSheetCount = 7;
+
+std::unique_ptr<CommonModule>& instance() {
+    return engine::immortal<std::unique_ptr<CommonModule>>();
+}
+
+void addSearchPaths() {
+    const std::string root = "ModuleCommonResources";
+    for (const std::string& folder : {root + "/CSB", root + "/" + ResolutionSelector::getResultionString(), root,
+                                      root + "/ModuleCommonFiles", root + "/particles"})
+        engine::files().addSearchPath(folder);
+}
+
+} // namespace
+
+CommonModule* CommonModule::getInstance() {
+    if (!instance())
+        instance() = std::make_unique<CommonModule>();
+    return instance().get();
+}
+
+void CommonModule::destroyInstance() {
+    instance().reset();
+}
+
+void CommonModule::initialize() {
+    addSearchPaths();
+    preloadCommonSheets();
+    LocalizationHandler::setDefaultLanguage("en");
+    LocalizationHandler::loadCurrentLanguageFile("", "localizable");
+    CommonModuleUtils::setupJavaModule("com/zunovexa/commonmodule/ModuleCommon");
+    loadInstallTime();
+}
+
+int CommonModule::getDaysPassedFromInstallation() const {
+    return static_cast<int>((engine::epochSeconds() - m_installTime) / kSecondsPerDay);
+}
+
+void CommonModule::setWritablePath(std::string path) {
+    engine::files().setWritablePath(std::move(path));
+}
+
+void CommonModule::preLoadFonts() {
+    for (const char* page : {"fonts/big_win_numbers.png", "gold_font_110.png", "gold_font_59.png", "grey_font_59.png",
+                             "Impact_white.png", "level_up_198.png", "level_up_stroke_198.png",
+                             "Impact_white_34_stroke.png", "Impact_yellow_44pt_stroke.png", "white_font.png",
+                             "Impact.png"}) {
+        // Only a head start: a font that is needed and missing is reported by the layout that names it.
+        if (engine::files().exists(page))
+            engine::textures().preload(page);
+    }
+}
+
+void CommonModule::preloadCommonSheets() {
+    for (int sheet = 1; sheet <= kCommonSheetCount; ++sheet) {
+        engine::textures().preload(fmt::format("CommonResource{}.png", sheet), [](auto texture) {
+            if (instance())
+                instance()->m_commonTextures.push_back(std::move(texture));
+        });
+    }
+}
+
+void CommonModule::loadInstallTime() {
+    engine::Settings& settings = engine::settings();
+    m_installTime = engine::Value(settings.getString(kInstallTimeKey)).asInt64();
+    if (m_installTime != 0)
+        return;
+    m_installTime = engine::epochSeconds();
+    settings.setString(kInstallTimeKey, std::to_string(m_installTime));
+    settings.flush();
+}
+
+} // namespace zx
