@@ -7,6 +7,7 @@ import importlib
 import json
 import os
 import posixpath
+import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -110,9 +111,9 @@ def _tool_version():
 
 
 def _plan(project, report):
-    """Every (stage, function, source) that the tree calls for. A .sheet folder counts as one source."""
+    """Every (stage, function, source) that the tree calls for. A .sheet or .texts folder counts as one source."""
     files = [path for path in project.files if path.split("/")[0] in ROOTS and not is_ingredient(path)]
-    sources = sorted({path.split(".sheet/")[0] + ".sheet" if ".sheet/" in path else path for path in files})
+    sources = sorted({re.sub(r"(\.sheet|\.texts)/.*", r"\1", path) for path in files})
     tasks = [(rule.stage, rule.function, source) for rule in RULES for source in fnmatch.filter(sources, rule.pattern)]
     planned = {source for _, _, source in tasks}
     report.errors += [f"{source}: no rule builds this kind of file" for source in sources if source not in planned]

@@ -28,5 +28,16 @@ def copy_json(job):
     job.emit(job.source.rsplit("/", 1)[-1], job.read())
 
 
+def merge_texts(job):
+    """One string table from a folder of them, so that each module keeps its texts in a file of its own."""
+    table = {}
+    for path in job.glob(f"{job.source}/*"):
+        texts = read_json(job, path)
+        if repeated := sorted(table.keys() & texts.keys()):
+            raise AssetError(f'{path} repeats the text key "{repeated[0]}"')
+        table.update(texts)
+    job.emit(f"{job.name}.json", compact_json(table))
+
+
 def build_property_list(job):
     job.emit(f"{job.name}.plist", property_list(documents.expand(documents.load(job), new_scope())))

@@ -160,7 +160,8 @@ class Compiler:
         """"@key" stands for the English text of that key."""
         if not text.startswith("@"):
             return text
-        tables = [read_json(self._job, path) for path in self._job.glob("*_en.json")]
+        paths = self._job.glob("*_en.json") + self._job.glob("*_en.texts/*")
+        tables = [read_json(self._job, path) for path in paths]
         return pick("text key", text[1:], {key: value for table in tables for key, value in table.items()})
 
     def _identify(self, node):

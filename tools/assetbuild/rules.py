@@ -27,6 +27,7 @@ RULES = [
     Rule("*.sound.yaml", "sound.bank.build"),
     Rule("*.sounds.yaml", "sound.bank.build"),
     Rule("*.json", "data.copy_json"),
+    Rule("*.texts", "data.merge_texts"),
     Rule("*.plist.yaml", "data.build_property_list"),
     Rule("*.particles.yaml", "particles.build", ARRANGE),
     Rule("*.layout.yaml", "layouts.build_layout", ARRANGE),

@@ -94,7 +94,6 @@ inline constexpr engine::Event<int> kLevelBundleRetryDownload{"LEVEL_BUNDLE_RETR
 // Playing a level
 inline constexpr engine::Event<> kSpinButtonPressed{"SPIN_BTN_PRESSED_EVENT"};
 inline constexpr engine::Event<> kGridTouched{"GRID_TOUCHED_EVENT"};
-inline constexpr engine::Event<> kSpinLineStopped{"SPINLINE_STOPPED_EVENT"};
 inline constexpr engine::Event<> kSpinEnded{"SPIN_ENDED_EVENT"};
 inline constexpr engine::Event<> kResetSpinButton{"RESET_SPIN_BUTTON"};
 inline constexpr engine::Event<> kBetChanged{"BET_CHANGED_EVENT"};
@@ -110,7 +109,6 @@ inline constexpr engine::Event<int> kUpdateFreeSpinCount{"UPDATE_FREE_SPIN_COUNT
 inline constexpr engine::Event<std::string> kTriggerFreeSpinPopup{"ON_TRIGGER_FREESPIN_POPUP"};
 
 // Features
-inline constexpr engine::Event<> kCommonSettingsLoaded{"MODULE_COMMON_SETTINGS_LOADED_EVENT"};
 inline constexpr engine::Event<> kMoreGamesConfigurationUpdated{"CONFIGURATION_UPDATED"};
 inline constexpr engine::Event<> kJackpotDataReset{"JACKPOT_DATA_RESET"};
 inline constexpr engine::Event<> kJackpotInternetState{"JACKPOT_INTERNET_STATE"};

@@ -57,14 +57,11 @@ void CommonModule::setWritablePath(std::string path) {
 }
 
 void CommonModule::preLoadFonts() {
-    for (const char* page : {"fonts/big_win_numbers.png", "gold_font_110.png", "gold_font_59.png", "grey_font_59.png",
-                             "Impact_white.png", "level_up_198.png", "level_up_stroke_198.png",
-                             "Impact_white_34_stroke.png", "Impact_yellow_44pt_stroke.png", "white_font.png",
-                             "Impact.png"}) {
-        // Only a head start: a font that is needed and missing is reported by the layout that names it.
-        if (engine::files().exists(page))
-            engine::textures().preload(page);
-    }
+    for (const char* page :
+         {"fonts/big_win_numbers.png", "gold_font_110.png", "gold_font_59.png", "grey_font_59.png", "Impact_white.png",
+          "level_up_198.png", "level_up_stroke_198.png", "Impact_white_34_stroke.png", "Impact_yellow_44pt_stroke.png",
+          "white_font.png", "Impact.png"})
+        engine::textures().preload(page);
 }
 
 void CommonModule::preloadCommonSheets() {

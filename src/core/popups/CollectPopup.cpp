@@ -40,9 +40,8 @@ void CollectPopup::onCollectReward() {
     IconFlyAnimationEvent(m_currency, m_collectButton->worldPosition()).dispatch();
     // The dialog clears the view while the icons are in the air.
     timeline()->play("disappear");
-    timers().after(kFlightSeconds, [this] {
-        finishClosing([this] { engine::invokeOnce(m_onCollected, m_currency, m_amount); });
-    });
+    timers().after(kFlightSeconds,
+                   [this] { finishClosing([this] { engine::invokeOnce(m_onCollected, m_currency, m_amount); }); });
 }
 
 } // namespace zx

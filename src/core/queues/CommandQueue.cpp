@@ -5,7 +5,8 @@
 namespace zx {
 
 void CommandQueue::push(CommandPtr command) {
-    command->setCompleteCallback(engine::whileAlive(this, [this, done = command.get()] { commandCompleteCallback(done); }));
+    command->setCompleteCallback(
+        engine::whileAlive(this, [this, done = command.get()] { commandCompleteCallback(done); }));
     m_commands.push_back(std::move(command));
 }
 

@@ -26,8 +26,10 @@ protected:
     // Wraps a callback for a popup so that it holds the task, which the queue may drop while the popup is open.
     template <class Callback>
     auto keptAlive(Callback callback) {
-        return [self = shared_from_this(), callback = std::move(callback)]<class... Args>(Args&&... args)
-                   -> std::void_t<std::invoke_result_t<const Callback&, Args...>> { callback(std::forward<Args>(args)...); };
+        return [self = shared_from_this(), callback = std::move(callback)]<class... Args>(
+                   Args&&... args) -> std::void_t<std::invoke_result_t<const Callback&, Args...>> {
+            callback(std::forward<Args>(args)...);
+        };
     }
     // Such a callback that ignores its arguments and completes the task.
     auto completion() {

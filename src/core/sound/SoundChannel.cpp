@@ -70,7 +70,8 @@ void SoundChannel::setMuted(bool muted) {
 void SoundChannel::preload(const Names& names, const PreloadCallback& onLoaded) const {
     for (const std::string& name : names) {
         if (const std::string file = fileOf(name); !file.empty())
-            engine::audio().preload(file, [file, onLoaded](bool loaded) { engine::invokeCopy(onLoaded, file, loaded); });
+            engine::audio().preload(file,
+                                    [file, onLoaded](bool loaded) { engine::invokeCopy(onLoaded, file, loaded); });
     }
 }
 
