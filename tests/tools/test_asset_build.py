@@ -100,6 +100,7 @@ class Incremental(BuildTest):
             ("a.svg", square("url(#ghost)"), "ghost"),
             ("a.svg", square("$ghost"), "ghost"),
             ("a.json", "{", "JSON"),
+            ("LevelAssetsConfig.json", '{"Sounds": [{"Default": {"reel_stop": "ghost"}}]}', "ghost.ogg"),
             ("a.yml", "", "no rule"),
         ]
         for name, text, expected in cases:

@@ -27,6 +27,7 @@ RULES = [
     Rule("*.sound.yaml", "sound.bank.build"),
     Rule("*.sounds.yaml", "sound.bank.build"),
     Rule("*.json", "data.copy_json"),
+    Rule("*/LevelAssetsConfig.json", "machines.check_assets"),
     Rule("*.texts", "data.merge_texts"),
     Rule("*.plist.yaml", "data.build_property_list"),
     Rule("*.particles.yaml", "particles.build", ARRANGE),
