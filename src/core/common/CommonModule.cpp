@@ -2,6 +2,7 @@
 
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/ResolutionSelector.h"
+#include "core/config/ConfigurationStorageHandler.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Object.h"
@@ -29,6 +30,8 @@ void addSearchPaths() {
 
 } // namespace
 
+CommonModule::CommonModule() : m_version(ConfigurationStorageHandler::getValueForKey("APP_VERSION")) {}
+
 CommonModule* CommonModule::getInstance() {
     if (!instance())
         instance() = std::make_unique<CommonModule>();
@@ -46,6 +49,7 @@ void CommonModule::initialize() {
     LocalizationHandler::loadCurrentLanguageFile("", "localizable");
     CommonModuleUtils::setupJavaModule("com/zunovexa/commonmodule/ModuleCommon");
     loadInstallTime();
+    m_settings.initialize();
 }
 
 int CommonModule::getDaysPassedFromInstallation() const {

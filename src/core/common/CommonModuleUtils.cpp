@@ -1,9 +1,9 @@
 #include "core/common/CommonModuleUtils.h"
 
+#include "core/config/ParseModuleUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/bridge/Platform.h"
 #include "engine/files/FileSystem.h"
-#include "engine/files/JsonValue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -107,7 +107,7 @@ std::vector<std::string> tokenizeString(std::string_view text, std::string_view 
 }
 
 engine::Value convertDocumentToCObject(std::string_view json) {
-    return engine::parseJsonValue(json).value_or(engine::Value());
+    return ParseModuleUtils::convertDocumentToCObject(json);
 }
 
 bool writeToFile(const std::string& path, std::string_view bytes) {

@@ -18,6 +18,9 @@ public:
     // Starts the module of that class; false when there is none.
     virtual bool startModule(std::string_view /*classPath*/, std::string_view /*method*/) { return false; }
 
+    // A property list whose values replace those of the shipped configuration; "" when there is none.
+    virtual std::string configurationOverrides() const { return {}; }
+
     virtual std::string deviceFact(DeviceFact /*fact*/) const { return {}; }
     virtual bool isConnectedToNetwork() const { return false; }
     virtual bool openUrl(std::string_view /*url*/) { return false; }

@@ -1,0 +1,74 @@
+#include "core/config/RemoteClass.h"
+
+#include "core/common/CommonModuleUtils.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
+
+namespace zx {
+namespace {
+
+constexpr const char* kRowsKey = "results";
+
+} // namespace
+
+RemoteClass::RemoteClass(std::string className, std::string cacheFile, std::string shippedFile)
+    : m_className(std::move(className)), m_cacheFile(std::move(cacheFile)), m_shippedFile(std::move(shippedFile)) {
+    if (m_cacheFile.empty())
+        m_cacheFile = m_className + ".plist";
+    if (m_shippedFile.empty())
+        m_shippedFile = m_cacheFile.substr(engine::folderOf(m_cacheFile).size());
+}
+
+void RemoteClass::loadThenFetch(Fresh fresh, const Apply& apply) {
+    apply(load());
+    fetch(fresh == Fresh::AppliesAtOnce ? apply : nullptr);
+}
+
+engine::ValueList RemoteClass::load() const {
+    for (const std::string& file : {cachePath(), m_shippedFile}) {
+        const engine::Value reply = engine::readPropertyList(file);
+        if (reply[kRowsKey].isList())
+            return reply[kRowsKey].asList();
+    }
+    engine::log::warning("{}: neither a cached nor a shipped copy has rows", m_shippedFile);
+    return {};
+}
+
+void RemoteClass::fetch(Apply onFresh) {
+    m_onFresh = std::move(onFresh);
+    ParseHandler::getParseClassData(m_className, this);
+}
+
+void RemoteClass::parseDataRetrievedSuccess(const std::string& /*tag*/, const engine::Value& data) {
+    const engine::Value& rows = data[kRowsKey];
+    if (!rows.isList() || (m_ignoresEmptyReplies && rows.asList().empty()))
+        return;
+    engine::writePropertyList(cachePath(), data);
+    engine::invokeCopy(m_onFresh, rows.asList());
+}
+
+std::string RemoteClass::cachePath() const {
+    return engine::files().writablePath() + m_cacheFile;
+}
+
+engine::Value rowForPlatform(const engine::ValueList& rows, PlatformRule rule) {
+    const bool takesAmazon = rule == PlatformRule::LastMatch || rule == PlatformRule::FirstAndroidOrAmazon;
+    const bool takesFirst = rule == PlatformRule::FirstAndroid || rule == PlatformRule::FirstAndroidOrAmazon;
+    engine::Value chosen;
+    bool hasDeviceRow = false;
+    for (const engine::Value& row : rows) {
+        const std::string platform = CommonModuleUtils::toLower(row["Platform"].asString());
+        if (platform == "android" || (takesAmazon && platform == "amazon")) {
+            if (takesFirst)
+                return row;
+            chosen = row;
+            hasDeviceRow = true;
+        } else if (platform == "all" && (rule == PlatformRule::LastMatch || !hasDeviceRow)) {
+            chosen = row;
+        }
+    }
+    return chosen;
+}
+
+} // namespace zx
