@@ -12,6 +12,8 @@ struct BonusGameBoxReward {
     float betMultiplier = 0.0f;
     std::int64_t gems = 0;
     int rubies = 0;
+
+    bool operator==(const BonusGameBoxReward&) const = default;
 };
 
 // What a box gives to the game mode that follows.
@@ -20,6 +22,8 @@ struct TransitionBoxReward {
     int multiplier = 0;
     int xpMultiplier = 0;
     std::string gameModeName;
+
+    bool operator==(const TransitionBoxReward&) const = default;
 };
 
 struct BonusGameBox {
@@ -31,6 +35,8 @@ struct BonusGameBox {
     int nextRoundPicks = 0;
     float nextRoundOutcomeMultiplier = 0.0f;
     int levelUp = 0; // the index of the round to play next; 0 for none
+
+    bool operator==(const BonusGameBox&) const = default;
 };
 
 // One round of a pick game that is described entirely by data.

@@ -1,5 +1,6 @@
 #include "slotengine/modes/GameModeManager.h"
 
+#include "engine/base/Log.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/spin/SpinResults.h"
 
@@ -100,8 +101,12 @@ void GameModeManager::setHiddenSelectionRewardValueForNextTransition(int value) 
 }
 
 std::shared_ptr<GameMode> GameModeManager::createGameModeFromGenericTransition(const TransitionReward& reward) const {
-    auto mode = reward.gameModeName.empty() ? m_pending.back().targetMode
-                                            : createGameModeWithDefaultGameModeProperties(reward.gameModeName);
+    auto mode = m_pending.back().targetMode;
+    if (m_levelData->gameModes.contains(reward.gameModeName))
+        mode = createGameModeWithDefaultGameModeProperties(reward.gameModeName);
+    else if (!reward.gameModeName.empty())
+        engine::log::error("a bonus box names the unknown \"GameMode\" \"{}\"", reward.gameModeName);
+
     if (reward.freeSpinCount > 0)
         addFreeSpinCountPropertyToNextGameMode(*mode, reward.freeSpinCount);
     if (reward.multiplier > 0)

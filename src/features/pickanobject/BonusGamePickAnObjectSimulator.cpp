@@ -1,0 +1,38 @@
+#include "features/pickanobject/BonusGamePickAnObjectSimulator.h"
+
+#include "engine/base/Log.h"
+#include "slotengine/spin/RandomNumberGenerator.h"
+
+namespace zx {
+namespace {
+
+const std::vector<float> kBuiltInMultipliers = {2.0f, 4.0f, 6.0f, 8.0f, 10.0f};
+
+} // namespace
+
+std::vector<std::int64_t> BonusGamePickAnObjectSimulator::makeRewards(std::int64_t bet,
+                                                                      const std::vector<float>& multipliers) {
+    const bool hasEnough = multipliers.size() >= kObjectCount;
+    if (!hasEnough && !multipliers.empty())
+        engine::log::error("PickAnObject.json: \"BetMultipliers\" needs {} values; using the built-in ones", kObjectCount);
+
+    std::vector<std::int64_t> rewards;
+    for (const float multiplier : hasEnough ? multipliers : kBuiltInMultipliers)
+        rewards.push_back(static_cast<std::int64_t>(static_cast<float>(bet) * multiplier));
+    return rewards;
+}
+
+void BonusGamePickAnObjectSimulator::shuffle(std::vector<std::int64_t>& rewards) {
+    RandomNumberGenerator::shuffle(rewards);
+}
+
+std::int64_t BonusGamePickAnObjectSimulator::simulate(std::vector<std::int64_t> rewards) {
+    shuffle(rewards);
+    return RandomNumberGenerator::pick(rewards);
+}
+
+std::int64_t BonusGamePickAnObjectSimulator::simulate(std::int64_t bet, const std::vector<float>& multipliers) {
+    return simulate(makeRewards(bet, multipliers));
+}
+
+} // namespace zx
