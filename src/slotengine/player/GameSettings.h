@@ -8,6 +8,9 @@
 
 namespace zx {
 
+// Far beyond play; it bounds what a damaged save can ask for.
+inline constexpr int kMaxStars = 100'000;
+
 // The members' initial values are what the game falls back on when its settings file is broken.
 
 // A new player's wallet, and how the choice of bets grows with the star level.

@@ -6,8 +6,10 @@ namespace zx {
 
 WinRuleByCount::WinRuleByCount(std::vector<PayTableRowByCount> rows, bool isWinGroup)
     : m_rows(std::move(rows)),
-      m_smallestCount(std::ranges::min(m_rows, {}, &PayTableRowByCount::count).count),
-      m_isWinGroup(isWinGroup) {}
+      m_isWinGroup(isWinGroup) {
+    for (const PayTableRowByCount& row : m_rows)
+        m_smallestCount = std::min(m_smallestCount, row.count);
+}
 
 std::vector<int> WinRuleByCount::getPayTableWinCounts() const {
     std::vector<int> counts;

@@ -4,12 +4,13 @@
 #include "slotengine/rules/PayTableRows.h"
 #include "slotengine/spin/SpinResults.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace zx {
 
-// A pay table, which is never empty, and the algorithm that matches it.
+// A pay table and the algorithm that matches it. A tile's own table is never empty.
 class IWinRule {
 public:
     virtual ~IWinRule() = default;
@@ -35,7 +36,7 @@ protected:
     void addWin(std::vector<WinData>& wins, const SlotTile& tile, const TilePositions& match, int winline) const;
 
     std::vector<PayTableRowByCount> m_rows;
-    int m_smallestCount;
+    int m_smallestCount = std::numeric_limits<int>::max();
     bool m_isWinGroup;
 };
 

@@ -1,0 +1,148 @@
+#include "slotengine/level/BundleManager.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/common/CommonModule.h"
+#include "engine/animation/Layout.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+#include "engine/render/SpriteFrame.h"
+#include "slotengine/SlotEngineEvents.h"
+#include "slotengine/bonus/BonusGamesManager.h"
+#include "slotengine/level/ILevelCatalogue.h"
+#include "slotengine/level/LevelData.h"
+#include "slotengine/level/LevelManager.h"
+#include "slotengine/level/assets/LevelAssetsManager.h"
+#include "slotengine/player/PlayerProgressManager.h"
+
+#include <fmt/format.h>
+
+namespace zx {
+namespace {
+
+std::string localLevelPath(int levelIndex) {
+    return fmt::format("levels/level{}/", levelIndex);
+}
+
+// Asked before the definition is parsed: one made for a newer app may be in a format that this one would reject.
+bool needsNewerEngine(const std::string& definitionPath) {
+    const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
+    return definition && (*definition)["MinEngineVersion"].isText() &&
+           !CommonModule::isVersionCompatible((*definition)["MinEngineVersion"].asString());
+}
+
+} // namespace
+
+BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels, LevelAssetsManager& levelAssets,
+                             PlayerProgressManager& player, BonusGamesManager& bonusGames)
+    : m_resolutionFolder(std::move(resolutionFolder)), m_levels(levels), m_levelAssets(levelAssets), m_player(player),
+      m_bonusGames(bonusGames) {
+    m_downloads = engine::listen(kLevelBundleDownload, 1, [this](const auto& download) { onLevelConfigPackageUpdate(download); });
+}
+
+bool BundleManager::selectLevel(int levelIndex) {
+    const LoadResult result = describeLevel(levelIndex).needsDownload ? LoadResult::Failed : loadLevelConfigurations(levelIndex);
+    if (result != LoadResult::Loaded) {
+        engine::dispatch(result == LoadResult::Unsupported ? kUnsupportedLevelSelected : kLevelNotReady);
+        return false;
+    }
+
+    configureBonusGamesValues(levelIndex);
+    m_player.enterLevel(levelIndex);
+    engine::dispatch(kLevelSelected);
+    return true;
+}
+
+BundleManager::LoadResult BundleManager::loadLevelConfigurations(int levelIndex) {
+    const std::string folder = getLevelPathByIndex(levelIndex);
+    const std::string definitionPath = folder + "LevelConfig.json";
+    AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("Load level name is '{}'.", definitionPath));
+
+    if (!m_levels.isLevelDataLoaded(levelIndex)) {
+        validateLevelConfigurationFile(definitionPath, levelIndex);
+        if (needsNewerEngine(definitionPath))
+            return LoadResult::Unsupported;
+    }
+    if (m_levels.load(definitionPath, levelIndex) && m_levelAssets.load(folder + "LevelAssetsConfig.json", levelIndex))
+        return LoadResult::Loaded;
+
+    m_levels.removeLevelData(levelIndex);
+    return LoadResult::Failed;
+}
+
+void BundleManager::validateLevelConfigurationFile(const std::string& path, int levelIndex) const {
+    if (engine::files().exists(path))
+        return;
+    const std::string folder = describeLevel(levelIndex).downloadFolder;
+    const bool folderExists = !folder.empty() && engine::files().directoryExists(folder);
+    AnalyticsHandler::postCrashlyticsCustomLog(folderExists ? fmt::format("Level {} JSON Crash: level directory exist", levelIndex)
+                                                            : fmt::format("Level {} JSON Crash: level directory does not exist", levelIndex));
+}
+
+void BundleManager::configureBonusGamesValues(int levelIndex) {
+    m_bonusGames.loadBonusGameLayers(getLevelPathByIndex(levelIndex), m_levels.getLevelData(levelIndex)->bonusGameNames, levelIndex);
+}
+
+void BundleManager::onLevelConfigPackageUpdate(const LevelBundleDownload& download) {
+    if (!download.success)
+        return;
+    m_levels.removeLevelData(download.levelIndex);
+    m_levelAssets.removeLevelAssetData(download.levelIndex);
+}
+
+void BundleManager::resetLevels() {
+    m_levels.clear();
+    m_levelAssets.clear();
+}
+
+void BundleManager::resetSearchingPaths() {
+    for (const std::string& path : m_levelSearchPaths)
+        engine::files().removeSearchPath(path);
+    engine::spriteFrames().purgeUnused();
+
+    m_levelSearchPaths = {getCurrentLevelGfxPath(), getCurrentLevelSfxPath(), getCurrentLevelPath()};
+    for (const std::string& path : m_levelSearchPaths)
+        engine::files().addSearchPath(path);
+}
+
+engine::Node* BundleManager::getGridLayer() const {
+    return engine::loadLayout(m_gridLayerCSBName);
+}
+
+LevelListing BundleManager::describeLevel(int levelIndex) const {
+    return m_catalogue ? m_catalogue->describeLevel(levelIndex) : LevelListing{};
+}
+
+std::string BundleManager::getLevelPathByIndex(int levelIndex) const {
+    const LevelListing listing = describeLevel(levelIndex);
+    return listing.isLocal ? localLevelPath(levelIndex) : listing.downloadFolder;
+}
+
+std::string BundleManager::getLevelGfxPathByIndex(int levelIndex) const {
+    return getLevelPathByIndex(levelIndex) + getGfxPath() + "/";
+}
+
+std::string BundleManager::getLevelSfxPathByIndex(int levelIndex) const {
+    return getLevelPathByIndex(levelIndex) + "sfx/";
+}
+
+std::string BundleManager::getLocalLevelGfxPathByIndex(int levelIndex) const {
+    return localLevelPath(levelIndex) + getGfxPath() + "/";
+}
+
+std::string BundleManager::getCurrentLevelPath() const {
+    return getLevelPathByIndex(m_player.getCurrentLevel());
+}
+
+std::string BundleManager::getCurrentLevelGfxPath() const {
+    return getLevelGfxPathByIndex(m_player.getCurrentLevel());
+}
+
+std::string BundleManager::getCurrentLevelSfxPath() const {
+    return getLevelSfxPathByIndex(m_player.getCurrentLevel());
+}
+
+std::string BundleManager::getLevelButtonImagePath(int levelIndex) const {
+    return describeLevel(levelIndex).buttonImagePath;
+}
+
+} // namespace zx

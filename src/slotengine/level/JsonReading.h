@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/common/Json.h"
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+// The ways of reading that the slot engine's data files share.
+namespace zx::reading {
+
+template <typename T>
+using NameTable = std::initializer_list<std::pair<std::string_view, T>>;
+
+// A switch is on for the literal true and off for anything else.
+inline bool isTrue(const Json& json) {
+    return json.isBool() && json.as<bool>();
+}
+
+// A number outside the range is a fault. That, and an absent one, read as `low`.
+template <typename T>
+T inRange(const Json& json, T low, T high) {
+    const T value = json.as<T>(low);
+    if (value >= low && value <= high)
+        return value;
+    json.fail(fmt::format("must be from {} to {}", low, high));
+    return low;
+}
+
+// An empty array is a fault.
+inline std::vector<Json> nonEmptyItems(const Json& json) {
+    if (json.isArray() && json.size() == 0)
+        json.fail("must not be empty");
+    return json.items();
+}
+
+template <typename T>
+std::optional<T> findByName(const Json& json, NameTable<T> table) {
+    const std::string text = json.as<std::string>();
+    for (const auto& [name, value] : table) {
+        if (name == text)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// A name outside the table is a fault.
+template <typename T>
+T named(const Json& json, NameTable<T> table) {
+    const std::optional<T> value = findByName(json, table);
+    if (json && !value)
+        json.fail(fmt::format("unknown name \"{}\"", json.as<std::string>()));
+    return value.value_or(T{});
+}
+
+// For what only changes the look: a name outside the table is logged, but the file stays valid.
+template <typename T>
+T namedOr(const Json& json, NameTable<T> table, T fallback) {
+    const std::optional<T> value = findByName(json, table);
+    if (json.isString() && !value)
+        engine::log::error("{}: unknown name \"{}\"", json.where(), json.as<std::string>());
+    return value.value_or(fallback);
+}
+
+} // namespace zx::reading
