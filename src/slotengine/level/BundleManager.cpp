@@ -27,7 +27,7 @@ std::string localLevelPath(int levelIndex) {
 bool needsNewerEngine(const std::string& definitionPath) {
     const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
     return definition && (*definition)["MinEngineVersion"].isText() &&
-           !CommonModule::isVersionCompatible((*definition)["MinEngineVersion"].asString());
+           !CommonModule::getInstance()->isVersionCompatible((*definition)["MinEngineVersion"].asString());
 }
 
 } // namespace
@@ -36,7 +36,7 @@ BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels,
                              PlayerProgressManager& player, BonusGamesManager& bonusGames)
     : m_resolutionFolder(std::move(resolutionFolder)), m_levels(levels), m_levelAssets(levelAssets), m_player(player),
       m_bonusGames(bonusGames) {
-    m_downloads = engine::listen(kLevelBundleDownload, 1, [this](const auto& download) { onLevelConfigPackageUpdate(download); });
+    m_downloads = engine::listen(kLevelBundleDownload, kDefaultPriority, [this](const auto& download) { onLevelConfigPackageUpdate(download); });
 }
 
 bool BundleManager::selectLevel(int levelIndex) {

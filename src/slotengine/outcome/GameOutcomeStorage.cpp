@@ -121,7 +121,7 @@ bool GameOutcomeStorage::isJackpotEligible(bool atMaxBet, std::int64_t bet) cons
 std::int64_t GameOutcomeStorage::getWonJackpotAmount(int) const {
     const auto value = m_jackpots ? m_jackpots->findCurrentJackpotValue(m_level) : std::nullopt;
     if (!value) {
-        @@ERR
+        AnalyticsHandler::postErrorEvent({{"category", "error"}, {"severity", "warning"}, {"message", fmt::format("Jackpot Is Not Configured For The Level {}", m_level)}});
         return 0;
     }
     return isJackpotEligible(!m_spin.nextBetAvailable) ? *value : 0;
@@ -139,8 +139,8 @@ std::string GameOutcomeStorage::getLocalizedWinText(const WinData& win) const {
     const std::string& name = win.groupName.empty() && win.tile ? win.tile->name : win.groupName;
     const std::string amount = TextUtils::formatWithCommas(win.credits / std::max(m_gameModeMultiplier, 1));
     if (win.multiplier < 2)
-        return localized("MESSAGE_GAME_PAYS_2", {count, name, amount});
-    return localized("MESSAGE_GAME_PAYS_3", {count, name, std::to_string(win.multiplier), amount});
+        return localized("MESSAGE_GAME_PAYS_2", count, name, amount);
+    return localized("MESSAGE_GAME_PAYS_3", count, name, std::to_string(win.multiplier), amount);
 }
 
 std::string GameOutcomeStorage::getLocalizedJackpotText(const WinData& win) const {

@@ -43,7 +43,7 @@ void PlayerTypeManager::init(const RiggingConfiguration& configuration) {
     m_ftuxSpinCount = configuration.spinNumberRig.firstTimeUserExperienceSpinCount;
     updateFTUXState();
     startSession();
-    m_foreground = engine::listen(kAppComesForeground, 1, [this] { startSession(); });
+    m_foreground = engine::listen(kAppComesForeground, kDefaultPriority, [this] { startSession(); });
 }
 
 void PlayerTypeManager::startSpin() {

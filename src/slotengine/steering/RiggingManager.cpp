@@ -37,7 +37,7 @@ RiggingManager::RiggingManager(const PlayerProgressManager& player, const Player
     : m_player(player), m_playerType(playerType), m_configuration(RiggingParser::parseRiggingData(Json::load(path))) {
     generateRigOptionContainer();
     startSession();
-    m_foreground = engine::listen(kAppComesForeground, 1, [this] { startSession(); });
+    m_foreground = engine::listen(kAppComesForeground, kDefaultPriority, [this] { startSession(); });
 }
 
 std::int64_t RiggingManager::getCurrentTimestamp() {
@@ -94,7 +94,7 @@ void RiggingManager::setRiggingState() {
 
 bool RiggingManager::setLowCoinsRiggingState() {
     const CoinBasedRiggingDatum& rig = m_configuration.lowCoinRig;
-    return rig.isActivated && !m_player.isPayingUser() && CommonModule::getDaysPassedFromInstallation() <= rig.daysFromInstallation &&
+    return rig.isActivated && !m_player.isPayingUser() && CommonModule::getInstance()->getDaysPassedFromInstallation() <= rig.daysFromInstallation &&
            selectOption(rig.options, m_player.getCredits());
 }
 
@@ -115,7 +115,7 @@ bool RiggingManager::isRigLimitCheckPassed() const {
 }
 
 bool RiggingManager::isDayLimitCheckPassed() const {
-    const int day = CommonModule::getDaysPassedFromInstallation();
+    const int day = CommonModule::getInstance()->getDaysPassedFromInstallation();
     for (const RiggingDayLimit& limit : m_configuration.spinNumberRig.dayLimits) {
         if (limit.days.contains(day)) {
             return limit.probability > 0 && RandomNumberGenerator::getRandomInteger(1, 100) <= limit.probability &&
