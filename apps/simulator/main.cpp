@@ -42,7 +42,8 @@ void declareOptions(CLI::App& app, Arguments& arguments) {
     const auto upTo = [](std::int64_t max) { return CLI::Range(std::int64_t{1}, max); };
 
     auto* machine = app.add_option_group("Machine");
-    machine->add_option("--level", arguments.level, "One of the game's machines, from 0")->check(CLI::NonNegativeNumber);
+    machine->add_option("--level", arguments.level, "One of the game's machines, from 0")
+        ->check(CLI::NonNegativeNumber);
     machine->add_option("--definition", arguments.definition, "A level definition, with its bonus files beside it");
     machine->require_option(1);
 
@@ -88,8 +89,9 @@ std::unique_ptr<PayoutSimulation> playRuns(const SimulatedMachine& machine, cons
             engine::log::error("the wins and bets of run {} do not add up", run + 1);
             return nullptr;
         }
-        summary.addSimulationOutcome(results.getSpinsCount(), simulation->getPlayer().getStars(), results.getRtpInPercents(),
-                                     results.getWinForSpecialGameModesInPercents(), results.getWinFrequencyInPercents());
+        summary.addSimulationOutcome(results.getSpinsCount(), simulation->getPlayer().getStars(),
+                                     results.getRtpInPercents(), results.getWinForSpecialGameModesInPercents(),
+                                     results.getWinFrequencyInPercents());
     }
     return simulation;
 }
@@ -104,8 +106,9 @@ bool simulate(const Arguments& arguments) {
     engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
 
     const GameSettingsManager settings;
-    const auto machine = SimulatedMachine::load(arguments.definition.empty() ? SimulatedMachine::getDefinitionPath(arguments.level)
-                                                                             : absolute(arguments.definition));
+    const auto machine =
+        SimulatedMachine::load(arguments.definition.empty() ? SimulatedMachine::getDefinitionPath(arguments.level)
+                                                            : absolute(arguments.definition));
     if (!machine || anyError)
         return false;
 

@@ -4,7 +4,8 @@
 
 namespace zx {
 
-ZuruRavoBonusGameSimulator::Result ZuruRavoBonusGameSimulator::simulate(std::int64_t bet, const ZuruRavoTables& tables) {
+ZuruRavoBonusGameSimulator::Result ZuruRavoBonusGameSimulator::simulate(std::int64_t bet,
+                                                                        const ZuruRavoTables& tables) {
     ZuruRavoBoard board(tables);
     while (true) {
         const int match = board.findWin(getUserInput(board));

@@ -23,7 +23,8 @@ bool parseAndMakeJackpotModel(const Json& document, JackpotModel& model, int lev
     const Json criteria = document.required("eligibility_criteria");
     const bool hasMinBet = criteria.get<std::string>("bet") == "min";
     model.eligibilityType = hasMinBet ? JackpotEligibilityType::MinBet : JackpotEligibilityType::MaxBet;
-    model.minBet = hasMinBet ? static_cast<std::int64_t>(reading::inRange<double>(criteria["min_bet"], 0, kMaxAmount)) : 0;
+    model.minBet =
+        hasMinBet ? static_cast<std::int64_t>(reading::inRange<double>(criteria["min_bet"], 0, kMaxAmount)) : 0;
     return document.isValid();
 }
 

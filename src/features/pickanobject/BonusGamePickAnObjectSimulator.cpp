@@ -14,7 +14,8 @@ std::vector<std::int64_t> BonusGamePickAnObjectSimulator::makeRewards(std::int64
                                                                       const std::vector<float>& multipliers) {
     const bool hasEnough = multipliers.size() >= kObjectCount;
     if (!hasEnough && !multipliers.empty())
-        engine::log::error("PickAnObject.json: \"BetMultipliers\" needs {} values; using the built-in ones", kObjectCount);
+        engine::log::error("PickAnObject.json: \"BetMultipliers\" needs {} values; using the built-in ones",
+                           kObjectCount);
 
     std::vector<std::int64_t> rewards;
     for (const float multiplier : hasEnough ? multipliers : kBuiltInMultipliers)

@@ -36,7 +36,8 @@ Data loadFile(const std::string& path, Data (*parse)(const Json&)) {
 
 } // namespace
 
-void BonusGamesManager::loadBonusGameLayers(const std::string& levelFolder, const std::set<std::string>& names, int levelIndex) {
+void BonusGamesManager::loadBonusGameLayers(const std::string& levelFolder, const std::set<std::string>& names,
+                                            int levelIndex) {
     LevelBonusGames games;
     for (const std::string& name : names) {
         const std::string path = levelFolder + name + ".json";

@@ -13,7 +13,8 @@ BonusGameBox parseBox(const Json& box) {
     const auto factor = [&](const char* key) { return reading::inRange<float>(box[key], 0, kMaxAmount); };
     return {
         .reward = {factor("BetMultiplier"), count("Gems"), count("Rubies")},
-        .transitionReward = {count("FreeSpinCountProperty"), count("MultiplierProperty"), count("XPMultiplierProperty"), box.get("GameMode", "")},
+        .transitionReward = {count("FreeSpinCountProperty"), count("MultiplierProperty"), count("XPMultiplierProperty"),
+                             box.get("GameMode", "")},
         .extraPicks = count("ExtraPicks"),
         .completesRound = reading::isTrue(box["CompletesRound"]),
         .outcomeMultiplier = factor("OutcomeMultiplier"),

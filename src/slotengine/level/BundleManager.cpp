@@ -34,13 +34,18 @@ bool needsNewerEngine(const std::string& definitionPath) {
 
 BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels, LevelAssetsManager& levelAssets,
                              PlayerProgressManager& player, BonusGamesManager& bonusGames)
-    : m_resolutionFolder(std::move(resolutionFolder)), m_levels(levels), m_levelAssets(levelAssets), m_player(player),
+    : m_resolutionFolder(std::move(resolutionFolder)),
+      m_levels(levels),
+      m_levelAssets(levelAssets),
+      m_player(player),
       m_bonusGames(bonusGames) {
-    m_downloads = engine::listen(kLevelBundleDownload, kDefaultPriority, [this](const auto& download) { onLevelConfigPackageUpdate(download); });
+    m_downloads = engine::listen(kLevelBundleDownload, kDefaultPriority,
+                                 [this](const auto& download) { onLevelConfigPackageUpdate(download); });
 }
 
 bool BundleManager::selectLevel(int levelIndex) {
-    const LoadResult result = describeLevel(levelIndex).needsDownload ? LoadResult::Failed : loadLevelConfigurations(levelIndex);
+    const LoadResult result =
+        describeLevel(levelIndex).needsDownload ? LoadResult::Failed : loadLevelConfigurations(levelIndex);
     if (result != LoadResult::Loaded) {
         engine::dispatch(result == LoadResult::Unsupported ? kUnsupportedLevelSelected : kLevelNotReady);
         return false;
@@ -74,12 +79,14 @@ void BundleManager::validateLevelConfigurationFile(const std::string& path, int 
         return;
     const std::string folder = describeLevel(levelIndex).downloadFolder;
     const bool folderExists = !folder.empty() && engine::files().directoryExists(folder);
-    AnalyticsHandler::postCrashlyticsCustomLog(folderExists ? fmt::format("Level {} JSON Crash: level directory exist", levelIndex)
-                                                            : fmt::format("Level {} JSON Crash: level directory does not exist", levelIndex));
+    AnalyticsHandler::postCrashlyticsCustomLog(
+        folderExists ? fmt::format("Level {} JSON Crash: level directory exist", levelIndex)
+                     : fmt::format("Level {} JSON Crash: level directory does not exist", levelIndex));
 }
 
 void BundleManager::configureBonusGamesValues(int levelIndex) {
-    m_bonusGames.loadBonusGameLayers(getLevelPathByIndex(levelIndex), m_levels.getLevelData(levelIndex)->bonusGameNames, levelIndex);
+    m_bonusGames.loadBonusGameLayers(getLevelPathByIndex(levelIndex), m_levels.getLevelData(levelIndex)->bonusGameNames,
+                                     levelIndex);
 }
 
 void BundleManager::onLevelConfigPackageUpdate(const LevelBundleDownload& download) {

@@ -39,7 +39,8 @@ bool anyPairOfExits(const LevelData& level, Test test) {
     for (const auto& [name, mode] : level.gameModes) {
         const std::vector<Exit> exits = listExits(mode);
         for (const Exit& first : exits) {
-            if (std::ranges::any_of(exits, [&](const Exit& second) { return &first != &second && test(first, second); }))
+            if (std::ranges::any_of(exits,
+                                    [&](const Exit& second) { return &first != &second && test(first, second); }))
                 return true;
         }
     }

@@ -10,7 +10,8 @@ using namespace definition;
 std::optional<LevelData> LevelParser::parseLevelData(const Json& document) const {
     // Each step relies on what the earlier ones have checked.
     LevelData level;
-    for (const auto step : {parseGameModesData, parseMainData, parseWinlinesData, parseWinGroupData, parseTilesData, parseTriggersData}) {
+    for (const auto step :
+         {parseGameModesData, parseMainData, parseWinlinesData, parseWinGroupData, parseTilesData, parseTriggersData}) {
         step(level, document);
         if (!document.isValid())
             return std::nullopt;
@@ -29,12 +30,14 @@ std::optional<ExternalTrigger> LevelParser::parseExternalTrigger(const Json& doc
     return document.isValid() ? std::optional(std::move(trigger)) : std::nullopt;
 }
 
-std::optional<ExternalTrigger> LevelParser::getExternalTriggerWithDefaultGameModeProperties(ExternalTrigger trigger, const Json& document,
-                                                                                            const LevelData& level) const {
+std::optional<ExternalTrigger>
+LevelParser::getExternalTriggerWithDefaultGameModeProperties(ExternalTrigger trigger, const Json& document,
+                                                             const LevelData& level) const {
     trigger.targetModeName = readModeName(document.required("ChangeGameModeTo"), level);
     if (trigger.transitionType == TransitionType::PickAGameModePopup)
         getGameModeOptionsForTrigger(trigger, document, level);
-    trigger.properties = getGameModePropertiesForTrigger(document, level.gameModes.at(trigger.targetModeName).defaultProperties);
+    trigger.properties =
+        getGameModePropertiesForTrigger(document, level.gameModes.at(trigger.targetModeName).defaultProperties);
     return document.isValid() ? std::optional(std::move(trigger)) : std::nullopt;
 }
 

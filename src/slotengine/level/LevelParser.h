@@ -18,7 +18,8 @@ public:
     std::optional<ExternalTrigger> parseExternalTrigger(const Json& document) const;
 
     // Checked against the level, and completed from its target mode's defaults.
-    std::optional<ExternalTrigger> getExternalTriggerWithDefaultGameModeProperties(ExternalTrigger trigger, const Json& document,
+    std::optional<ExternalTrigger> getExternalTriggerWithDefaultGameModeProperties(ExternalTrigger trigger,
+                                                                                   const Json& document,
                                                                                    const LevelData& level) const;
 };
 

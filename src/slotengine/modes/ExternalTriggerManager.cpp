@@ -27,10 +27,12 @@ void ExternalTriggerManager::clear() {
     m_trigger = nullptr;
 }
 
-std::shared_ptr<const ExternalTrigger> ExternalTriggerManager::getPendingTriggerWithDefaultGameModeProperties(const LevelData& levelData) {
+std::shared_ptr<const ExternalTrigger>
+ExternalTriggerManager::getPendingTriggerWithDefaultGameModeProperties(const LevelData& levelData) {
     if (!m_trigger)
         return nullptr;
-    if (auto trigger = m_parser.getExternalTriggerWithDefaultGameModeProperties(*m_trigger, parseJsonString(m_data.json), levelData))
+    if (auto trigger = m_parser.getExternalTriggerWithDefaultGameModeProperties(
+            *m_trigger, parseJsonString(m_data.json), levelData))
         return std::make_shared<const ExternalTrigger>(std::move(*trigger));
     clear();
     return nullptr;

@@ -121,7 +121,10 @@ bool GameOutcomeStorage::isJackpotEligible(bool atMaxBet, std::int64_t bet) cons
 std::int64_t GameOutcomeStorage::getWonJackpotAmount(int) const {
     const auto value = m_jackpots ? m_jackpots->findCurrentJackpotValue(m_level) : std::nullopt;
     if (!value) {
-        AnalyticsHandler::postErrorEvent({{"category", "error"}, {"severity", "warning"}, {"message", fmt::format("Jackpot Is Not Configured For The Level {}", m_level)}});
+        AnalyticsHandler::postErrorEvent(
+            {{"category", "error"},
+             {"severity", "warning"},
+             {"message", fmt::format("Jackpot Is Not Configured For The Level {}", m_level)}});
         return 0;
     }
     return isJackpotEligible(!m_spin.nextBetAvailable) ? *value : 0;

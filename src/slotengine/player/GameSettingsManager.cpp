@@ -42,7 +42,8 @@ int GameSettingsManager::getValidBetCountForLevel(int stars) const {
 
 std::int64_t GameSettingsManager::getBetAt(int index) const {
     const std::int64_t stepsPastList = index - std::ssize(m_data.validBets) + 1;
-    return stepsPastList <= 0 ? m_data.validBets[index] : m_data.validBets.back() + stepsPastList * m_data.betSequenceIncrement;
+    return stepsPastList <= 0 ? m_data.validBets[index]
+                              : m_data.validBets.back() + stepsPastList * m_data.betSequenceIncrement;
 }
 
 std::vector<std::int64_t> GameSettingsManager::getValidBetsForPlayerStarLevel(int stars) const {

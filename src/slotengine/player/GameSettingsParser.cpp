@@ -55,7 +55,8 @@ SimulationSettings parseSimulationData(const Json& document) {
     settings.isAutoMaxBetOn = reading::isTrue(json.required("IsAutoMaxBetOn"));
     settings.runsTo0 = json.get<std::int64_t>("RunsTo0");
     if (json.has("BigWin"))
-        settings.bigWinPercentages = {json.get<float>("BigWin"), json.get<float>("MegaWin"), json.get<float>("ZunovexaWin")};
+        settings.bigWinPercentages = {json.get<float>("BigWin"), json.get<float>("MegaWin"),
+                                      json.get<float>("ZunovexaWin")};
     settings.pickAGameModeChoiceIndex = json.get("PickAGameModeChoiceIndex", settings.pickAGameModeChoiceIndex);
     return settings;
 }

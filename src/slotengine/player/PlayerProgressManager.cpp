@@ -33,14 +33,16 @@ void readNumber(const IDataStorageManager& storage, const char* key, T& value, T
         return;
 
     T stored{};
-    if (std::from_chars(text.data(), text.data() + text.size(), stored).ec == std::errc() && stored >= low && stored <= high)
+    if (std::from_chars(text.data(), text.data() + text.size(), stored).ec == std::errc() && stored >= low &&
+        stored <= high)
         value = stored;
     else
         engine::log::error("settings: \"{}\" holds no usable number; using its default", key);
 }
 
 std::vector<std::string> readPurchases(const IDataStorageManager& storage) {
-    const engine::Value arrays = engine::parseJsonValue(storage.getStringForKey(kArraysKey, "")).value_or(engine::Value());
+    const engine::Value arrays =
+        engine::parseJsonValue(storage.getStringForKey(kArraysKey, "")).value_or(engine::Value());
     std::vector<std::string> purchases;
     for (const engine::Value& purchase : arrays[kPurchasesMember].asList())
         purchases.push_back(purchase.asString());
@@ -53,8 +55,8 @@ std::string purchasesToJson(const std::vector<std::string>& purchases) {
 
 } // namespace
 
-PlayerProgressManager::PlayerProgressManager(const GameSettingsManager& settings, std::shared_ptr<IDataStorageManager> storage,
-                                             bool backupEnabled)
+PlayerProgressManager::PlayerProgressManager(const GameSettingsManager& settings,
+                                             std::shared_ptr<IDataStorageManager> storage, bool backupEnabled)
     : m_settings(settings), m_storage(std::move(storage)), m_backupEnabled(backupEnabled) {
     reset();
 }
@@ -136,7 +138,8 @@ void PlayerProgressManager::addXp(float amount) {
 void PlayerProgressManager::levelUp(int stars) {
     updatePlayerStarLevel(stars);
     m_levelUpMaxBet = m_settings.getMaxBetForStars(stars);
-    const auto bonus = static_cast<std::int64_t>(static_cast<float>(m_levelUpMaxBet) * GameSettingsManager::kLevelUpBonusFactor);
+    const auto bonus =
+        static_cast<std::int64_t>(static_cast<float>(m_levelUpMaxBet) * GameSettingsManager::kLevelUpBonusFactor);
     m_credits += bonus;
     m_levelUpBonusCredits += bonus;
     m_xp -= m_settings.getXpLimitForStar(stars - 1);
@@ -182,7 +185,8 @@ void PlayerProgressManager::setPlayerCurrentBetIndexFromBetAmount(std::int64_t b
 }
 
 bool PlayerProgressManager::haveCreditsForAnyValidBet() const {
-    return std::any_of(m_validBets.begin(), m_validBets.begin() + m_betIndex, [this](std::int64_t bet) { return bet <= m_credits; });
+    return std::any_of(m_validBets.begin(), m_validBets.begin() + m_betIndex,
+                       [this](std::int64_t bet) { return bet <= m_credits; });
 }
 
 void PlayerProgressManager::reduceToMaxPossibleBet() {

@@ -5,8 +5,7 @@
 namespace zx {
 
 WinRuleByCount::WinRuleByCount(std::vector<PayTableRowByCount> rows, bool isWinGroup)
-    : m_rows(std::move(rows)),
-      m_isWinGroup(isWinGroup) {
+    : m_rows(std::move(rows)), m_isWinGroup(isWinGroup) {
     for (const PayTableRowByCount& row : m_rows)
         m_smallestCount = std::min(m_smallestCount, row.count);
 }

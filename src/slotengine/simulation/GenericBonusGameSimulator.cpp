@@ -23,7 +23,8 @@ float playPicks(GenericBonusGameOutput& output, std::int64_t bet, const std::vec
     return outcomeMultiplier;
 }
 
-float playMatches(GenericBonusGameOutput& output, std::int64_t bet, const std::vector<BonusGameBox>& boxes, int matches) {
+float playMatches(GenericBonusGameOutput& output, std::int64_t bet, const std::vector<BonusGameBox>& boxes,
+                  int matches) {
     for (auto box = boxes.begin(); box != boxes.end(); ++box) {
         if (box->completesRound || std::count(boxes.begin(), box + 1, *box) == matches) {
             output.applyAward(bet, *box);

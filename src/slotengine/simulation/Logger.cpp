@@ -174,13 +174,16 @@ void Logger::displayBonusMode(const SimulatorOutputData& results) {
     const std::int64_t games = results.triggers;
     appendToReport("No of Bonus Games played: %s", commas(games));
     appendToReport("Avg Bonus Rounds Played: (%0.2f)", ratio(results.bonusGameRounds, games));
-    appendToReport("Secondary Currency Gems Won : %s (%0.2f)", commas(results.bonusGameGems), ratio(results.bonusGameGems, games));
-    appendToReport("Rubies (XP Bonus) Won : %s (%0.2f)", commas(results.bonusGameRubies), ratio(results.bonusGameRubies, games));
+    appendToReport("Secondary Currency Gems Won : %s (%0.2f)", commas(results.bonusGameGems),
+                   ratio(results.bonusGameGems, games));
+    appendToReport("Rubies (XP Bonus) Won : %s (%0.2f)", commas(results.bonusGameRubies),
+                   ratio(results.bonusGameRubies, games));
     displayWinAmount(results);
 }
 
 void Logger::displaySpinningMode(const GameMode& mode, const SimulatorOutputData& results) {
-    appendToReport("No of Spins: %s (%0.2f %%)", commas(results.spins), percent(results.spins, m_results.getSpinsCount()));
+    appendToReport("No of Spins: %s (%0.2f %%)", commas(results.spins),
+                   percent(results.spins, m_results.getSpinsCount()));
     if (!mode.isDefault()) {
         appendToReport("\t(Average) Spins Won = %0.2f", ratio(results.freeSpinsWon, results.triggers));
         appendToReport("\t(Average) Multiplier Won = %0.2f", ratio(results.multipliersWon, results.triggers));
@@ -195,7 +198,8 @@ void Logger::displaySpinningMode(const GameMode& mode, const SimulatorOutputData
 }
 
 void Logger::displayWinAmount(const SimulatorOutputData& results) {
-    appendToReport("Win Amount(including Jackpot): %s (%0.2f %%)", commas(results.totalWin), getShareOfTotalWin(results.totalWin));
+    appendToReport("Win Amount(including Jackpot): %s (%0.2f %%)", commas(results.totalWin),
+                   getShareOfTotalWin(results.totalWin));
 }
 
 void Logger::displayPayTables(const std::string& modeName, const SimulatorOutputData& results) {
@@ -213,10 +217,12 @@ void Logger::displayPayTables(const std::string& modeName, const SimulatorOutput
 void Logger::displayPayTable(const PayTableResults& table, std::int64_t hitsInMode) {
     appendToReport("%s", table.name);
     for (const auto& [count, row] : table.byCount) {
-        std::string line = fmt::sprintf("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits),
-                                        percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total));
+        std::string line =
+            fmt::sprintf("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits),
+                         percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total));
         if (row.jackpotTotal > 0)
-            line += fmt::sprintf(" JAW = %s (%0.2f %%)", commas(row.jackpotTotal), getShareOfTotalWin(row.jackpotTotal));
+            line +=
+                fmt::sprintf(" JAW = %s (%0.2f %%)", commas(row.jackpotTotal), getShareOfTotalWin(row.jackpotTotal));
         appendToReport("%s", line);
     }
 }
@@ -231,7 +237,8 @@ void Logger::displayReportForTriggers() {
                 continue;
             const SimulatorOutputData& results = m_results.getOutputDataPerMode(name);
             appendToReport("special game mode (%s): Triggers = %s (%0.2f %%) : Spins per Trigger (Avg) = %0.2f", name,
-                           commas(results.triggers), percent(results.triggers, spins), ratio(results.spins, results.triggers));
+                           commas(results.triggers), percent(results.triggers, spins),
+                           ratio(results.spins, results.triggers));
         }
         appendToReport("Total = %s (%0.2f %%)", commas(total), percent(total, spins));
     } else {

@@ -56,7 +56,8 @@ bool PayoutSimulation::run(const std::function<void(std::int64_t)>& onProgress) 
 bool PayoutSimulation::playFreeSpins() {
     for (int played = 0; m_isFreeSpin; ++played) {
         if (played == kMaxFreeSpinsInARow) {
-            engine::log::error("game mode \"{}\" has not ended after {} free spins", m_modes.getCurrentGameMode()->getName(), played);
+            engine::log::error("game mode \"{}\" has not ended after {} free spins",
+                               m_modes.getCurrentGameMode()->getName(), played);
             return false;
         }
         playSpin();
@@ -139,7 +140,8 @@ void PayoutSimulation::makeChoiceForNextTransition() {
 std::shared_ptr<GameMode> PayoutSimulation::pickGameMode(const std::vector<std::string>& options) const {
     const int index = m_options.pickAGameModeChoiceIndex;
     const bool isChosen = index >= 0 && index < std::ssize(options);
-    return m_modes.createGameModeWithDefaultGameModeProperties(isChosen ? options[index] : RandomNumberGenerator::pick(options));
+    return m_modes.createGameModeWithDefaultGameModeProperties(isChosen ? options[index]
+                                                                        : RandomNumberGenerator::pick(options));
 }
 
 std::shared_ptr<GameMode> PayoutSimulation::playGenericTransition(const TriggerTransition& transition) {
@@ -153,7 +155,8 @@ std::shared_ptr<GameMode> PayoutSimulation::playGenericTransition(const TriggerT
 void PayoutSimulation::recordStart(const GameMode& mode) {
     m_results.addGameMode(mode);
     m_results.addTrigger(mode.getName());
-    m_results.addGenericTransitionWin(mode.getName(), {mode.getFreeSpinCount(), mode.getMultiplier(), mode.getXpMultiplier()});
+    m_results.addGenericTransitionWin(mode.getName(),
+                                      {mode.getFreeSpinCount(), mode.getMultiplier(), mode.getXpMultiplier()});
 }
 
 void PayoutSimulation::playBonusGame(const GameMode& mode) {

@@ -26,7 +26,8 @@ struct SimulationOptions {
 // random. It shows nothing and saves nothing.
 class PayoutSimulation {
 public:
-    PayoutSimulation(const SimulatedMachine& machine, const GameSettingsManager& settings, const SimulationOptions& options);
+    PayoutSimulation(const SimulatedMachine& machine, const GameSettingsManager& settings,
+                     const SimulationOptions& options);
 
     // Now and then tells `onProgress` the paid spins so far. False, with a logged error, when free spins never end.
     bool run(const std::function<void(std::int64_t)>& onProgress = {});

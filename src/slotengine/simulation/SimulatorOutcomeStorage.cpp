@@ -132,7 +132,8 @@ void SimulatorOutcomeStorage::addFreeGameWin(const std::string& modeName, std::i
     }
 }
 
-void SimulatorOutcomeStorage::addGenericBonusGameWin(const std::string& modeName, const GenericBonusGameOutput& output) {
+void SimulatorOutcomeStorage::addGenericBonusGameWin(const std::string& modeName,
+                                                     const GenericBonusGameOutput& output) {
     SimulatorOutputData& results = m_perMode.at(modeName);
     const BonusGameReward& reward = output.getBonusGameReward();
     if (reward.credits <= 0)
@@ -183,7 +184,8 @@ double SimulatorOutcomeStorage::getRtpInPercents() const {
 
 double SimulatorOutcomeStorage::getRtpForJackpotInPercents(const SimulatorOutputData& results, bool high) const {
     const std::int64_t jackpot = high ? m_jackpot.getMaxJackpotValue() : m_jackpot.getMinJackpotValue();
-    return statistics::percent(results.totalWin - results.totalJackpotWin + results.jackpotsWon * jackpot, results.totalBet);
+    return statistics::percent(results.totalWin - results.totalJackpotWin + results.jackpotsWon * jackpot,
+                               results.totalBet);
 }
 
 } // namespace zx

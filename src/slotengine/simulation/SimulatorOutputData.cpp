@@ -45,7 +45,8 @@ void SimulatorOutputData::calculateOutputData() {
     const std::int64_t winWithoutJackpots = totalWin - totalJackpotWin;
     meanWin = winWithoutJackpots / std::ssize(winValues);
     medianWin = statistics::medianOfSorted<std::int64_t>(winValues);
-    winStandardDeviation = statistics::standardDeviation(winValues, statistics::ratio(winWithoutJackpots, winValues.size()));
+    winStandardDeviation =
+        statistics::standardDeviation(winValues, statistics::ratio(winWithoutJackpots, winValues.size()));
 
     std::ranges::sort(winRatios);
     meanWinRatio = statistics::ratio(winRatioSum, winRatios.size());

@@ -60,7 +60,8 @@ struct SimulatorOutputData {
     std::map<int, PayTableResults> tileWinResults;
     std::map<std::string, PayTableResults> groupWinResults;
 
-    void addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet, bool countBet, bool countSpin);
+    void addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet, bool countBet,
+                      bool countSpin);
     void calculateOutputData();
 };
 

@@ -16,7 +16,8 @@ Spinner::Spinner(GameModeManager& gameModeManager, IOutcomeStorage& outcomeStora
       m_outcomeStorage(outcomeStorage),
       m_meterSerialiser(meterSerialiser),
       m_inGame(inGame) {
-    m_modeChanges = engine::listen(kGameModeChanged, kDefaultPriority, [this](const auto& mode) { onGameModeChanged(mode); });
+    m_modeChanges =
+        engine::listen(kGameModeChanged, kDefaultPriority, [this](const auto& mode) { onGameModeChanged(mode); });
 }
 
 void Spinner::onGameModeChanged(const std::shared_ptr<GameMode>& mode) {

@@ -33,7 +33,8 @@ const TypeNames& namesOf(PlayerType type) {
 } // namespace
 
 PlayerTypeManager::PlayerTypeManager(const PlayerProgressManager& player)
-    : m_player(player), m_type(getPlayerTypeForString(engine::settings().getString(kTypeKey))),
+    : m_player(player),
+      m_type(getPlayerTypeForString(engine::settings().getString(kTypeKey))),
       m_isChoiceMade(engine::settings().getBool(kChoiceMadeKey)),
       m_spinsSinceLastPrompt(engine::settings().getInt(kSpinsSincePromptKey)),
       m_wasPromptedAfterFTUX(engine::settings().getBool(kPromptedAfterFTUXKey)) {}

@@ -33,7 +33,8 @@ std::int64_t readDayStart() {
 
 } // namespace
 
-RiggingManager::RiggingManager(const PlayerProgressManager& player, const PlayerTypeManager& playerType, const std::string& path)
+RiggingManager::RiggingManager(const PlayerProgressManager& player, const PlayerTypeManager& playerType,
+                               const std::string& path)
     : m_player(player), m_playerType(playerType), m_configuration(RiggingParser::parseRiggingData(Json::load(path))) {
     generateRigOptionContainer();
     startSession();
@@ -85,7 +86,8 @@ bool RiggingManager::isRiggingEnabledForCurrentSpin() const {
 }
 
 void RiggingManager::removeRiggedOption() {
-    std::erase_if(m_spinNumberOptions, [this](const RigOption& option) { return option.range.contains(m_sessionSpinCount); });
+    std::erase_if(m_spinNumberOptions,
+                  [this](const RigOption& option) { return option.range.contains(m_sessionSpinCount); });
 }
 
 void RiggingManager::setRiggingState() {
@@ -94,16 +96,19 @@ void RiggingManager::setRiggingState() {
 
 bool RiggingManager::setLowCoinsRiggingState() {
     const CoinBasedRiggingDatum& rig = m_configuration.lowCoinRig;
-    return rig.isActivated && !m_player.isPayingUser() && CommonModule::getInstance()->getDaysPassedFromInstallation() <= rig.daysFromInstallation &&
+    return rig.isActivated && !m_player.isPayingUser() &&
+           CommonModule::getInstance()->getDaysPassedFromInstallation() <= rig.daysFromInstallation &&
            selectOption(rig.options, m_player.getCredits());
 }
 
 bool RiggingManager::setSpinNumberRiggingState() {
-    return m_configuration.spinNumberRig.isActivated && isRigLimitCheckPassed() && selectOption(m_spinNumberOptions, m_sessionSpinCount);
+    return m_configuration.spinNumberRig.isActivated && isRigLimitCheckPassed() &&
+           selectOption(m_spinNumberOptions, m_sessionSpinCount);
 }
 
 bool RiggingManager::selectOption(const std::vector<RigOption>& options, std::int64_t value) {
-    const auto found = std::ranges::find_if(options, [value](const RigOption& option) { return option.range.contains(value); });
+    const auto found =
+        std::ranges::find_if(options, [value](const RigOption& option) { return option.range.contains(value); });
     if (found == options.end())
         return false;
     m_selected = *found;

@@ -22,14 +22,16 @@ std::optional<RiggingRange> parseRiggingRange(const Json& entry) {
 RigType parseRigType(const Json& name) {
     if (!name)
         return RigType::Trigger;
-    return reading::findByName<RigType>(name, {{"Trigger", RigType::Trigger}, {"Win", RigType::Win}}).value_or(RigType::None);
+    return reading::findByName<RigType>(name, {{"Trigger", RigType::Trigger}, {"Win", RigType::Win}})
+        .value_or(RigType::None);
 }
 
 std::vector<RigOption> parseRigOptions(const Json& entries) {
     std::vector<RigOption> options;
     for (const Json& entry : entries.items()) {
         if (const auto range = parseRiggingRange(entry))
-            options.push_back({*range, getSpecialOfferTypeFromString(entry.get("SpecialOffer", "")), parseRigType(entry["RigType"])});
+            options.push_back(
+                {*range, getSpecialOfferTypeFromString(entry.get("SpecialOffer", "")), parseRigType(entry["RigType"])});
     }
     return options;
 }

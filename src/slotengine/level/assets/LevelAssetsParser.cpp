@@ -31,7 +31,8 @@ void parseTileViewsData(LevelAssetsData& data, const Json& document) {
 void parseGameModeViewData(LevelAssetsData& data, const Json& document) {
     for (const Json& entry : document["GameModeViewData"].items()) {
         const auto name = entry.get<std::string>("Name");
-        const auto animation = reading::namedOr(entry["ReelBGAnim"], {{"ScaleIn", ReelBgAnimation::ScaleIn}}, ReelBgAnimation::None);
+        const auto animation =
+            reading::namedOr(entry["ReelBGAnim"], {{"ScaleIn", ReelBgAnimation::ScaleIn}}, ReelBgAnimation::None);
         data.gameModeViews[name] = {name, entry.get<std::string>("ReelBG"), animation};
     }
 }
@@ -55,7 +56,8 @@ SoundsBank parseSoundBank(const Json& bank) {
         .triggers = parseSoundsById(bank["triggers"]),
         .symbolAnimationSounds = parseSoundsById(bank["symbol_animation_sounds"]),
         .symbolExpansionSounds = parseSoundsById(bank["symbol_expansion_sounds"]),
-        .spinMusic = {music.get("continuation", ""), music.get("sequence", ""), music.get("residual", -1), music.get("tracks", Names{})},
+        .spinMusic = {music.get("continuation", ""), music.get("sequence", ""), music.get("residual", -1),
+                      music.get("tracks", Names{})},
     };
 }
 
@@ -68,16 +70,19 @@ void parseSoundBanks(LevelAssetsData& data, const Json& document) {
 
 void parseBigWinData(LevelAssetsData& data, const Json& document) {
     const Json regular = document["BigWinData"];
-    data.bigWinData.regular = {regular.get("BigWin", 0.0f), regular.get("MegaWin", 0.0f), regular.get("ZunovexaWin", 0.0f)};
+    data.bigWinData.regular = {regular.get("BigWin", 0.0f), regular.get("MegaWin", 0.0f),
+                               regular.get("ZunovexaWin", 0.0f)};
     data.bigWinData.highRtp = data.bigWinData.regular;
     if (const Json high = document["BigWinDataHighRtp"])
-        data.bigWinData.highRtp = {high.get("BigWinHighRtp", 0.0f), high.get("MegaWinHighRtp", 0.0f), high.get("ZunovexaWinHighRtp", 0.0f)};
+        data.bigWinData.highRtp = {high.get("BigWinHighRtp", 0.0f), high.get("MegaWinHighRtp", 0.0f),
+                                   high.get("ZunovexaWinHighRtp", 0.0f)};
 }
 
 GameModeOptionViewData parseGameModeOption(const Json& option) {
     Names texts = option.get("OptionalTexts", Names{});
     std::erase(texts, "");
-    return {option.get("ImageName", ""), option.get("GameModeNameToDisplay", ""), option.get("Subtitle", ""), std::move(texts)};
+    return {option.get("ImageName", ""), option.get("GameModeNameToDisplay", ""), option.get("Subtitle", ""),
+            std::move(texts)};
 }
 
 void parseGameModeOptionsViewData(LevelAssetsData& data, const Json& document) {
@@ -102,7 +107,8 @@ void addPreloadingSounds(LevelAssetsData& data) {
 
     std::set<std::string> bankSounds;
     for (const auto& [modeName, bank] : data.soundBanks) {
-        bankSounds.insert({bank.lineWins, bank.spinButtonPressed, bank.spinButtonAuto, bank.reelStop, bank.specialReelStop, bank.reelNudge});
+        bankSounds.insert({bank.lineWins, bank.spinButtonPressed, bank.spinButtonAuto, bank.reelStop,
+                           bank.specialReelStop, bank.reelNudge});
         for (const auto* sounds : {&bank.triggers, &bank.symbolAnimationSounds, &bank.symbolExpansionSounds}) {
             for (const auto& [id, sound] : *sounds)
                 bankSounds.insert(sound);
@@ -115,7 +121,8 @@ void addPreloadingSounds(LevelAssetsData& data) {
 
 } // namespace
 
-std::optional<LevelAssetsData> parseLevelAssetsData(const Json& document, const SpinSettingsPerType& defaultSpinSettings) {
+std::optional<LevelAssetsData> parseLevelAssetsData(const Json& document,
+                                                    const SpinSettingsPerType& defaultSpinSettings) {
     LevelAssetsData data;
     parseTensionData(data, document);
     parseTileViewsData(data, document);

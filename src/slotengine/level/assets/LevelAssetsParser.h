@@ -10,8 +10,10 @@ class Json;
 
 namespace LevelAssetsParser {
 
-// Reads a "LevelAssetsConfig.json", its reel timing over the game's. Nothing, with the faults logged, when it is malformed.
-std::optional<LevelAssetsData> parseLevelAssetsData(const Json& document, const SpinSettingsPerType& defaultSpinSettings);
+// Reads a "LevelAssetsConfig.json", its reel timing over the game's. Nothing, with the faults logged, when it is
+// malformed.
+std::optional<LevelAssetsData> parseLevelAssetsData(const Json& document,
+                                                    const SpinSettingsPerType& defaultSpinSettings);
 
 } // namespace LevelAssetsParser
 } // namespace zx

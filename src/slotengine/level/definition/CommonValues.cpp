@@ -27,13 +27,13 @@ std::string readFileName(const Json& name) {
 
 AlgorithmType stringToAlgorithmType(const Json& name) {
     return reading::named<AlgorithmType>(name, {
-        {"LeftToRight", AlgorithmType::LeftToRight},
-        {"RightToLeft", AlgorithmType::RightToLeft},
-        {"AllDirections", AlgorithmType::AllDirections},
-        {"NonConsecutiveWinLine", AlgorithmType::NonConsecutiveWinLine},
-        {"Scatter", AlgorithmType::Scatter},
-        {"Precise", AlgorithmType::Precise},
-    });
+                                                   {"LeftToRight", AlgorithmType::LeftToRight},
+                                                   {"RightToLeft", AlgorithmType::RightToLeft},
+                                                   {"AllDirections", AlgorithmType::AllDirections},
+                                                   {"NonConsecutiveWinLine", AlgorithmType::NonConsecutiveWinLine},
+                                                   {"Scatter", AlgorithmType::Scatter},
+                                                   {"Precise", AlgorithmType::Precise},
+                                               });
 }
 
 int readCount(const Json& row) {

@@ -108,7 +108,8 @@ void parseGameModesData(LevelData& level, const Json& document) {
         if (level.gameModes.contains(name))
             entry["Name"].fail("is given twice");
         level.gameModeNames.push_back(name);
-        level.gameModes[name].defaultProperties = parseModeProperties(entry.required("Properties"), name == defaultName);
+        level.gameModes[name].defaultProperties =
+            parseModeProperties(entry.required("Properties"), name == defaultName);
     }
     if (!document.isValid())
         return;
@@ -117,7 +118,8 @@ void parseGameModesData(LevelData& level, const Json& document) {
 
     for (auto& [name, mode] : level.gameModes) {
         if (name != defaultName)
-            inherit(mode.defaultProperties, level.gameModes.at(defaultName).defaultProperties, EmptySpaceAboveAndBelowProperty::kType);
+            inherit(mode.defaultProperties, level.gameModes.at(defaultName).defaultProperties,
+                    EmptySpaceAboveAndBelowProperty::kType);
     }
 
     // Meters come last: their exit points copy the finished properties of other modes.

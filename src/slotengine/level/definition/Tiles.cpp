@@ -21,7 +21,8 @@ std::vector<float> readWeights(const Json& json, std::size_t reelCount) {
     return weights;
 }
 
-std::shared_ptr<const IWinRule> makeCountRule(std::vector<PayTableRowByCount> rows, AlgorithmType type, bool isWinGroup) {
+std::shared_ptr<const IWinRule> makeCountRule(std::vector<PayTableRowByCount> rows, AlgorithmType type,
+                                              bool isWinGroup) {
     if (auto algorithm = createWinlineAlgorithm(type))
         return std::make_shared<WinRuleByCountPerWinline>(std::move(rows), std::move(algorithm), isWinGroup);
     return std::make_shared<WinRuleByCountPerGrid>(std::move(rows), isWinGroup);
@@ -116,7 +117,8 @@ void checkModeCanBeDrawn(const std::string& name, const GameModeData& mode, cons
             return tile.weights[reel] > 0.0f && (!heights || std::ranges::count(*heights, 1) > 0);
         };
         if (std::ranges::none_of(mode.tiles, canLandShort))
-            section.fail(fmt::format("no tile of \"Height\" 1 has a \"Probability\" on reel {} in mode \"{}\"", reel, name));
+            section.fail(
+                fmt::format("no tile of \"Height\" 1 has a \"Probability\" on reel {} in mode \"{}\"", reel, name));
     }
 
     const bool hasMystery = std::ranges::any_of(mode.tiles, [](const SlotTile& tile) { return tile.flags.mystery; });

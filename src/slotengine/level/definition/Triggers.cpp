@@ -10,11 +10,12 @@ namespace zx::definition {
 namespace {
 
 HiddenSelectionRewardType getHiddenSelectionRewardTypeByString(const Json& name) {
-    return reading::named<HiddenSelectionRewardType>(name, {
-        {"FreeSpinCount", HiddenSelectionRewardType::FreeSpinCount},
-        {"Multiplier", HiddenSelectionRewardType::Multiplier},
-        {"XPMultiplier", HiddenSelectionRewardType::XpMultiplier},
-    });
+    return reading::named<HiddenSelectionRewardType>(name,
+                                                     {
+                                                         {"FreeSpinCount", HiddenSelectionRewardType::FreeSpinCount},
+                                                         {"Multiplier", HiddenSelectionRewardType::Multiplier},
+                                                         {"XPMultiplier", HiddenSelectionRewardType::XpMultiplier},
+                                                     });
 }
 
 void getGenericBonusGameDataTrigger(AbstractTrigger& trigger, const Json& name) {
@@ -41,7 +42,8 @@ const GameModeProperties& processTransitionType(AbstractTrigger& trigger, const 
     return level.gameModes.at(trigger.targetModeName).defaultProperties;
 }
 
-void setTriggerRuleForTrigger(Trigger& trigger, const Json& entry, const GameModeProperties& defaults, const RowCounts& rowCounts) {
+void setTriggerRuleForTrigger(Trigger& trigger, const Json& entry, const GameModeProperties& defaults,
+                              const RowCounts& rowCounts) {
     const AlgorithmType type = stringToAlgorithmType(entry.required("Algorithm"));
     std::vector<TriggerPayTableRowPrecise> preciseRows;
     std::vector<TriggerPayTableRowByCount> countRows;
@@ -60,7 +62,8 @@ void setTriggerRuleForTrigger(Trigger& trigger, const Json& entry, const GameMod
     else if (type == AlgorithmType::Scatter)
         trigger.rule = std::make_shared<TriggerRuleByCountPerGrid>(std::move(countRows));
     else
-        trigger.rule = std::make_shared<TriggerRuleByCountPerWinline>(std::move(countRows), createWinlineAlgorithm(type));
+        trigger.rule =
+            std::make_shared<TriggerRuleByCountPerWinline>(std::move(countRows), createWinlineAlgorithm(type));
 }
 
 // Of two tiles with one name, the later counts.
@@ -83,8 +86,9 @@ std::vector<MeterExitPoint> parseExitPoints(const Json& entries, int start, cons
         exitPoint.priority = entry.get<int>("Priority");
         exitPoint.properties = getGameModePropertiesForTrigger(entry, processTransitionType(exitPoint, entry, level));
     }
-    std::ranges::stable_sort(exitPoints, std::ranges::greater{},
-                             [start](const MeterExitPoint& point) { return std::abs(std::int64_t{point.exitPoint} - start); });
+    std::ranges::stable_sort(exitPoints, std::ranges::greater{}, [start](const MeterExitPoint& point) {
+        return std::abs(std::int64_t{point.exitPoint} - start);
+    });
     return exitPoints;
 }
 
@@ -99,13 +103,13 @@ void addBonusGameNames(std::set<std::string>& names, const GameModeProperties& p
 
 TransitionType stringToTransition(const Json& name) {
     return reading::named<TransitionType>(name, {
-        {"Direct", TransitionType::Direct},
-        {"DirectFreeSpinPopup", TransitionType::DirectFreeSpinPopup},
-        {"DirectBonusPopup", TransitionType::DirectBonusPopup},
-        {"HiddenSelectionPopup", TransitionType::HiddenSelectionPopup},
-        {"PickAGameModePopup", TransitionType::PickAGameModePopup},
-        {"GenericTransitionPopup", TransitionType::GenericTransitionPopup},
-    });
+                                                    {"Direct", TransitionType::Direct},
+                                                    {"DirectFreeSpinPopup", TransitionType::DirectFreeSpinPopup},
+                                                    {"DirectBonusPopup", TransitionType::DirectBonusPopup},
+                                                    {"HiddenSelectionPopup", TransitionType::HiddenSelectionPopup},
+                                                    {"PickAGameModePopup", TransitionType::PickAGameModePopup},
+                                                    {"GenericTransitionPopup", TransitionType::GenericTransitionPopup},
+                                                });
 }
 
 void getRewardOptionsForTrigger(AbstractTrigger& trigger, const Json& entry) {
@@ -126,7 +130,8 @@ std::shared_ptr<MetersProperty> parseMetersProperty(const Json& entries, const L
     auto meters = std::make_shared<std::vector<Meter>>();
     for (const Json& entry : entries.items()) {
         const int start = entry.get<int>("Start");
-        meters->push_back({start, entry.get<std::string>("Name"), parseExitPoints(entry.required("ExitPoints"), start, level)});
+        meters->push_back(
+            {start, entry.get<std::string>("Name"), parseExitPoints(entry.required("ExitPoints"), start, level)});
     }
     return std::make_shared<MetersProperty>(std::move(meters));
 }
