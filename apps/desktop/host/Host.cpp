@@ -1,0 +1,117 @@
+#include "host/Host.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Settings.h"
+#include "engine/graph/Stage.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "host/SheetView.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr double kLastRequestSeconds = 2;
+// Above a banner, or whatever else stand-ins put on the overlay.
+constexpr int kSheetZ = 1000;
+
+} // namespace
+
+Host::Host(HostOptions options)
+    : m_options(std::move(options)), m_dataFolder(m_options.dataFolder), m_log(dataFolder() + "standins.log") {
+    files().setResourceRoot(builtAssetsFolder() + "resources/");
+    if (!files().directoryExists(files().resourceRoot()))
+        throw StartFailure(
+            fmt::format("the game's resources are not in {}; ./run builds them", files().resourceRoot()));
+    files().setWritablePath(dataFolder() + "files/");
+    if (!files().createDirectory(files().writablePath()) || !settings().open(dataFolder() + "settings.db"))
+        throw StartFailure(fmt::format("cannot save in {}", dataFolder()));
+
+    stage().setFrameSize(m_options.frameSize);
+    http().setOffline(m_options.offline);
+    m_platform = std::make_unique<DesktopPlatform>(*this);
+}
+
+Host::~Host() {
+    setHidden(true);
+    http().drain(kLastRequestSeconds);
+    m_sheet = nullptr;
+    stage().clear();
+    m_game.reset();
+    m_platform.reset();
+    Object::collectGarbage();
+    audio().stopAll();
+    settings().close();
+    stage().resume();
+}
+
+void Host::launch(std::unique_ptr<Application> game) {
+    m_game = std::move(game);
+    if (!m_game->onLaunch())
+        throw StartFailure("the game could not be launched");
+}
+
+void Host::step() {
+    if (m_hidden)
+        return;
+    if (m_sheet)
+        advanceSheet();
+    else if (!m_waitingSheets.empty())
+        openNextSheet();
+    stage().step();
+}
+
+void Host::setHidden(bool hidden) {
+    m_hidden = hidden;
+    updateBackground();
+}
+
+void Host::showSheet(std::string standIn, Sheet sheet, std::optional<std::string> answer) {
+    m_waitingSheets.push_back({std::move(standIn), std::move(sheet), std::move(answer)});
+}
+
+void Host::openNextSheet() {
+    WaitingSheet next = std::move(m_waitingSheets.front());
+    m_waitingSheets.pop_front();
+    m_sheetOwner = next.standIn;
+    m_log.write(m_sheetOwner, fmt::format("sheet \"{}\": {}", next.sheet.title, next.sheet.detail));
+
+    m_sheet = create<SheetView>(std::move(next.sheet));
+    updateBackground();
+    stage().overlay().addChild(m_sheet, kSheetZ);
+    if (next.answer && !m_sheet->choose(*next.answer))
+        log::error("the sheet of the stand-in \"{}\" has no choice \"{}\"", m_sheetOwner, *next.answer);
+}
+
+void Host::advanceSheet() {
+    m_sheet->advance(kStepSeconds);
+    if (!m_sheet->choice())
+        return;
+    const Sheet::Choice choice = *m_sheet->choice();
+    m_log.write(m_sheetOwner, "chose " + choice.text);
+    std::exchange(m_sheet, nullptr)->removeFromParent();
+    updateBackground();
+    invokeCopy(choice.onChosen);
+}
+
+void Host::updateBackground() {
+    const bool inBackground = m_hidden || m_sheet;
+    if (!m_game || std::exchange(m_inBackground, inBackground) == inBackground)
+        return;
+    audio().setSuspended(inBackground);
+    if (inBackground) {
+        cancelTouches();
+        m_game->onBackground();
+        stage().pause();
+        // A phone may end a game in the background without another word.
+        settings().flush();
+    } else {
+        stage().resume();
+        m_game->onForeground();
+    }
+}
+
+} // namespace host

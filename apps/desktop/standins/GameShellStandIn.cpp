@@ -1,0 +1,23 @@
+#include "engine/base/Clock.h"
+#include "host/StandIn.h"
+
+namespace host {
+namespace {
+
+// The activity around the game: its splash screen, and the moment at which it began to load.
+class GameShellStandIn : public StandIn {
+public:
+    explicit GameShellStandIn(Host& host) : StandIn(host, "game", "ndk-receiver-game") {
+        constexpr double kMillisecondsPerSecond = 1000;
+        on("removeSplashScreen", [this](const engine::Value&) { note("removed the splash screen"); });
+        on("initializeAnalytics", [this](const engine::Value&) { note("initialised analytics"); });
+        on("getGameLoadStartTime", [this, start = engine::wallClock() * kMillisecondsPerSecond](const engine::Value&) {
+            reply("getGameLoadStartTime", {{"gameLoadStartTime", start}});
+        });
+    }
+};
+
+const StandInRegistration<GameShellStandIn> registration;
+
+} // namespace
+} // namespace host
