@@ -1,0 +1,78 @@
+#include "core/app/GameFactory.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/app/GameShell.h"
+#include "core/app/startup/StartupTasks.h"
+#include "core/common/PushNotificationManager.h"
+#include "core/config/ConfigurationStorageHandler.h"
+#include "core/loading/LoadingScene.h"
+
+namespace zx {
+namespace {
+
+void postPlayerTags(const PlayerProgressManager& player) {
+    PushNotificationManager::postTags({{"PLAYER_COINS", std::to_string(player.getCredits())},
+                                       {"PLAYER_GEMS", std::to_string(player.getGems())},
+                                       {"PLAYER_STARS", std::to_string(player.getStars())}});
+}
+
+} // namespace
+
+GameFactory::GameFactory(LoadingScene* loadingScene) : m_loadingScene(loadingScene) {
+    GameShell::removeSplashScreen();
+    GameShell::getGameLoadStartTime(
+        engine::whileAlive(&m_firstRun, [this](double milliseconds) { m_firstRun.setLoadStartTime(milliseconds); }));
+    ConfigurationStorageHandler::initialize();
+    addLoadingProcessesInChain(m_loadingChain, m_game);
+    m_loadingChain.execute();
+}
+
+GameFactory::~GameFactory() = default;
+
+void GameFactory::updateProgress(int weight) {
+    if (m_loadingScene)
+        m_loadingScene->increaseProgressBy(m_loadingChain.percentOf(weight));
+}
+
+void GameFactory::allTaskComplete() {
+    addObservers();
+    createMainMenuScene();
+}
+
+void GameFactory::addObservers() {
+    addSceneObservers();
+    addPopupObservers();
+    addRewardObservers();
+    addSessionObservers();
+}
+
+void GameFactory::addSceneObservers() {
+    observe(kOpenMainMenuScene, [this] { createMainMenuScene(); });
+
+    observe(kMainMenuLoaded, [this] {
+        onMainMenuLoaded();
+        FirstRunReporter::postScreenEvent("DisplayMainMenu", "DisplayMainMenuFirstEver");
+    });
+
+    observe(kOpenIngameScene, [] { FirstRunReporter::postScreenEvent("DisplayLevel", "DisplayLevelFirstEver"); });
+
+    observe(kFirstRunTimeToSpin, [this] { m_firstRun.onFirstSpin(); });
+}
+
+void GameFactory::createMainMenuScene() {
+    postPlayerTags(m_game.player);
+    AnalyticsHandler::postCrashlyticsCustomLog("Creating main menu scene");
+    m_game.popups.clearAllTasks();
+}
+
+void GameFactory::onMainMenuLoaded() {
+    if (std::exchange(m_mainMenuArrivalPending, false))
+        onMainMenuArrival();
+}
+
+void GameFactory::onMainMenuArrival() {
+    m_firstRun.onMainMenuArrival();
+    m_managedBackgroundTask = false;
+}
+
+} // namespace zx

@@ -1,0 +1,75 @@
+#include "core/app/GameFactory.h"
+
+#include "core/app/GameShell.h"
+#include "core/common/ViewManager.h"
+#include "core/sound/SoundsHandler.h"
+#include "engine/graph/Stage.h"
+
+namespace zx {
+namespace {
+
+void dispatchInOrder(std::initializer_list<engine::Event<>> events) {
+    for (const engine::Event<> event : events)
+        engine::dispatch(event);
+}
+
+} // namespace
+
+void GameFactory::addSessionObservers() {
+    observe(kAppComesForeground, [this] { onAppComesForeground(); });
+    observe(kAppComesBackground, [this] { onAppComesBackground(); });
+    observe(kBackButtonPressed, [this] { onBackButtonPressed(); });
+
+    for (const engine::Event<> errand : {kShareTaskStarted, kManagedBackgroundTaskStarted, kInAppPurchaseTaskStarted}) {
+        observe(errand, [this] {
+            managedBackgroundEventStarted();
+            markNotSessionEnd();
+        });
+    }
+    // The return from a login does start a new session.
+    observe(kFacebookLoginTaskStarted, [this] { managedBackgroundEventStarted(); });
+}
+
+void GameFactory::onPause() {
+    dispatchInOrder({kAdsLimitSessionEnded, kAchievementBackgroundNotifications, kLevelBackgroundNotifications,
+                     kFreeSpinsBackgroundNotifications, kLocalNotificationRegister, kAppComesBackground});
+}
+
+void GameFactory::onResume() {
+    m_timers.once("dispatchEventKey", 0, [this] { dispatchCustomEvents(); });
+}
+
+void GameFactory::dispatchCustomEvents() {
+    dispatchInOrder({kMoreGamesForegroundNotification, kLevelUnlockNotification, kFreeSpinsForegroundNotifications,
+                     kLocalNotificationCancel, kAppComesForeground});
+}
+
+void GameFactory::onAppComesBackground() {
+    m_firstRun.onBackground();
+    m_game.playerActions.logUserActions();
+
+    SoundsHandler::pauseAll(kAppPauseLevel);
+}
+
+void GameFactory::onAppComesForeground() {
+    if (!std::exchange(m_notSessionEnd, false))
+        dispatchInOrder({kPromoLimitSessionEnded, kSpecialOfferSessionStarted, kRespinSessionReset});
+
+    if (ViewManager::isMainMenuSceneLoaded())
+        m_mainMenuArrivalPending = true;
+
+    GameShell::removeSplashScreen();
+    SoundsHandler::resumeAll(kAppPauseLevel);
+}
+
+void GameFactory::onBackButtonPressed() {
+    exitGame();
+}
+
+void GameFactory::exitGame() {
+    dispatchInOrder({kLevelBackgroundNotifications, kLocalNotificationRegister});
+    m_game.playerActions.logUserActions();
+    engine::stage().requestQuit();
+}
+
+} // namespace zx

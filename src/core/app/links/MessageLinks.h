@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/queues/PopUpTask.h"
+
+#include <string>
+
+namespace zx {
+
+// Shows a notice with one button, and completes however that is closed. The texts are shown as they are.
+class NoticeLink : public PopupLink {
+public:
+    NoticeLink(std::string title, std::string message) : m_title(std::move(title)), m_message(std::move(message)) {}
+
+private:
+    void showOn(engine::Node* popupLayer) override;
+
+    std::string m_title;
+    std::string m_message;
+};
+
+class UnsupportedLevelPopupLink final : public NoticeLink {
+public:
+    UnsupportedLevelPopupLink();
+};
+
+class LevelNotReadyPopupLink final : public NoticeLink {
+public:
+    LevelNotReadyPopupLink();
+};
+
+class LeaderboardLoadFailPopupLink final : public NoticeLink {
+public:
+    explicit LeaderboardLoadFailPopupLink(std::string message);
+};
+
+// Asks whether to try a level's download again, and passes the answer on as kLevelBundleRetryDownload.
+class DownloadFailPopupLink final : public PopupLink {
+public:
+    explicit DownloadFailPopupLink(int level) : m_level(level) {}
+
+private:
+    void showOn(engine::Node* popupLayer) override;
+
+    int m_level;
+};
+
+} // namespace zx

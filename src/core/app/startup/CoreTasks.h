@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/app/FirstRunReporter.h"
+#include "core/app/startup/StartupTasks.h"
+#include "core/common/CommonModule.h"
+#include "core/config/ConfigurationStorageHandler.h"
+#include "core/config/ParseHandler.h"
+#include "core/localization/LocalizationHandler.h"
+#include "core/sound/SoundsHandler.h"
+
+namespace zx {
+
+struct LoadLocalizationFile final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override {
+        LocalizationHandler::setDefaultLanguage("en");
+        LocalizationHandler::loadCurrentLanguageFile("data/", "GameText");
+    }
+};
+
+struct InitializeParser final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override {
+        ParseHandler::initialize(ConfigurationStorageHandler::getValueForKey("PARSE_APP_ID_RELEASE"),
+                                 ConfigurationStorageHandler::getValueForKey("PARSE_REST_API_KEY_RELEASE"),
+                                 ConfigurationStorageHandler::getValueForKey("PARSE_BASE_URL_RELEASE"));
+    }
+};
+
+struct InitializeCommonModule final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { CommonModule::getInstance()->initialize(); }
+};
+
+struct InitializeSounds final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { SoundsHandler::initialize(); }
+};
+
+struct InitializeAnalytics final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override {
+        AnalyticsHandler::initialize();
+        FirstRunReporter::postGameStart();
+    }
+};
+
+} // namespace zx

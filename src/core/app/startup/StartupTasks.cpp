@@ -1,0 +1,16 @@
+#include "core/app/startup/StartupTasks.h"
+
+#include "core/app/startup/CoreTasks.h"
+#include "core/loading/LoadingChain.h"
+
+namespace zx {
+
+void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
+    chain.add<LoadLocalizationFile>(game, 3);
+    chain.add<InitializeParser>(game, 3);
+    chain.add<InitializeCommonModule>(game, 5);
+    chain.add<InitializeSounds>(game, 5);
+    chain.add<InitializeAnalytics>(game, 3);
+}
+
+} // namespace zx
