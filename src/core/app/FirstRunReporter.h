@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/base/Object.h"
-
 #include <string>
 
 namespace zx {
 
 // Tells analytics how the first session of each version goes: how long it took to load, to spin and to leave.
 // A first session lasts until the first background, however often the app is started before that.
-class FirstRunReporter : public engine::Watchable {
+class FirstRunReporter {
 public:
     static bool isVersionFirstSessionEver();
     static bool isGameFirstSessionEver();

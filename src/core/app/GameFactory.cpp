@@ -21,7 +21,7 @@ void postPlayerTags(const PlayerProgressManager& player) {
 GameFactory::GameFactory(LoadingScene* loadingScene) : m_loadingScene(loadingScene) {
     GameShell::removeSplashScreen();
     GameShell::getGameLoadStartTime(
-        engine::whileAlive(&m_firstRun, [this](double milliseconds) { m_firstRun.setLoadStartTime(milliseconds); }));
+        engine::whileAlive(this, [this](double milliseconds) { m_firstRun.setLoadStartTime(milliseconds); }));
     ConfigurationStorageHandler::initialize();
     addLoadingProcessesInChain(m_loadingChain, m_game);
     m_loadingChain.execute();
@@ -68,6 +68,7 @@ void GameFactory::createMainMenuScene() {
 void GameFactory::onMainMenuLoaded() {
     if (std::exchange(m_mainMenuArrivalPending, false))
         onMainMenuArrival();
+    checkForUpdateAlert();
 }
 
 void GameFactory::onMainMenuArrival() {

@@ -12,7 +12,7 @@ class LoadingScene;
 // The composition root. It owns the long-lived managers and runs the start-up tasks behind the loading scene;
 // from then on it routes the app-wide events: to a scene, to a popup, to the wallet.
 // Its work is spread over GameFactory.cpp (start-up and scenes), GameFactoryPopups.cpp and GameFactorySession.cpp.
-class GameFactory final : private ILoadProgressDelegate {
+class GameFactory final : public engine::Watchable, private ILoadProgressDelegate {
 public:
     explicit GameFactory(LoadingScene* loadingScene);
     ~GameFactory() override;
@@ -43,6 +43,9 @@ private:
     // Popups and rewards
     void addPopupObservers();
     void addRewardObservers();
+    void checkForUpdateAlert();
+    void onUpdateAlertLoaded(bool forced);
+    void queueUpdateAlert();
 
     // Leaving and returning
     void addSessionObservers();
@@ -65,6 +68,8 @@ private:
     bool m_managedBackgroundTask = false;
     // The next return goes on with the same session.
     bool m_notSessionEnd = false;
+    // The update alert is offered once in a run.
+    bool m_versionAlertHandled = false;
 
     engine::Timers m_timers;
     engine::Subscriptions m_observers;

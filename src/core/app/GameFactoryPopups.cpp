@@ -1,6 +1,9 @@
 #include "core/app/GameFactory.h"
 
 #include "core/app/links/MessageLinks.h"
+#include "core/app/links/SocialLinks.h"
+#include "core/common/ViewManager.h"
+#include "core/social/VersionUpdateModule.h"
 
 namespace zx {
 
@@ -9,6 +12,33 @@ void GameFactory::addPopupObservers() {
     observe(kUnsupportedLevelSelected, [this] { m_game.popups.add<UnsupportedLevelPopupLink>(); });
     observe(kLevelNotReady, [this] { m_game.popups.add<LevelNotReadyPopupLink>(); });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
+
+    // Social
+    observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });
+
+    // Updates
+    observe(kVersionUpdateEnded, [this] { m_versionAlertHandled = true; });
+}
+
+void GameFactory::checkForUpdateAlert() {
+    if (m_versionAlertHandled)
+        return;
+    VersionUpdateModule* updates = VersionUpdateModule::getInstance();
+    if (updates->isUpdateAlertAvailable())
+        queueUpdateAlert();
+    else
+        updates->setCallBack(engine::whileAlive(this, [this](bool forced) { onUpdateAlertLoaded(forced); }));
+}
+
+void GameFactory::onUpdateAlertLoaded(bool forced) {
+    // With nowhere to show it, the alert waits for the lobby's next load.
+    if (!m_versionAlertHandled && ViewManager::canShowPopups() && (forced || ViewManager::isMainMenuSceneLoaded()))
+        queueUpdateAlert();
+}
+
+void GameFactory::queueUpdateAlert() {
+    m_versionAlertHandled = true;
+    m_game.popups.add<VersionUpdatePopupLink>();
 }
 
 void GameFactory::addRewardObservers() {

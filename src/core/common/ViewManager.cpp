@@ -16,10 +16,6 @@ void showScene(engine::Scene* scene) {
     s_lastShown = scene;
 }
 
-bool isSceneChanging() {
-    return s_lastShown && s_lastShown != engine::stage().runningScene();
-}
-
 SceneKind runningSceneKind() {
     const auto* scene = dynamic_cast<const AppScene*>(engine::stage().runningScene());
     return scene ? scene->kind() : SceneKind::Loading;
@@ -32,6 +28,11 @@ bool isMainMenuSceneLoaded() {
 engine::Node* getPopupLayer() {
     const engine::Scene* scene = engine::stage().runningScene();
     return scene ? scene->child(POPUP_LAYER_NAME) : nullptr;
+}
+
+bool canShowPopups() {
+    const bool isSceneChanging = s_lastShown && s_lastShown != engine::stage().runningScene();
+    return !isSceneChanging && getPopupLayer();
 }
 
 bool showPopup(engine::Node* popup) {

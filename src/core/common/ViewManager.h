@@ -27,14 +27,14 @@ inline constexpr std::string_view POPUP_LAYER_NAME = "PopupLayer";
 
 // Stops the sound effects. The scene takes the stage at the frame's end, with no transition.
 void showScene(engine::Scene* scene);
-// Whether the running scene is in its last frame.
-bool isSceneChanging();
 // Loading, unless the lobby or a level is running.
 SceneKind runningSceneKind();
 bool isMainMenuSceneLoaded();
 
 // Null when the running scene has none.
 engine::Node* getPopupLayer();
+// Whether there is a popup layer, and its scene is not about to be replaced.
+bool canShowPopups();
 // False, with nothing shown, when there is no popup or no popup layer.
 bool showPopup(engine::Node* popup);
 

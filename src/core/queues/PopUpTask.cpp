@@ -9,9 +9,8 @@ void PopUpTask::complete() {
 }
 
 void PopupLink::process() {
-    engine::Node* popupLayer = ViewManager::getPopupLayer();
-    if (popupLayer && !ViewManager::isSceneChanging())
-        showOn(popupLayer);
+    if (ViewManager::canShowPopups())
+        showOn(ViewManager::getPopupLayer());
     else
         complete();
 }

@@ -7,6 +7,9 @@
 #include "core/config/ConfigurationStorageHandler.h"
 #include "core/config/ParseHandler.h"
 #include "core/localization/LocalizationHandler.h"
+#include "core/social/FacebookHandler.h"
+#include "core/social/VersionUpdateModule.h"
+#include "core/social/XPlatformShareHandler.h"
 #include "core/sound/SoundsHandler.h"
 
 namespace zx {
@@ -38,12 +41,27 @@ struct InitializeSounds final : StartupTask {
     void process() override { SoundsHandler::initialize(); }
 };
 
+struct InitializeXPlatformShare final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { XPlatformShareHandler::initialize(); }
+};
+
+struct InitializeFacebook final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { FacebookHandler::initialize(); }
+};
+
 struct InitializeAnalytics final : StartupTask {
     using StartupTask::StartupTask;
     void process() override {
         AnalyticsHandler::initialize();
         FirstRunReporter::postGameStart();
     }
+};
+
+struct InitializeVersionUpdate final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { VersionUpdateModule::getInstance()->initialize(true); }
 };
 
 } // namespace zx

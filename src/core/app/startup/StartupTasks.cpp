@@ -10,7 +10,10 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeParser>(game, 3);
     chain.add<InitializeCommonModule>(game, 5);
     chain.add<InitializeSounds>(game, 5);
+    chain.add<InitializeXPlatformShare>(game, 3);
+    chain.add<InitializeFacebook>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
+    chain.add<InitializeVersionUpdate>(game, 3);
 }
 
 } // namespace zx
