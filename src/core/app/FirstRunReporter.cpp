@@ -55,7 +55,8 @@ void FirstRunReporter::onFirstSpin() const {
 void FirstRunReporter::onBackground() const {
     engine::settings().setBool(kGameFirstSession, false);
     if (VersionFlag::take(kVersionFirstSession))
-        AnalyticsHandler::postCustomEvent("FirstRunSessionLength", getStringFromDouble(secondsSinceArrival()), kSendNow);
+        AnalyticsHandler::postCustomEvent("FirstRunSessionLength", getStringFromDouble(secondsSinceArrival()),
+                                          kSendNow);
 }
 
 double FirstRunReporter::secondsSinceArrival() const {

@@ -4,6 +4,7 @@
 #include "core/app/GameServices.h"
 #include "core/common/AppEvents.h"
 #include "core/loading/LoadingChain.h"
+#include "engine/base/Object.h"
 
 namespace zx {
 

@@ -21,7 +21,8 @@ struct RecordingPlatform : engine::Platform {
         const Value message = engine::parseJsonValue(json).value();
         const Value& event = message["calling_method_params"];
         if (message["calling_method_name"].asString() == "postCustomEvent")
-            events[event["eventName"].asString()].push_back(event[event.contains("eventValue") ? "eventValue" : "eventParams"]);
+            events[event["eventName"].asString()].push_back(
+                event[event.contains("eventValue") ? "eventValue" : "eventParams"]);
     }
 
     std::map<std::string, std::vector<Value>> events;

@@ -1,9 +1,9 @@
+#include "engine/ui/Text.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UIChildCaster.h"
 #include "core/common/Ui.h"
 #include "engine/bridge/Platform.h"
-#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace zx {

@@ -44,7 +44,9 @@ TEST_F(PopupTest, DialogsAnswerEachButtonAndTheBackKey) {
     using Maker = DialogPopup* (*)(bool cancelable);
     const Maker info = [](bool) -> DialogPopup* { return NormalPopup::createInfoPopup("T", "m"); };
     const Maker single = [](bool c) -> DialogPopup* { return NormalPopup::createSingleButtonPopup("T", "m", "OK", c); };
-    const Maker twin = [](bool c) -> DialogPopup* { return NormalPopup::createDoubleButtonPopup("T", "m", "Y", "N", c); };
+    const Maker twin = [](bool c) -> DialogPopup* {
+        return NormalPopup::createDoubleButtonPopup("T", "m", "Y", "N", c);
+    };
     const Maker excitingSingle = [](bool c) -> DialogPopup* {
         return ExcitingPopup::createSingleButtonPopup("Zunovexa_logo.png", "T", "m", "OK", c);
     };

@@ -8,7 +8,9 @@ namespace {
 
 class SoundsHandlerTest : public testing_support::GameTest {
 protected:
-    static Sound* startMusic() { return SoundsHandler::music().find(SoundsHandler::playMusic("homescreen-music", true)); }
+    static Sound* startMusic() {
+        return SoundsHandler::music().find(SoundsHandler::playMusic("homescreen-music", true));
+    }
 };
 
 TEST_F(SoundsHandlerTest, ResolvesShortNames) {

@@ -22,9 +22,9 @@ LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
     : NoticeLink(localized("Leaderboard_error"), std::move(message)) {}
 
 void DownloadFailPopupLink::showOn(engine::Node* popupLayer) {
-    NormalPopup* popup = NormalPopup::createDoubleButtonPopup(localized("Download_fail_title"),
-                                                              localized("Download_fail_desc"), localized("Yes_button"),
-                                                              localized("No_button"), true);
+    NormalPopup* popup =
+        NormalPopup::createDoubleButtonPopup(localized("Download_fail_title"), localized("Download_fail_desc"),
+                                             localized("Yes_button"), localized("No_button"), true);
     popup->setAnswerCallback(keptAlive([this](DialogAnswer answer) {
         engine::dispatch(kLevelBundleRetryDownload, answer == DialogAnswer::Ok ? m_level : kNoLevel);
         complete();
