@@ -1,0 +1,117 @@
+#include "Pictures.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
+#include "engine/graph/ParticleSystem.h"
+#include "engine/graph/Sprite.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing_support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PictureCache : public EngineTest {
+protected:
+    // A sheet with the one frame "item.png", of that width.
+    std::string writeSheet(const std::string& name, int width) {
+        writeBlocks(dataFolder() + name + ".png", {{kRed}});
+        const ValueMap frames{{"item.png", ValueMap{{"rect", ValueList{0, 0, width, 20}}}}};
+        writePropertyList(dataFolder() + name + ".plist", ValueMap{{"texture", name + ".png"}, {"frames", frames}});
+        return dataFolder() + name + ".plist";
+    }
+
+    static double itemWidth() {
+        const FrameRef frame = spriteFrames().find("item.png");
+        return frame ? frame->size.width : 0;
+    }
+};
+
+TEST_F(PictureCache, TheSheetAddedLastOwnsASharedName) {
+    const std::string first = writeSheet("first", 11);
+    const std::string second = writeSheet("second", 12);
+    spriteFrames().addSheet(first);
+    spriteFrames().addSheet(second);
+    EXPECT_EQ(itemWidth(), 12);
+    spriteFrames().addSheet(first);
+    EXPECT_EQ(itemWidth(), 11);
+    spriteFrames().removeSheet(first);
+    spriteFrames().removeSheet(first);
+    EXPECT_EQ(itemWidth(), 12);
+}
+
+TEST_F(PictureCache, PurgingDropsWhatIsUnusedAndNeverWhatIsShown) {
+    stage().setContentScale(0.5);
+    spriteFrames().addSheet(writeSheet("sheet", 10));
+    const std::weak_ptr texture = scene().add<Sprite>("item.png")->frame()->texture;
+    const auto purge = [] {
+        step();
+        spriteFrames().purgeUnused();
+        textures().purgeUnused();
+    };
+    purge();
+    EXPECT_EQ(itemWidth(), 20);
+    scene().removeAllChildren();
+    purge();
+    EXPECT_EQ(itemWidth(), 0);
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(PictureCache, EachPreloadCallsBackOnceOnALaterStep) {
+    std::vector<bool> results;
+    const auto record = [&](const std::shared_ptr<Texture>& texture) { results.push_back(texture != nullptr); };
+    textures().preload("missing.png", record);
+    textures().preload(writeBlocks(dataFolder() + "there.png", {{kRed}}), record);
+    EXPECT_TRUE(results.empty());
+    step(3);
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("missing.png")));
+}
+
+TEST_F(PictureCache, EachBadFileGivesOneErrorThatNamesItAndAnEmptyNode) {
+    using Make = Node* (*)(const std::string&);
+    const Make sprite = [](const std::string& file) -> Node* { return create<Sprite>(file); };
+    const Make label = [](const std::string& file) -> Node* { return create<Label>(file, "A"); };
+    const Make text = [](const std::string& file) -> Node* { return create<Text>(file, 20, "A"); };
+    const Make particles = [](const std::string& file) -> Node* { return create<ParticleSystem>(file); };
+    const Make sheet = [](const std::string& file) -> Node* {
+        spriteFrames().addSheet(file);
+        return create<Sprite>(spriteFrames().find("item.png"));
+    };
+    const std::string png = *files().read(writeBlocks(dataFolder() + "whole.png", {{kRed}}));
+    const std::string plist = *files().read(writeSheet("whole", 10));
+    const std::string trueType = *files().read("gfx/fonts/body.ttf");
+    const std::string pageless = writeSheet("pageless", 10);
+    files().removeFile(dataFolder() + "pageless.png");
+
+    const std::vector<std::tuple<Make, std::string, std::string>> cases{
+        {sprite, "missing.png", "missing.png"},
+        {sprite, writeFile("empty.png", ""), "empty.png"},
+        {sprite, writeFile("cut.png", png.substr(0, png.size() - 20)), "cut.png"},
+        {sprite, writeFile("vast.png", std::string(png).replace(16, 2, "\x7f\x7f")), "vast.png"},
+        {sheet, "missing.plist", "missing.plist"},
+        {sheet, writeFile("cut.plist", plist.substr(0, plist.size() / 2)), "cut.plist"},
+        {sheet, pageless, "pageless.png"},
+        {sheet, writeSheet("overhanging", 21), "overhanging.plist"},
+        {label, "missing.fnt", "missing.fnt"},
+        {label, writeFile("cut.fnt", R"({"page": "whole.png", "gly)"), "cut.fnt"},
+        {label, writeFile("list.fnt", "[]"), "list.fnt"},
+        {label, writeFile("pageless.fnt", R"({"page": "lost.png", "glyphs": {}})"), "lost.png"},
+        {text, "missing.ttf", "missing.ttf"},
+        {text, writeFile("cut.ttf", trueType.substr(0, 100)), "cut.ttf"},
+        {particles, "missing.plist", "missing.plist"},
+        {particles, writeFile("other.plist", plist), "other.plist"},
+    };
+    for (const auto& [make, file, named] : cases) {
+        SCOPED_TRACE(file);
+        Node* node = make(file);
+        scene().addChild(node);
+        step(2);
+        EXPECT_EQ(node->size(), Size{});
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(named)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "Pictures.h"
+#include "engine/animation/Layout.h"
+#include "engine/base/Clock.h"
+#include "engine/files/FileSystem.h"
+#include "engine/graph/ClippingNode.h"
+#include "engine/graph/DrawNode.h"
+#include "engine/graph/ParticleSystem.h"
+#include "engine/graph/RenderTexture.h"
+#include "engine/graph/Sprite.h"
+#include "engine/files/PropertyList.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing_support;
+
+// A stage of 200x200 on which a point is a pixel.
+class Pixels : public EngineTest {
+protected:
+    struct Sample {
+        int x, y;
+        Color color;
+    };
+
+    Pixels() { resize({200, 200}); }
+    void SetUp() override { ASSERT_TRUE(m_window); }
+
+    static void resize(Size size) {
+        stage().setFrameSize(size);
+        stage().setDesignHeight(size.height);
+    }
+
+    Bitmap capture() { return m_window->capture(); }
+    int drawCalls() { return m_window->renderer().drawCalls(); }
+
+    void expectPixels(const std::vector<Sample>& samples) {
+        constexpr int kTolerance = 3;
+        const Bitmap picture = capture();
+        for (const auto& [x, y, wanted] : samples) {
+            const Color got = picture.at(x, picture.height - 1 - y);
+            const int error = std::max({abs(got.r - wanted.r), abs(got.g - wanted.g), abs(got.b - wanted.b)});
+            EXPECT_LE(error, kTolerance) << fmt::format("({}, {}) is {} {} {}", x, y, got.r, got.g, got.b);
+        }
+    }
+
+    // The smallest rectangle around the pixels of about that colour.
+    Rect extentOf(Color color) {
+        const Bitmap picture = capture();
+        Vec2 low = picture.size().at({1, 1});
+        Vec2 high;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Color got = picture.at(x, picture.height - 1 - y);
+                if (abs(got.r - color.r) + abs(got.g - color.g) + abs(got.b - color.b) < 100) {
+                    low = {std::min<double>(low.x, x), std::min<double>(low.y, y)};
+                    high = {std::max<double>(high.x, x + 1), std::max<double>(high.y, y + 1)};
+                }
+            }
+        }
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
+    Sprite* blocks(const std::vector<std::vector<Color>>& rows, Vec2 position = {100, 100}) {
+        auto* sprite = create<Sprite>(writeBlocks(fmt::format("{}{}.png", dataFolder(), ++m_pictures), rows));
+        sprite->setPosition(position);
+        return sprite;
+    }
+    Sprite* quarters() { return blocks({{kRed, kGreen}, {kBlue, kWhite}}); }
+
+    static DrawNode* rectangle(const Rect& rect, Color color) {
+        auto* node = create<DrawNode>();
+        node->addRect(rect, color);
+        return node;
+    }
+
+private:
+    std::unique_ptr<Window> m_window = Window::openOffscreen();
+    int m_pictures = 0;
+};
+
+constexpr Rect kEverywhere{{-500, -500}, {1000, 1000}};
+
+TEST_F(Pixels, PicturesAreUprightAndFlipAndTurnClockwise) {
+    Sprite* sprite = quarters();
+    scene().addChild(sprite);
+    expectPixels({{90, 110, kRed}, {110, 110, kGreen}, {90, 90, kBlue}, {110, 90, kWhite}, {79, 100, kBlack}});
+    sprite->setFlipped(true, false);
+    expectPixels({{90, 110, kGreen}, {110, 90, kBlue}});
+    sprite->setFlipped(false, true);
+    expectPixels({{90, 110, kBlue}, {110, 90, kGreen}});
+    sprite->setFlipped(false, false);
+    sprite->setRotation(90);
+    expectPixels({{110, 110, kRed}, {90, 110, kBlue}});
+}
+
+TEST_F(Pixels, AlphaOpacityTintAndAddedLightShareOneDrawCall) {
+    Sprite* ground = blocks({{kBlue, kWhite.withAlpha(128), kRed}});
+    ground->setScale(20);
+    ground->setX(500);
+    scene().addChild(ground);
+    const auto add = [&](double y) {
+        auto* sprite = scene().add<Sprite>(ground->frame());
+        sprite->setPosition({100, y});
+        return sprite;
+    };
+    add(20);
+    add(60)->setOpacity(128);
+    add(100)->setColor(kGreen);
+    add(140)->setBlend(Blend::Additive);
+
+    expectPixels({{100, 20, {128, 128, 255}}, {100, 60, {64, 64, 255}}, {120, 60, {128, 0, 127}},
+                  {100, 100, {0, 128, 127}}, {120, 140, {255, 0, 255}}});
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(Pixels, ClearPixelsLendNoColourToAnEdge) {
+    Sprite* sprite = blocks({{kRed, kGreen.withAlpha(0)}});
+    sprite->setScale(10);
+    scene().addChild(sprite);
+    expectPixels({{100, 100, {115, 0, 0}}});
+}
+
+TEST_F(Pixels, ReducedArtIsAveragedRatherThanSampled) {
+    std::vector<Color> stripes(256, kBlack);
+    for (std::size_t i = 0; i < stripes.size(); i += 4)
+        stripes[i] = kWhite;
+    auto* sprite = scene().add<Sprite>(writeBlocks(dataFolder() + "stripes.png", std::vector(256, stripes), 1));
+    sprite->setPosition({100, 100});
+    sprite->setScale(0.125);
+    expectPixels({{100, 100, {64, 64, 64}}, {103, 100, {64, 64, 64}}});
+}
+
+TEST_F(Pixels, MergingDrawCallsNeverChangesWhatIsOnTop) {
+    const std::array colors{kRed, kGreen, kBlue};
+    std::vector<FrameRef> frames;
+    for (const Color color : colors)
+        frames.push_back(blocks({{color}})->frame());
+    Bitmap wanted(200, 200);
+    constexpr int kSprites = 150;
+    for (int i = 0; i < kSprites; ++i) {
+        const auto kind = static_cast<std::size_t>(randomInt(0, 2));
+        const int left = randomInt(0, 180);
+        const int bottom = randomInt(0, 180);
+        scene().add<Sprite>(frames[kind])->setPosition({left + 10.0, bottom + 10.0});
+        for (int pixel = 0; pixel < 20 * 20; ++pixel)
+            wanted.at(left + pixel % 20, 199 - bottom - pixel / 20) = colors[kind];
+    }
+    std::ranges::replace(wanted.pixels, kTransparent, kBlack);
+    EXPECT_TRUE(capture().pixels == wanted.pixels);
+    EXPECT_LT(drawCalls(), kSprites / 6);
+}
+
+TEST_F(Pixels, FarAwayCoordinatesStayExactAndWhatIsOutOfSightIsNotDrawn) {
+    Node* carousel = scene().add<Node>();
+    carousel->setX(-21'500'001);
+    carousel->addChild(blocks({{kRed}}, {21'500'102, 100}));
+    carousel->addChild(blocks({{kGreen}}, {21'500'500, 100}));
+    EXPECT_EQ(extentOf(kRed), (Rect{{91, 90}, {20, 20}}));
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(Pixels, RectangularClipsNestTurnAndKeepThePictureInPlace) {
+    Node* outer = scene().add<Node>();
+    outer->setSize({110, 200});
+    outer->setClipsChildren(true);
+    auto* inner = outer->add<ClippingNode>(rectangle({{0, 95}, {200, 100}}, kWhite));
+    inner->addChild(quarters());
+    scene().addChild(rectangle({{150, 0}, {10, 10}}, kGreen));
+    expectPixels({{97, 102, kRed}, {109, 102, kGreen}, {110, 102, kBlack}, {97, 95, kBlue}, {97, 94, kBlack}, {155, 5, kGreen}});
+
+    scene().removeAllChildren();
+    auto* diamond = scene().add<ClippingNode>(rectangle({{-50, -50}, {100, 100}}, kWhite));
+    diamond->setPosition({100, 100});
+    diamond->setRotation(45);
+    diamond->addChild(rectangle(kEverywhere, kRed));
+    expectPixels({{165, 100, kRed}, {100, 35, kRed}, {140, 140, kBlack}, {60, 60, kBlack}, {60, 140, kBlack}});
+}
+
+TEST_F(Pixels, MasksHonourTheirThresholdNestAndLeaveNoTrace) {
+    Sprite* fading = blocks({{kWhite, kWhite.withAlpha(100), kTransparent}});
+    auto* outer = scene().add<ClippingNode>(fading);
+    outer->addChild(rectangle(kEverywhere, kRed));
+    outer->add<ClippingNode>(blocks({{kWhite}}, {80, 115}))->addChild(rectangle(kEverywhere, kGreen));
+    outer->addChild(rectangle({{70, 105}, {5, 30}}, kWhite));
+    scene().add<ClippingNode>(blocks({{kWhite}}, {20, 20}))->addChild(rectangle(kEverywhere, kBlue));
+
+    expectPixels({{80, 95, kRed}, {100, 95, kRed}, {120, 95, kBlack}, {80, 108, kGreen}, {80, 118, kBlack},
+                  {72, 108, kWhite}, {72, 118, kBlack}, {20, 20, kBlue}});
+    outer->setAlphaThreshold(0.5);
+    outer->setOpacity(100);
+    expectPixels({{80, 95, {100, 0, 0}}, {100, 95, kBlack}});
+}
+
+TEST_F(Pixels, ARenderTextureIsUprightKeepsAlphaAndMayBePaintedInsideAMask) {
+    Node* content = create<Node>();
+    content->add<ClippingNode>(blocks({{kWhite, kWhite}, {kWhite, kTransparent}}, {20, 20}))
+        ->addChild(blocks({{kRed, kGreen}, {kBlue.withAlpha(128), kWhite}}, {20, 20}));
+    scene().addChild(rectangle(kEverywhere, kRed));
+    auto* mask = scene().add<ClippingNode>(quarters());
+    mask->add<Sprite>(renderToFrame(content, {40, 40}))->setPosition({100, 100});
+    step();
+    expectPixels({{110, 110, kGreen}, {90, 90, {127, 0, 128}}, {110, 90, kRed}});
+}
+
+TEST_F(Pixels, NineSliceKeepsItsCornersAndATrimmedFrameItsPlace) {
+    auto* image = scene().add<Image>();
+    image->setFrame(blocks({{kRed, kWhite, kWhite}, {kWhite, kGreen, kWhite}, {kWhite, kWhite, kBlue}})->frame());
+    image->setSlice({20, 20, 20, 20});
+    image->setAnchor({});
+    image->setSize({200, 100});
+    EXPECT_EQ(extentOf(kRed), (Rect{{0, 80}, {20, 20}}));
+    EXPECT_EQ(extentOf(kBlue), (Rect{{180, 0}, {20, 20}}));
+
+    scene().removeAllChildren();
+    writeBlocks(dataFolder() + "sheet.png", {{kRed, kGreen}});
+    const ValueMap frame{{"rect", ValueList{20, 0, 20, 20}}, {"offset", ValueList{10, 5}}, {"source", ValueList{100, 60}}};
+    writePropertyList(dataFolder() + "sheet.plist", ValueMap{{"texture", "sheet.png"}, {"frames", ValueMap{{"trimmed", frame}}}});
+    spriteFrames().addSheet(dataFolder() + "sheet.plist");
+    scene().add<Sprite>("trimmed")->setAnchor({});
+    EXPECT_EQ(extentOf(kGreen), (Rect{{10, 35}, {20, 20}}));
+}
+
+TEST_F(Pixels, SegmentsHaveRoundCaps) {
+    scene().add<DrawNode>()->addSegment({50, 100}, {150, 100}, 20, kRed);
+    expectPixels({{100, 117, kRed}, {100, 123, kBlack}, {33, 100, kRed}, {166, 100, kRed}, {167, 117, kBlack}});
+}
+
+TEST_F(Pixels, BitmapGlyphsFollowTheirOffsetsKerningAndAlignment) {
+    writeBlocks(dataFolder() + "page.png", {{kRed, kGreen}});
+    const std::string font = writeFile("font.fnt", R"({"page": "page.png", "lineHeight": 30, "kerning": [[65, 8364, -3]],
+        "glyphs": {"65": [0, 0, 20, 20, 0, 2, 25], "8364": [20, 0, 20, 20, 1, 8, 22]}})");
+    auto* label = scene().add<Label>(font, "A€");
+    label->setAnchor({});
+    EXPECT_EQ(label->size(), (Size{44, 30}));
+    EXPECT_EQ(extentOf(kRed), (Rect{{0, 8}, {20, 20}}));
+    EXPECT_EQ(extentOf(kGreen), (Rect{{23, 2}, {20, 20}}));
+
+    label->setText("aa\n€");
+    label->setAlign(Align::Right);
+    EXPECT_EQ(extentOf(kRed), (Rect{{0, 38}, {45, 20}}));
+    EXPECT_EQ(extentOf(kGreen), (Rect{{29, 2}, {20, 20}}));
+}
+
+TEST_F(Pixels, TrueTypeTextIsUprightAlignedAndEvenlyOutlined) {
+    auto* text = scene().add<Text>("gfx/fonts/body.ttf", 80, "L");
+    text->setAnchor({});
+    text->setBox({200, 200});
+    text->setOutline(kRed, 4);
+    const Rect letter = extentOf(kWhite);
+    const Rect outline = extentOf(kRed);
+    EXPECT_NEAR(letter.size.height, 57, 2);
+    EXPECT_NEAR(outline.size.width, letter.size.width + 8, 1);
+    EXPECT_LE((outline.center() - letter.center()).length(), 1);
+    const int right = static_cast<int>(letter.maxX()) - 3;
+    expectPixels({{right, static_cast<int>(letter.minY()) + 3, kWhite}, {right, static_cast<int>(letter.maxY()) - 3, kBlack}});
+
+    text->setAlign(Align::Center);
+    text->setVerticalAlign(VerticalAlign::Center);
+    EXPECT_LE((extentOf(kWhite).center() - Vec2{100, 100}).length(), 5);
+
+    // A letter that is new to a page already on the GPU.
+    text->setText("W");
+    EXPECT_GT(extentOf(kWhite).size.width, 55);
+}
+
+TEST_F(Pixels, ParticlesStayWhereTheyWereBornAndTheEmitterLeavesWhenDone) {
+    const ValueMap recipe{{"image", writeBlocks(dataFolder() + "spark.png", {{kRed}})}, {"maxParticles", 1},
+                          {"emissionRate", 600}, {"duration", 0.1}, {"particleLifespan", 1}, {"startSize", 10},
+                          {"angle", 90}, {"speed", 60}};
+    writePropertyList(dataFolder() + "spark.plist", recipe);
+    const WeakRef<ParticleSystem> emitter = scene().add<ParticleSystem>(dataFolder() + "spark.plist");
+    emitter->setPosition({50, 50});
+    emitter->setRemoveWhenDone(true);
+    step();
+    emitter->setX(150);
+    step(30);
+    EXPECT_EQ(extentOf(kRed), (Rect{{45, 75}, {10, 10}}));
+    wait(0.6);
+    EXPECT_FALSE(emitter);
+}
+
+TEST_F(Pixels, APictureThatIsDamagedWithinIsReportedOnceAndDrawsNothing) {
+    std::string png = *files().read(writeBlocks(dataFolder() + "good.png", {{kRed}}));
+    png.replace(png.find("IDAT") + 4, 8, "garbage!");
+    scene().add<Sprite>(writeFile("bad.png", png))->setPosition({100, 100});
+    expectPixels({{100, 100, kBlack}});
+    capture();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("bad.png")));
+}
+
+TEST_F(Pixels, ABackgroundPreloadLeavesThePictureOnTheGpu) {
+    const std::string path = writeBlocks(dataFolder() + "early.png", {{kGreen}});
+    textures().setDecodesAhead(true);
+    std::shared_ptr<Texture> loaded;
+    textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
+    while (!loaded)
+        step();
+    textures().setDecodesAhead(false);
+    writeFile("early.png", "gone");
+    scene().add<Sprite>(path);
+    expectPixels({{5, 5, kGreen}});
+}
+
+TEST_F(Pixels, TheHouseKitIsDrawnInFewCalls) {
+    resize({2048, 1152});
+    files().setSearchPaths({"gfx/HDR", "gfx/CSB", "gfx"});
+    scene().addChild(loadScreenLayout("KitShowcase.csb"));
+    const Bitmap picture = capture();
+    const Node* button = scene().require("collect");
+    const Vec2 face = button->toWorld(button->size().at({0.5, 0.22}));
+    const Color color = picture.at(static_cast<int>(face.x), picture.height - static_cast<int>(face.y));
+    EXPECT_GT(color.g, color.r + color.b) << "the button is green";
+    EXPECT_LE(drawCalls(), 40);
+}
+
+} // namespace
