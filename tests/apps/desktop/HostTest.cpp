@@ -1,7 +1,7 @@
+#include "host/Host.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
-#include "host/Host.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -43,7 +43,8 @@ public:
 
     bool onLaunch() override {
         files().setSearchPaths({"gfx/HDR", "gfx"});
-        bridge().addCallback("game", "told", [this](const Value& reply) { m_story.push_back(reply["what"].asString()); });
+        bridge().addCallback("game", "told",
+                             [this](const Value& reply) { m_story.push_back(reply["what"].asString()); });
         return true;
     }
     void onBackground() override { m_story.emplace_back("background"); }
@@ -70,7 +71,9 @@ protected:
         return std::exchange(m_story, {});
     }
 
-    static void send(const char* method, const ValueMap& parameters = {}) { bridge().send("kiosk-receiver", method, parameters); }
+    static void send(const char* method, const ValueMap& parameters = {}) {
+        bridge().send("kiosk-receiver", method, parameters);
+    }
 
     Story m_story;
     std::optional<Host> m_host;
@@ -124,7 +127,8 @@ TEST_F(DesktopHost, QuittingIsABackgroundAndKeepsSettingsAndTheDeviceId) {
 TEST_F(DesktopHost, AFolderThatIsInUseOrCannotBeMadeIsRefused) {
     using testing::ThrowsMessage;
     EXPECT_THAT([&] { DataFolder second(dataFolder()); }, ThrowsMessage<StartFailure>(HasSubstr("another game")));
-    EXPECT_THAT([&] { DataFolder below(writeFile("file", "") + "/x"); }, ThrowsMessage<StartFailure>(HasSubstr("cannot save")));
+    EXPECT_THAT([&] { DataFolder below(writeFile("file", "") + "/x"); },
+                ThrowsMessage<StartFailure>(HasSubstr("cannot save")));
 }
 
 TEST_F(DesktopHost, TheLogHoldsNoSecretAndOnlyWebAndMailAddressesOpen) {

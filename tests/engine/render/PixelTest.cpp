@@ -2,12 +2,12 @@
 #include "engine/animation/Layout.h"
 #include "engine/base/Clock.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "engine/graph/ClippingNode.h"
 #include "engine/graph/DrawNode.h"
 #include "engine/graph/ParticleSystem.h"
 #include "engine/graph/RenderTexture.h"
 #include "engine/graph/Sprite.h"
-#include "engine/files/PropertyList.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,8 +112,11 @@ TEST_F(Pixels, AlphaOpacityTintAndAddedLightShareOneDrawCall) {
     add(100)->setColor(kGreen);
     add(140)->setBlend(Blend::Additive);
 
-    expectPixels({{100, 20, {128, 128, 255}}, {100, 60, {64, 64, 255}}, {120, 60, {128, 0, 127}},
-                  {100, 100, {0, 128, 127}}, {120, 140, {255, 0, 255}}});
+    expectPixels({{100, 20, {128, 128, 255}},
+                  {100, 60, {64, 64, 255}},
+                  {120, 60, {128, 0, 127}},
+                  {100, 100, {0, 128, 127}},
+                  {120, 140, {255, 0, 255}}});
     EXPECT_EQ(drawCalls(), 1);
 }
 
@@ -170,7 +173,8 @@ TEST_F(Pixels, RectangularClipsNestTurnAndKeepThePictureInPlace) {
     auto* inner = outer->add<ClippingNode>(rectangle({{0, 95}, {200, 100}}, kWhite));
     inner->addChild(quarters());
     scene().addChild(rectangle({{150, 0}, {10, 10}}, kGreen));
-    expectPixels({{97, 102, kRed}, {109, 102, kGreen}, {110, 102, kBlack}, {97, 95, kBlue}, {97, 94, kBlack}, {155, 5, kGreen}});
+    expectPixels(
+        {{97, 102, kRed}, {109, 102, kGreen}, {110, 102, kBlack}, {97, 95, kBlue}, {97, 94, kBlack}, {155, 5, kGreen}});
 
     scene().removeAllChildren();
     auto* diamond = scene().add<ClippingNode>(rectangle({{-50, -50}, {100, 100}}, kWhite));
@@ -188,8 +192,14 @@ TEST_F(Pixels, MasksHonourTheirThresholdNestAndLeaveNoTrace) {
     outer->addChild(rectangle({{70, 105}, {5, 30}}, kWhite));
     scene().add<ClippingNode>(blocks({{kWhite}}, {20, 20}))->addChild(rectangle(kEverywhere, kBlue));
 
-    expectPixels({{80, 95, kRed}, {100, 95, kRed}, {120, 95, kBlack}, {80, 108, kGreen}, {80, 118, kBlack},
-                  {72, 108, kWhite}, {72, 118, kBlack}, {20, 20, kBlue}});
+    expectPixels({{80, 95, kRed},
+                  {100, 95, kRed},
+                  {120, 95, kBlack},
+                  {80, 108, kGreen},
+                  {80, 118, kBlack},
+                  {72, 108, kWhite},
+                  {72, 118, kBlack},
+                  {20, 20, kBlue}});
     outer->setAlphaThreshold(0.5);
     outer->setOpacity(100);
     expectPixels({{80, 95, {100, 0, 0}}, {100, 95, kBlack}});
@@ -217,8 +227,10 @@ TEST_F(Pixels, NineSliceKeepsItsCornersAndATrimmedFrameItsPlace) {
 
     scene().removeAllChildren();
     writeBlocks(dataFolder() + "sheet.png", {{kRed, kGreen}});
-    const ValueMap frame{{"rect", ValueList{20, 0, 20, 20}}, {"offset", ValueList{10, 5}}, {"source", ValueList{100, 60}}};
-    writePropertyList(dataFolder() + "sheet.plist", ValueMap{{"texture", "sheet.png"}, {"frames", ValueMap{{"trimmed", frame}}}});
+    const ValueMap frame{
+        {"rect", ValueList{20, 0, 20, 20}}, {"offset", ValueList{10, 5}}, {"source", ValueList{100, 60}}};
+    writePropertyList(dataFolder() + "sheet.plist",
+                      ValueMap{{"texture", "sheet.png"}, {"frames", ValueMap{{"trimmed", frame}}}});
     spriteFrames().addSheet(dataFolder() + "sheet.plist");
     scene().add<Sprite>("trimmed")->setAnchor({});
     EXPECT_EQ(extentOf(kGreen), (Rect{{10, 35}, {20, 20}}));
@@ -231,7 +243,8 @@ TEST_F(Pixels, SegmentsHaveRoundCaps) {
 
 TEST_F(Pixels, BitmapGlyphsFollowTheirOffsetsKerningAndAlignment) {
     writeBlocks(dataFolder() + "page.png", {{kRed, kGreen}});
-    const std::string font = writeFile("font.fnt", R"({"page": "page.png", "lineHeight": 30, "kerning": [[65, 8364, -3]],
+    const std::string font =
+        writeFile("font.fnt", R"({"page": "page.png", "lineHeight": 30, "kerning": [[65, 8364, -3]],
         "glyphs": {"65": [0, 0, 20, 20, 0, 2, 25], "8364": [20, 0, 20, 20, 1, 8, 22]}})");
     auto* label = scene().add<Label>(font, "A€");
     label->setAnchor({});
@@ -256,7 +269,8 @@ TEST_F(Pixels, TrueTypeTextIsUprightAlignedAndEvenlyOutlined) {
     EXPECT_NEAR(outline.size.width, letter.size.width + 8, 1);
     EXPECT_LE((outline.center() - letter.center()).length(), 1);
     const int right = static_cast<int>(letter.maxX()) - 3;
-    expectPixels({{right, static_cast<int>(letter.minY()) + 3, kWhite}, {right, static_cast<int>(letter.maxY()) - 3, kBlack}});
+    expectPixels(
+        {{right, static_cast<int>(letter.minY()) + 3, kWhite}, {right, static_cast<int>(letter.maxY()) - 3, kBlack}});
 
     text->setAlign(Align::Center);
     text->setVerticalAlign(VerticalAlign::Center);
@@ -268,9 +282,14 @@ TEST_F(Pixels, TrueTypeTextIsUprightAlignedAndEvenlyOutlined) {
 }
 
 TEST_F(Pixels, ParticlesStayWhereTheyWereBornAndTheEmitterLeavesWhenDone) {
-    const ValueMap recipe{{"image", writeBlocks(dataFolder() + "spark.png", {{kRed}})}, {"maxParticles", 1},
-                          {"emissionRate", 600}, {"duration", 0.1}, {"particleLifespan", 1}, {"startSize", 10},
-                          {"angle", 90}, {"speed", 60}};
+    const ValueMap recipe{{"image", writeBlocks(dataFolder() + "spark.png", {{kRed}})},
+                          {"maxParticles", 1},
+                          {"emissionRate", 600},
+                          {"duration", 0.1},
+                          {"particleLifespan", 1},
+                          {"startSize", 10},
+                          {"angle", 90},
+                          {"speed", 60}};
     writePropertyList(dataFolder() + "spark.plist", recipe);
     const WeakRef<ParticleSystem> emitter = scene().add<ParticleSystem>(dataFolder() + "spark.plist");
     emitter->setPosition({50, 50});

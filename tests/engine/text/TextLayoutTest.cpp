@@ -34,7 +34,10 @@ TEST(TextLayout, BreaksLinesAndDecodes) {
         {"a\r\n\nb", 0, U"a||b"},
         {"   ", 1, U"   "},
         {"é€🎰", 0, U"é€🎰"},
-        {"a\x80" "b\xe2\x82" "c\xff", 0, U"a?b?c?"},
+        {"a\x80"
+         "b\xe2\x82"
+         "c\xff",
+         0, U"a?b?c?"},
     };
     for (const auto& [text, width, wanted] : cases)
         EXPECT_TRUE(typed(text, width) == wanted) << text << " in " << width;

@@ -1,0 +1,27 @@
+// The player's hands.
+
+#include "Playthrough.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kDragSeconds = 0.3;
+
+void drag(Playthrough& play, const Arguments& args) {
+    play.drag(centerOf(play.reach(args[0])), {args.number(1), args.number(2)}, args.numberOr(3, kDragSeconds));
+}
+
+const Commands commands{
+    {"tap NAME", [](Playthrough& play, const Arguments& args) { play.tap(args[0]); }},
+    {"tap at X Y",
+     [](Playthrough& play, const Arguments& args) {
+         play.drag({args.number(0), args.number(1)}, {}, 0);
+     }},
+    {"hold NAME SECONDS",
+     [](Playthrough& play, const Arguments& args) { play.hold(play.reach(args[0]), args.number(1)); }},
+    {"drag NAME DX DY [SECONDS]", drag},
+    {"back", [](Playthrough& play, const Arguments&) { play.pressBack(); }},
+};
+
+} // namespace
+} // namespace playtest
