@@ -29,7 +29,7 @@ ActionRef playFlashAnimation() {
 }
 
 void logTapTile(const std::string& text) {
-    AnalyticsHandler::getInstance().postCrashlyticsCustomLog("[TapTileLog] GridAnimationManager::" + text);
+    AnalyticsHandler::postCrashlyticsCustomLog("[TapTileLog] GridAnimationManager::" + text);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ GridLayer::GridLayer(std::unique_ptr<GridContext> context, GridAnimationManager&
     if (m_context->assets->teaserStripMultiplier > 1)
         m_context->spinner.setTeaserStripMultiplier(m_context->assets->teaserStripMultiplier);
 
-    keep(listen(kSpinlineStopped, 1, [this] { onSpinlineStopped(); }));
+    keep(listen(kSpinLineStopped, kDefaultPriority, [this] { onSpinlineStopped(); }));
     if (tapToSpin)
         keep(listenToTouches(this, {.began = [this](const Touch& touch) {
                                  if (!isLocationInGridBoundingBox(touch.position))
@@ -135,19 +135,18 @@ void GridLayer::onSpinlineStopped() {
 
 void GridLayer::updateTensionDisplay(int nextReel) {
     const SoundEngine::Names& names = m_context->sounds.getNames();
-    SoundsHandler& sounds = SoundsHandler::getInstance();
     m_topLayer->removeAllChildren();
-    sounds.stopSfx(names.tensionStart);
+    SoundsHandler::stopSfx(names.tensionStart);
     if (!isTensionSequenceEnabled(nextReel))
         return;
 
     if (nextReel != m_context->spinner.getTensionDetector().getStartReelPosition())
-        sounds.playSfx(names.tensionFinish);
+        SoundsHandler::playSfx(names.tensionFinish);
     if (nextReel < getReelCount()) {
         const SpinLine& reel = *m_reels[nextReel];
         m_gridAnimations.createSkeletonAnimation(m_context->assets->tensionSequenceFile, reel.getReelCenterPosition(),
                                                  m_topLayer, -1, fmt::format("loop_{}", reel.getRowCount()), true);
-        sounds.playSfx(names.tensionStart);
+        SoundsHandler::playSfx(names.tensionStart);
     }
 }
 
@@ -158,7 +157,7 @@ void GridLayer::runNudgeActions(const std::function<void()>& onDone) {
     nudges.reserve(m_reels.size());
     for (SpinLine* reel : m_reels)
         nudges.push_back(reel->getNudgeAction());
-    const auto playSound = [this] { SoundsHandler::getInstance().playSfx(m_context->sounds.getNames().reelNudge); };
+    const auto playSound = [this] { SoundsHandler::playSfx(m_context->sounds.getNames().reelNudge); };
     runAction(act::sequence({act::call(playSound), act::spawn(std::move(nudges)), act::call(onDone)}));
 }
 

@@ -67,7 +67,7 @@ ActionRef GridLayer::getExpandSingleTileAction(const ExpandedTile& expansion) {
         m_reels[expansion.position.reel]->expand(expansion, tile, view);
         copies->removeFromParent();
     };
-    const auto tick = [this] { SoundsHandler::getInstance().playSfx(m_context->sounds.getNames().expandingSingle); };
+    const auto tick = [this] { SoundsHandler::playSfx(m_context->sounds.getNames().expandingSingle); };
     const int steps = std::max(origin.row, m_reels[origin.reel]->getRowCount() - 1 - origin.row);
 
     return act::spawn({act::sequence({act::call([this, copies] { m_expansionLayer->addChild(copies); }),
@@ -144,11 +144,10 @@ void GridLayer::displayMultiplierTileSpineAnimations(const TilePositions& positi
             continue;
         const SimulationTile& tile = item->getSimulationTile();
         if (!tile.tile->flags.multiplier && tile.multiplier < 2) {
-            AnalyticsHandler& analytics = AnalyticsHandler::getInstance();
-            analytics.postCrashlyticsCustomLog(fmt::format(
+            AnalyticsHandler::postCrashlyticsCustomLog(fmt::format(
                 "Display custom multiplier animations called for a non-activemultiplier tile {} in position reel {} row {}",
                 tile.tile->name, position.reel, position.row));
-            analytics.postCrashlyticsCustomLog(m_context->spinner.getGridTileNames());
+            AnalyticsHandler::postCrashlyticsCustomLog(m_context->spinner.getGridTileNames());
         }
 
         const std::string height = getCustomAnimationNameHeightPostfix(tile.height);
@@ -243,13 +242,13 @@ void GridLayer::showCustomAnimationTileInBackground() {
 
 void GridLayer::playCustomAnimationSfx(const SpinItem& item) {
     if (const std::string& sound = item.getTileView().sound; !sound.empty())
-        m_customSounds.push_back(SoundsHandler::getInstance().playSfx(sound));
+        m_customSounds.push_back(SoundsHandler::playSfx(sound));
     m_context->sounds.playSymbolAnimationSfx(item.getTile()->id);
 }
 
 void GridLayer::stopCustomSounds() {
     for (const SoundId id : std::exchange(m_customSounds, {}))
-        SoundsHandler::getInstance().stopSfx(id);
+        SoundsHandler::stopSfx(id);
 }
 
 } // namespace zx

@@ -1,5 +1,6 @@
 #include "scene/grid/SpinLine.h"
 
+#include "core/common/AppEvents.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
 #include "scene/sound/SoundEngine.h"
@@ -125,7 +126,7 @@ void SpinLine::completeStop() {
     const Spinner& spinner = m_context.spinner;
     const bool hasTrigger = spinner.getTriggerDetector().gridHasTriggerTileOnReel(spinner.getSlotGrid(), m_reelIndex);
     const SoundEngine::Names& sounds = m_context.sounds.getNames();
-    SoundsHandler::getInstance().playSfx(hasTrigger ? sounds.specialReelStop : sounds.reelStop);
+    SoundsHandler::playSfx(hasTrigger ? sounds.specialReelStop : sounds.reelStop);
 
     m_state = State::Stopped;
     timers().cancel(kSpinTimer);
@@ -134,7 +135,7 @@ void SpinLine::completeStop() {
     const double distance = (m_hiddenRows - 1 - getCellsAboveSpawn()) * m_data.cellSize.height + getNudgeShiftAmount();
     const ReelSettings& settings = m_context.spinSettings.getReelSettings();
     runAction(act::sequence({moveAllItemsBy(distance, settings.timeToStop, settings.stopEffect),
-                             act::call([] { dispatch(kSpinlineStopped); })}));
+                             act::call([] { dispatch(kSpinLineStopped); })}));
 }
 
 ActionRef SpinLine::moveAllItemsBy(double distance, double seconds, Easing easing) const {

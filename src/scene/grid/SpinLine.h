@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/base/Events.h"
 #include "scene/grid/GridContext.h"
 
 #include <deque>
 
 namespace zx {
 
-// Sent by a reel that has come to rest.
-inline constexpr engine::Event<> kSpinlineStopped{"SPINLINE_STOPPED_EVENT"};
-
 // One reel: a column of items that scrolls down, refilled at the top with filler until it is told to stop; it then
-// takes the strip that the spinner drew, and lands it on its rows.
+// takes the strip that the spinner drew, and lands it on its rows. It sends kSpinLineStopped once it is at rest.
 class SpinLine : public engine::Node {
 public:
     SpinLine(int reelIndex, const GridContext& context);

@@ -13,7 +13,7 @@ Skeleton* SlotAnimationBank::createSkeletonAnimation(const std::string& file, Ve
     skeleton->setPosition(position);
     parent->addChild(skeleton, zOrder);
     if (!skeleton->hasAnimation(animation))
-        AnalyticsHandler::getInstance().postCrashlyticsCustomLog("Animation with name " + animation +
+        AnalyticsHandler::postCrashlyticsCustomLog("Animation with name " + animation +
                                                                  " was not found in the animation file " + file);
     skeleton->play(animation, loop ? Playback::Loop : Playback::Once);
     return skeleton;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/loading/LoadingChain.h"
+#include "scene/LevelServices.h"
+
+namespace zx {
+
+class GameScene;
+class LoadingScene;
+
+// Opens levels. It owns the managers that a level needs, and builds a fresh GameScene behind a loading scene.
+class GameSceneFactory : private ILoadProgressDelegate {
+public:
+    explicit GameSceneFactory(const AppServices& app);
+    ~GameSceneFactory() override;
+
+    // Opens the level that BundleManager::selectLevel has accepted; it is on stage some frames later.
+    // One whose layout is broken leads back to the lobby.
+    void createIngameScene(bool forcedFreeSpin);
+
+    LevelServices& getServices() { return m_level; }
+
+private:
+    void addLoadingProcessesInChain(bool forcedFreeSpin);
+    void switchToIngameScene(bool forcedFreeSpin);
+    void configureSlotEngine(int levelIndex, const LevelAssetsData& assets);
+
+    void updateProgress(int weight) override;
+    void allTaskComplete() override;
+
+    LevelServices m_level;
+    LoadingChain m_loadingChain{this};
+    engine::WeakRef<LoadingScene> m_loadingScene;
+    // Built by the last task, and shown when the chain completes.
+    engine::Ref<GameScene> m_gameScene;
+};
+
+} // namespace zx

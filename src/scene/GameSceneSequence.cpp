@@ -1,0 +1,237 @@
+#include "scene/GameScene.h"
+
+#include "core/common/AppEvents.h"
+#include "core/sound/SoundsHandler.h"
+#include "engine/actions/Actions.h"
+#include "scene/GameSceneReplacer.h"
+#include "scene/LevelServices.h"
+#include "scene/grid/GridLayer.h"
+#include "scene/hud/HudLayer.h"
+#include "scene/sound/SoundEngine.h"
+#include "slotengine/level/BundleManager.h"
+#include "slotengine/player/PlayerProgressManager.h"
+
+namespace zx {
+
+using namespace engine;
+
+namespace {
+
+bool isFreeSpins(const UpdatedTransitions::Slot& transition) {
+    return transition && transition->targetMode->hasFreeSpins();
+}
+
+bool isBonusGame(const UpdatedTransitions::Slot& transition) {
+    return transition && transition->targetMode->hasBonusGame();
+}
+
+} // namespace
+
+const UpdatedTransitions& GameScene::getTransitions() const {
+    return m_level.gameModes.getUpdatedTransitions();
+}
+
+void GameScene::addStep(const CommandPtr& command, Condition condition) {
+    if (condition)
+        command->setStartCondition(std::move(condition));
+    m_commandQueue.push(command);
+}
+
+void GameScene::addStep(std::string name, std::function<void()> function, Condition condition) {
+    addStep(CommandFactory::createFunctionCommand(std::move(function), std::move(name)), std::move(condition));
+}
+
+void GameScene::addDelay(std::string name, double seconds, Condition condition) {
+    addStep(CommandFactory::createActionCommand(this, act::delay(seconds), std::move(name)), std::move(condition));
+}
+
+void GameScene::updateGraphicsAfterSpin() {
+    if (!m_level.spinner.getSimulationGrid().getMysteryTileContainer().empty())
+        addStep(m_commands.createMysteryCommand(m_gridLayer));
+    if (m_level.outcome.getCurrentSpinRubiesCount() != 0)
+        addStep("showRubyCommand", [this] { playRubyTileXpCollectAnimations(); });
+    if (m_level.outcome.getCurrentSpinWinCredits() > 0)
+        addWinSequenceToCommandQueue();
+    else
+        addStep("noWinCommand", [this] {
+            m_gridLayer.displayTileSpineAnimations(m_level.outcome.getWonTilePositions());
+            m_hud.displayDefaultTexts();
+        });
+
+    addNewTriggerTransitionsCommandToCommandQueue();
+    addLevelUpCommandsToCommandQueue();
+    addPicksAndGameModeChangeToCommandQueue();
+    addGameModeEndSequenceToCommandQueue();
+    addGameModeStartedSequenceToCommandQueue();
+
+    addRespinSequenceToCommandQueue();
+    addSceneChangeCommandToCommandQueue();
+    m_commandQueue.start();
+}
+
+void GameScene::playRubyTileXpCollectAnimations() {
+    std::vector<Rect> rubies;
+    for (const TilePosition position : m_level.outcome.getRubyPositions())
+        if (auto* ruby = dynamic_cast<RubySpinItem*>(m_gridLayer.getSpinItem(position.reel, position.row))) {
+            rubies.push_back(ruby->transformToWorld().apply(Rect{{}, ruby->size()}));
+            ruby->runScaleAnimation();
+        }
+    m_hud.playRubyTileXpCollectAnimations(rubies, m_level.player.getStars(), m_level.player.getXp());
+    SoundsHandler::playSfx(SoundEngine::m_defaultRubyTileCollectSfx);
+}
+
+void GameScene::addWinSequenceToCommandQueue() {
+    addDelay("afterSpinDelay", 0.1);
+    if (!m_level.spinner.getWinDetector().getExpandedTileContainer().empty())
+        addStep(CommandFactory::createActionCommand(&m_gridLayer, m_gridLayer.getExpansionAction(), "expanisionCommand"));
+    addStep(CommandFactory::createWinAnimationsCommand(*this, m_winAnimations));
+}
+
+void GameScene::addNewTriggerTransitionsCommandToCommandQueue() {
+    addStep("addNewTriggerTransitionsCommand",
+            [this] { m_level.gameModes.addTriggerTransitions(m_level.spinner.getTriggerTransitions()); });
+}
+
+void GameScene::addLevelUpCommandsToCommandQueue() {
+    if (m_level.player.getLevelUpBonusCredits() == 0)
+        return;
+    addStep(m_commands.createUpdatePlayerBetAfterLevelUpCommand(m_hud));
+    addDelay("", 1);
+}
+
+// The player's choices shape the next pending transition, which is then processed.
+void GameScene::addPicksAndGameModeChangeToCommandQueue() {
+    addFreeSpinPopupCommandToCommandQueueForHiddenSelection();
+    addGameModeChangeCommandToCommandQueue();
+}
+
+void GameScene::addFreeSpinPopupCommandToCommandQueueForHiddenSelection() {
+    const auto isNext = [this] { return m_level.gameModes.isNextTransitionOfType(TransitionType::HiddenSelectionPopup); };
+    addDelay("", 1, isNext);
+    addStep(m_commands.createFreeSpinPopupCommand(false), isNext);
+}
+
+void GameScene::addGameModeChangeCommandToCommandQueue() {
+    addStep("changeGameModeCommand", [this] {
+        m_level.gameModes.processNextTriggerTransition();
+        m_areStickiesFresh = getTransitions().getStartingOrResumingTransition() != nullptr;
+        broadcastFreeSpinCountAfterSpin(getTransitions());
+        updateFixedBetValue(getTransitions());
+    });
+}
+
+// Across a change of mode the panel goes on showing the count of the mode that was left.
+void GameScene::broadcastFreeSpinCountAfterSpin(const UpdatedTransitions& transitions) const {
+    int count = m_level.gameModes.getCurrentFreeSpinCount();
+    if (transitions.getStartingOrResumingTransition()) {
+        const auto& left = transitions.getEndedOrInterruptedTransition();
+        count = left ? left->targetMode->getFreeSpinCount() : 0;
+    }
+    dispatch(kUpdateFreeSpinCount, count);
+}
+
+void GameScene::updateFixedBetValue(const UpdatedTransitions& transitions) {
+    const auto& entered = transitions.getStartingOrResumingTransition();
+    if (!entered)
+        return;
+    const auto fixedBet = entered->targetMode->getProperty<FixedBetProperty>();
+    const auto& left = transitions.getEndedOrInterruptedTransition();
+    // A retrigger goes on with the bet that its round began with.
+    if (fixedBet && left && left->targetMode->getName() == entered->targetMode->getName())
+        return;
+    m_level.player.setFixedBet(fixedBet ? fixedBet->bet : 0);
+    m_hud.updateBetValueText();
+}
+
+void GameScene::addGameModeEndSequenceToCommandQueue() {
+    const auto haveEnded = [this] { return isFreeSpins(getTransitions().ended); };
+    const auto wereLeft = [this] { return isFreeSpins(getTransitions().getEndedOrInterruptedTransition()); };
+    addStep(m_commands.createGameModeEndedPopupCommand(false, m_hud), haveEnded);
+    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, false), wereLeft);
+    addStep(
+        "checkForMaxBetCommand", [this] { checkForMaxBet(); }, haveEnded);
+}
+
+// A star earned during free spins has raised the maximum.
+void GameScene::checkForMaxBet() {
+    if (m_hud.isMaxBetBtnSelected()) {
+        m_level.player.setToMaxBet();
+        m_hud.updateBet();
+    }
+}
+
+void GameScene::addGameModeStartedSequenceToCommandQueue() {
+    const auto startedWith = [this](TransitionType type) {
+        return [this, type] { return getTransitions().starting && m_level.gameModes.getCurrentTransition().type == type; };
+    };
+    addDelay("delayBeforeGameModeStarted", 0.1,
+             [this] { return getTransitions().getStartingOrResumingTransition() != nullptr; });
+    addStep(m_commands.createBonusGamePopupCommand(), startedWith(TransitionType::DirectBonusPopup));
+    addStep(m_commands.createFreeSpinPopupCommand(true), startedWith(TransitionType::DirectFreeSpinPopup));
+    addFreeSpinStartToCommandQueue();
+    addBonusGameToCommandQueue();
+}
+
+void GameScene::addFreeSpinStartToCommandQueue() {
+    GameModeManager& modes = m_level.gameModes;
+    addStep("FreeSpinMultiplierApplierCommand", [this, &modes] {
+        if (getTransitions().starting && isInFreeSpinMode())
+            modes.applyFreeSpinCountMultiplier();
+    });
+    addStep("updateFreeSpinCountCommand", [this, &modes] {
+        if (isFreeSpins(getTransitions().starting))
+            dispatch(kUpdateFreeSpinCount, modes.getCurrentFreeSpinCountWithoutMultiplier());
+        else if (getTransitions().getStartingOrResumingTransition())
+            dispatch(kUpdateFreeSpinCount, modes.getCurrentFreeSpinCount());
+    });
+    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, true),
+            [this] { return isFreeSpins(getTransitions().getStartingOrResumingTransition()); });
+}
+
+void GameScene::addBonusGameToCommandQueue() {
+    const auto isDue = [this] { return isBonusGame(getTransitions().getStartingOrResumingTransition()); };
+    const auto showTotal = [this] {
+        const std::string& bonusMode = getTransitions().getStartingOrResumingTransition()->targetMode->getName();
+        m_hud.displayTotalWinAmount(m_level.outcome.getCurrentSpinWinCredits() +
+                                    m_level.outcome.getGameModeCredits(bonusMode));
+    };
+    // A bonus game ends without a spin, so the mode changes again at once, in place of the rest of this sequence.
+    const auto leaveBonusMode = [this] {
+        m_commandQueue.clear();
+        addPicksAndGameModeChangeToCommandQueue();
+        addGameModeEndSequenceToCommandQueue();
+        addGameModeStartedSequenceToCommandQueue();
+        addRespinSequenceToCommandQueue();
+        addSceneChangeCommandToCommandQueue();
+    };
+    addStep(m_commands.createGameModeEndedPopupCommand(true, m_hud), isDue);
+    addStep("updateHudCommand", showTotal, isDue);
+    addStep("checkIfTriggerStackIsNotEmpty", leaveBonusMode, isDue);
+}
+
+void GameScene::addRespinSequenceToCommandQueue() {
+    // No bet is taken for a spin that a change of level would abandon.
+    const auto isRespinDue = [this] { return m_level.respin.isRespinNeeded() && m_nextLevel == kNoLevel; };
+    const auto isPlayersTurn = [this] { return !m_level.respin.isRespinNeeded(); };
+    const auto respin = [this] { tryToSpin(); };
+    const auto enableHud = [this] { m_hud.enableButtonsOnSpinEnded(true); };
+    addDelay("delayBeforeRespinCommand", 0.01, isRespinDue);
+    addStep("respinCommand", respin, isRespinDue);
+    addStep("enableHudButtonsCommand", enableHud, isPlayersTurn);
+}
+
+void GameScene::addSceneChangeCommandToCommandQueue() {
+    addStep("sceneChangeCommand", [this] { changeScene(); });
+}
+
+void GameScene::changeScene() {
+    const int nextLevel = std::exchange(m_nextLevel, kNoLevel);
+    if (nextLevel == kNoLevel)
+        return;
+    if (m_level.bundles.selectLevel(nextLevel))
+        ViewManager::showScene(create<GameSceneReplacer>(m_level.player, nextLevel));
+    else
+        addRespinSequenceToCommandQueue();
+}
+
+} // namespace zx

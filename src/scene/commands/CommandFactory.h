@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/queues/Command.h"
+#include "engine/actions/Action.h"
+
+namespace zx {
+
+class GridLayer;
+class HudLayer;
+class WinAnimationBuilder;
+struct LevelServices;
+
+// Makes the steps of the post-spin sequence. A step's name is only a label, for logs and tests.
+class CommandFactory {
+public:
+    explicit CommandFactory(LevelServices& level) : m_level(level) {}
+
+    static CommandPtr createFunctionCommand(std::function<void()> function, std::string name);
+    static CommandPtr createActionCommand(engine::Node* node, engine::ActionRef action, std::string name);
+
+    // Wins
+    CommandPtr createMysteryCommand(GridLayer& grid) const;
+    static CommandPtr createWinAnimationsCommand(engine::Node& node, WinAnimationBuilder& builder);
+
+    // Stars
+    CommandPtr createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const;
+
+    // Game modes
+    CommandPtr createFreeSpinPopupCommand(bool isDirect) const;
+    CommandPtr createBonusGamePopupCommand() const;
+    CommandPtr createGameModeEndedPopupCommand(bool isBonusGame, HudLayer& hud) const;
+    CommandPtr createReelBgAndFreeSpinPanelCommand(HudLayer& hud, GridLayer& grid, bool isStarting) const;
+
+private:
+    LevelServices& m_level;
+};
+
+} // namespace zx
