@@ -162,7 +162,7 @@ void GameScene::checkForMaxBet() {
 
 void GameScene::addGameModeStartedSequenceToCommandQueue() {
     const auto startedWith = [this](TransitionType type) {
-        return [this, type] { return getTransitions().starting && m_level.gameModes.getCurrentTransition().type == type; };
+        return [this, type] { return getTransitions().starting && m_level.gameModes.getCurrentTransition().transitionType == type; };
     };
     addDelay("delayBeforeGameModeStarted", 0.1,
              [this] { return getTransitions().getStartingOrResumingTransition() != nullptr; });

@@ -37,7 +37,7 @@ std::string FreeSpinPopupCommand::getCountText() const {
     if (m_isDirect)
         return std::to_string(m_level.gameModes.getCurrentFreeSpinCountWithoutMultiplier());
     const TriggerTransition& next = m_level.gameModes.getNextTriggerTransition();
-    if (next.hiddenSelectionRewardType == GameModeProperty::Type::FreeSpinCount || !next.targetMode->hasFreeSpins())
+    if (next.hiddenSelectionRewardType == HiddenSelectionRewardType::FreeSpinCount || !next.targetMode->hasFreeSpins())
         return " ";
     return std::to_string(next.targetMode->getFreeSpinCount());
 }
@@ -47,7 +47,7 @@ void GameModeEndedPopupCommand::virtualStart() {
     const auto& transition = m_isBonusGame ? transitions.getStartingOrResumingTransition() : transitions.ended;
     const std::int64_t credits = m_level.outcome.getGameModeCredits(transition->targetMode->getName());
     m_hud.displayTotalWinAmount(credits);
-    if (transition->type == TransitionType::Direct || credits == 0)
+    if (transition->transitionType == TransitionType::Direct || credits == 0)
         return complete();
     show(TemplatePopup::createGameModeEndPopup(localized("TEXT_CONGRATS"), TextUtils::formatWithCommas(credits), "",
                                                completion()));
