@@ -1,7 +1,7 @@
 #include "scene/GameScene.h"
 
-#include "core/app/PlayerActionsManager.h"
 #include "core/common/AppEvents.h"
+#include "core/statistics/PlayerActionsManager.h"
 #include "engine/base/Clock.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"

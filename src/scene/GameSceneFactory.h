@@ -7,6 +7,7 @@ namespace zx {
 
 class GameScene;
 class LoadingScene;
+struct LevelAssetsData;
 
 // Opens levels. It owns the managers that a level needs, and builds a fresh GameScene behind a loading scene.
 class GameSceneFactory : private ILoadProgressDelegate {

@@ -1,9 +1,9 @@
 #include "scene/GameScene.h"
 
 #include "core/analytics/AnalyticsHandler.h"
-#include "core/app/PlayerActionsManager.h"
 #include "core/common/AppEvents.h"
 #include "core/config/ConfigurationStorageHandler.h"
+#include "core/statistics/PlayerActionsManager.h"
 #include "engine/files/Settings.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"

@@ -20,7 +20,7 @@ TYPES = {
     "image": ("image", ["slice", "additive", "touch"]),
     "panel": ("name", ["background", "image", "slice", "clip", "touch"]),
     "button": ("image", ["pressed", "disabled", "slice", "press"]),
-    "checkbox": ("image", ["selectedImage", "selected"]),
+    "checkbox": ("image", ["selectedImage", "selected", "touch"]),
     "bar": ("image", ["slice", "percent"]),
     "slider": ("image", ["bar", "thumb", "slice", "percent"]),
     "scroll": ("name", SCROLL_KEYS),

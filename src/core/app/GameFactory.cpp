@@ -54,7 +54,10 @@ void GameFactory::addSceneObservers() {
         FirstRunReporter::postScreenEvent("DisplayMainMenu", "DisplayMainMenuFirstEver");
     });
 
-    observe(kOpenIngameScene, [] { FirstRunReporter::postScreenEvent("DisplayLevel", "DisplayLevelFirstEver"); });
+    observe(kOpenIngameScene, [this] {
+        m_game.gameScenes.createIngameScene(false);
+        FirstRunReporter::postScreenEvent("DisplayLevel", "DisplayLevelFirstEver");
+    });
 
     observe(kFirstRunTimeToSpin, [this] { m_firstRun.onFirstSpin(); });
 }

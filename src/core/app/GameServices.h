@@ -4,6 +4,8 @@
 #include "core/common/UserDefaultsDataStorageManager.h"
 #include "core/queues/PopUpQue.h"
 #include "core/statistics/PlayerActionsManager.h"
+#include "scene/GameSceneFactory.h"
+#include "scene/sound/SoundEngine.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/level/LevelManager.h"
@@ -28,9 +30,23 @@ struct GameServices {
     PlayerActionsManager playerActions;
     PlayerTypeManager playerType{player};
     BundleManager bundles{ResolutionSelector::getResultionString(), levels, levelAssets, player, bonusGames};
+    SoundEngine sounds{levelAssets, player};
     MeterStateSerialiser meterStates;
     RTPManager rtp{playerType, player, levels};
     PopUpQue popups;
+    GameSceneFactory gameScenes{{.bundles = bundles,
+                                 .levelParser = levelParser,
+                                 .player = player,
+                                 .levelAssets = levelAssets,
+                                 .sounds = sounds,
+                                 .settings = settings,
+                                 .levels = levels,
+                                 .playerActions = playerActions,
+                                 .playerType = playerType,
+                                 .rtp = rtp,
+                                 .bonusGames = bonusGames,
+                                 .popupQueue = popups,
+                                 .meters = meterStates}};
 };
 
 } // namespace zx

@@ -14,6 +14,7 @@ Label::Label(std::string_view fontFile, std::string_view text) : Label() {
 }
 
 void Label::setFont(std::string_view fontFile) {
+    m_fontFile = fontFile;
     m_font = BitmapFont::load(fontFile);
     layOut();
 }

@@ -13,6 +13,7 @@ public:
     Label();
     Label(std::string_view fontFile, std::string_view text);
 
+    const std::string& fontFile() const { return m_fontFile; }
     void setFont(std::string_view fontFile);
     const std::string& text() const { return m_text; }
     void setText(std::string_view text);
@@ -26,6 +27,7 @@ protected:
 private:
     void layOut();
 
+    std::string m_fontFile;
     std::shared_ptr<const BitmapFont> m_font;
     std::string m_text;
     Align m_align = Align::Left;
