@@ -15,10 +15,18 @@ namespace zx {
 using namespace engine;
 
 GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSpin)
-    : AppScene(SceneKind::Level), m_level(level), m_levelIndex(level.player.getCurrentLevel()),
-      m_entryTime(epochSeconds()), m_gridLayer(*views.grid), m_winlines(*views.winlines), m_hud(*views.hud),
-      m_popupLayer(create<PopupLayer>()), m_commands(level), m_winAnimations(level, m_hud, m_gridLayer, m_winlines),
-      m_nextLevel(kNoLevel), m_isFreeSpinForced(forcedFreeSpin) {
+    : AppScene(SceneKind::Level),
+      m_level(level),
+      m_levelIndex(level.player.getCurrentLevel()),
+      m_entryTime(epochSeconds()),
+      m_gridLayer(*views.grid),
+      m_winlines(*views.winlines),
+      m_hud(*views.hud),
+      m_popupLayer(create<PopupLayer>()),
+      m_commands(level),
+      m_winAnimations(level, m_hud, m_gridLayer, m_winlines),
+      m_nextLevel(kNoLevel),
+      m_isFreeSpinForced(forcedFreeSpin) {
     setName("GameScene");
     for (Node* layer : std::initializer_list<Node*>{views.grid, views.machine, views.hud, m_popupLayer})
         addChild(layer);

@@ -66,16 +66,19 @@ void GameSceneFactory::switchToIngameScene(bool forcedFreeSpin) {
     configureSlotEngine(levelIndex, *assets);
 
     const GameModeManager& modes = m_level.gameModes;
-    const auto structure = SlotGridStructure::create(machine->child("slotgrid"), modes.getCurrentRowCounts(),
-                                                     modes.getCurrentTiles(), modes.getCurrentGameMode()->hasEmptySpace());
+    const auto structure =
+        SlotGridStructure::create(machine->child("slotgrid"), modes.getCurrentRowCounts(), modes.getCurrentTiles(),
+                                  modes.getCurrentGameMode()->hasEmptySpace());
     if (!structure)
         return;
     m_level.gridAnimations.setAnimationScale(structure->getScale());
-    m_level.levelAnimations.init(machine->child(LevelAnimationManager::LevelAnimationLayerName), structure->getReelCount());
+    m_level.levelAnimations.init(machine->child(LevelAnimationManager::LevelAnimationLayerName),
+                                 structure->getReelCount());
 
     GameScene::Views views{.machine = machine};
     views.hud = create<HudLayer>(m_level.player, m_level.sounds, m_level.settings, m_level.spinSettings);
-    auto context = std::make_unique<GridContext>(structure, assets, m_level.spinner, m_level.sounds, m_level.spinSettings);
+    auto context =
+        std::make_unique<GridContext>(structure, assets, m_level.spinner, m_level.sounds, m_level.spinSettings);
     context->items.updateCurrentXpPerRuby(static_cast<int>(getXpPerRuby(m_level.player.getPlayerCurrentBet())));
     views.grid = create<GridLayer>(std::move(context), m_level.gridAnimations, m_level.levelAnimations,
                                    m_level.settings.getGameplaySettings().enableStartSpinOnTappingGrid);

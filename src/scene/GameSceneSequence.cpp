@@ -83,7 +83,8 @@ void GameScene::playRubyTileXpCollectAnimations() {
 void GameScene::addWinSequenceToCommandQueue() {
     addDelay("afterSpinDelay", 0.1);
     if (!m_level.spinner.getWinDetector().getExpandedTileContainer().empty())
-        addStep(CommandFactory::createActionCommand(&m_gridLayer, m_gridLayer.getExpansionAction(), "expanisionCommand"));
+        addStep(
+            CommandFactory::createActionCommand(&m_gridLayer, m_gridLayer.getExpansionAction(), "expanisionCommand"));
     addStep(CommandFactory::createWinAnimationsCommand(*this, m_winAnimations));
 }
 
@@ -106,7 +107,9 @@ void GameScene::addPicksAndGameModeChangeToCommandQueue() {
 }
 
 void GameScene::addFreeSpinPopupCommandToCommandQueueForHiddenSelection() {
-    const auto isNext = [this] { return m_level.gameModes.isNextTransitionOfType(TransitionType::HiddenSelectionPopup); };
+    const auto isNext = [this] {
+        return m_level.gameModes.isNextTransitionOfType(TransitionType::HiddenSelectionPopup);
+    };
     addDelay("", 1, isNext);
     addStep(m_commands.createFreeSpinPopupCommand(false), isNext);
 }
@@ -162,7 +165,9 @@ void GameScene::checkForMaxBet() {
 
 void GameScene::addGameModeStartedSequenceToCommandQueue() {
     const auto startedWith = [this](TransitionType type) {
-        return [this, type] { return getTransitions().starting && m_level.gameModes.getCurrentTransition().transitionType == type; };
+        return [this, type] {
+            return getTransitions().starting && m_level.gameModes.getCurrentTransition().transitionType == type;
+        };
     };
     addDelay("delayBeforeGameModeStarted", 0.1,
              [this] { return getTransitions().getStartingOrResumingTransition() != nullptr; });

@@ -6,8 +6,12 @@
 namespace zx {
 
 LevelServices::LevelServices(const AppServices& app)
-    : AppServices(app), externalTriggers(levelParser), outcome(rtp), spinner(gameModes, outcome, meters, true),
-      respin(gameModes), rigging(player, playerType) {
+    : AppServices(app),
+      externalTriggers(levelParser),
+      outcome(rtp),
+      spinner(gameModes, outcome, meters, true),
+      respin(gameModes),
+      rigging(player, playerType) {
     playerType.init(rigging.getRiggingConfiguration());
 }
 

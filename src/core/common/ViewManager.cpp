@@ -16,6 +16,10 @@ void showScene(engine::Scene* scene) {
     s_lastShown = scene;
 }
 
+bool isSceneChanging() {
+    return s_lastShown && s_lastShown != engine::stage().runningScene();
+}
+
 SceneKind runningSceneKind() {
     const auto* scene = dynamic_cast<const AppScene*>(engine::stage().runningScene());
     return scene ? scene->kind() : SceneKind::Loading;
@@ -31,8 +35,7 @@ engine::Node* getPopupLayer() {
 }
 
 bool canShowPopups() {
-    const bool isSceneChanging = s_lastShown && s_lastShown != engine::stage().runningScene();
-    return !isSceneChanging && getPopupLayer();
+    return !isSceneChanging() && getPopupLayer();
 }
 
 bool showPopup(engine::Node* popup) {

@@ -27,6 +27,8 @@ inline constexpr std::string_view POPUP_LAYER_NAME = "PopupLayer";
 
 // Stops the sound effects. The scene takes the stage at the frame's end, with no transition.
 void showScene(engine::Scene* scene);
+// Whether the running scene is in its last frame.
+bool isSceneChanging();
 // Loading, unless the lobby or a level is running.
 SceneKind runningSceneKind();
 bool isMainMenuSceneLoaded();

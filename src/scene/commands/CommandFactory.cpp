@@ -7,7 +7,8 @@
 namespace zx {
 namespace {
 
-template <class Step, class... Args> CommandPtr make(std::string name, Args&&... args) {
+template <class Step, class... Args>
+CommandPtr make(std::string name, Args&&... args) {
     auto command = std::make_shared<Step>(std::forward<Args>(args)...);
     command->setName(std::move(name));
     return command;

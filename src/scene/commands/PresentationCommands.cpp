@@ -19,8 +19,8 @@ void MysteryCommand::virtualStart() {
         positions.push_back(tile.position);
 
     // The reveal may call back at once, and the later steps must find the symbols replaced.
-    m_grid.displayMysteryTileSpineAnimations(
-        positions, whileAlive(this, [this] { m_grid.runAction(act::call(completion())); }));
+    m_grid.displayMysteryTileSpineAnimations(positions,
+                                             whileAlive(this, [this] { m_grid.runAction(act::call(completion())); }));
     for (const MysteryTileData& tile : tiles)
         m_grid.replaceNonStackedSpinItemAtPosition(tile.revealed, tile.position);
 }
@@ -38,9 +38,9 @@ void ReelBgAndFreeSpinPanelCommand::virtualStart() {
         modeName = transition->targetMode->getName();
         m_hud.reinitSpinPanel(transition->targetMode->getMultiplier());
     }
-    m_grid.runAction(
-        act::sequence({act::spawn({m_grid.getSpinlineBgUpdateAction(modeName), m_hud.getFreeSpinPanelAction(m_isStarting)}),
-                       act::call(completion())}));
+    m_grid.runAction(act::sequence(
+        {act::spawn({m_grid.getSpinlineBgUpdateAction(modeName), m_hud.getFreeSpinPanelAction(m_isStarting)}),
+         act::call(completion())}));
 }
 
 void UpdatePlayerBetAfterLevelUpCommand::virtualStart() {

@@ -64,7 +64,8 @@ void GridAnimationManager::stopAllWinAnimations() {
 
 Skeleton* GridAnimationManager::createSkeletonAnimation(const std::string& file, Vec2 position, Node* parent,
                                                         int zOrder, const std::string& animationName, bool loop) const {
-    Skeleton* skeleton = SlotAnimationBank::createSkeletonAnimation(file, position, parent, zOrder, animationName, loop);
+    Skeleton* skeleton =
+        SlotAnimationBank::createSkeletonAnimation(file, position, parent, zOrder, animationName, loop);
     skeleton->setScale(m_animationScale);
     return skeleton;
 }
@@ -104,7 +105,8 @@ void GridAnimationManager::playWinBorderAnimationsForSpinItem(Node* parent, Vec2
     if (!data)
         return;
     for (IWinBorderAnimationView* half : SlotAnimationBank::createWinBorderAnimationsForSpinItem(
-             *data, parent, position, {.cellSize = cellSize, .duration = duration, .rows = rowsCovered, .loop = loop})) {
+             *data, parent, position,
+             {.cellSize = cellSize, .duration = duration, .rows = rowsCovered, .loop = loop})) {
         half->playAnimation();
         m_borders.emplace_back(half);
     }

@@ -32,11 +32,15 @@ Node* addTileLayer(const SlotGridStructure& structure) {
 
 GridLayer::GridLayer(std::unique_ptr<GridContext> context, GridAnimationManager& gridAnimations,
                      LevelAnimationManager& levelAnimations, bool tapToSpin)
-    : m_context(std::move(context)), m_gridAnimations(gridAnimations), m_levelAnimations(levelAnimations),
+    : m_context(std::move(context)),
+      m_gridAnimations(gridAnimations),
+      m_levelAnimations(levelAnimations),
       m_reels(SpinLineFactory(*m_context).generateSpinlines()),
-      m_expansionLayer(getStructure().getLayout().add<Node>()), m_tapTileLayer(addTileLayer(getStructure())),
+      m_expansionLayer(getStructure().getLayout().add<Node>()),
+      m_tapTileLayer(addTileLayer(getStructure())),
       m_stickies(*m_context, m_reels, *addTileLayer(getStructure())),
-      m_customAnimationLayer(addTileLayer(getStructure())), m_topLayer(getStructure().getLayout().add<Node>()) {
+      m_customAnimationLayer(addTileLayer(getStructure())),
+      m_topLayer(getStructure().getLayout().add<Node>()) {
     m_levelAnimations.startAllIldeAnimations();
     m_context->spinner.getTensionDetector().setEnabled(m_context->assets->isTensionEnabled);
     if (m_context->assets->teaserStripMultiplier > 1)

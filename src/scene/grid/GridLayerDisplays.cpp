@@ -39,8 +39,9 @@ void thenLoop(Skeleton* skeleton, const std::string& name, const std::function<v
 ActionRef GridLayer::getExpansionAction() {
     std::vector<ActionRef> expansions;
     for (const ExpandedTile& expansion : m_context->spinner.getWinDetector().getExpandedTileContainer())
-        expansions.push_back(expansion.isSingle ? getExpandSingleTileAction(expansion)
-                                                : act::after(0.01, [this, expansion] { expandNonSingleTile(expansion); }));
+        expansions.push_back(expansion.isSingle
+                                 ? getExpandSingleTileAction(expansion)
+                                 : act::after(0.01, [this, expansion] { expandNonSingleTile(expansion); }));
     return act::spawn(std::move(expansions));
 }
 
@@ -154,7 +155,8 @@ void GridLayer::displayMultiplierTileSpineAnimations(const TilePositions& positi
         const std::string postfix = getMultiplierPostfix(tile.multiplier) + height;
         const bool hasOwnStart = SlotAnimationBank::isSkeletonAnimationFoundInFile(
             item->getTileView().spineAnimationFileName, "start" + postfix);
-        Skeleton* animation = createTileSpineAnimation(*item, position, "start" + (hasOwnStart ? postfix : height), false);
+        Skeleton* animation =
+            createTileSpineAnimation(*item, position, "start" + (hasOwnStart ? postfix : height), false);
         thenLoop(animation, "loop" + postfix);
         standInFor(item, animation);
     }

@@ -20,7 +20,8 @@ FrameRef ownFrameOr(const SlotTile& tile, std::string_view sharedFrame) {
 }
 
 // Paints a composed picture once, however many items show it.
-template <class Paint> FrameRef cachedFrame(const std::string& key, Paint paint) {
+template <class Paint>
+FrameRef cachedFrame(const std::string& key, Paint paint) {
     FrameRef frame = spriteFrames().find(key);
     if (!frame) {
         frame = paint();
@@ -82,7 +83,8 @@ const std::map<ClassicNudgExtraFlag::Direction, std::string> ClassicNudgeSpinIte
 
 ClassicNudgeSpinItem::ClassicNudgeSpinItem(const SpinItemData& data, const std::string& pictureName)
     : SpinItem(data, cachedFrame("nfn_" + pictureName,
-                                 [&] { return compose(pictureName, data.tile.tile->flags.classicNudge->direction); })) {}
+                                 [&] { return compose(pictureName, data.tile.tile->flags.classicNudge->direction); })) {
+}
 
 FrameRef ClassicNudgeSpinItem::compose(const std::string& pictureName, ClassicNudgExtraFlag::Direction direction) {
     const std::string& arrowName = m_nudgeDirectionToFrameName.at(direction);

@@ -18,12 +18,12 @@ std::string SpinItemFactory::getPictureName(const SimulationTile& tile) {
 }
 
 SpinItem* SpinItemFactory::createSpinItemFromSimulationTile(const SimulationTile& tile, int reel) const {
-    SpinItem* item = createOfItsKind({.tile = tile,
-                                      .view = tile.tile->isEmpty
-                                                  ? m_assets.emptyTileView
-                                                  : m_assets.getTileViewProperties(tile.tile->id).getTileView(tile),
-                                      .cellSize = m_structure.getSpinlineData(reel).cellSize,
-                                      .gridScale = m_structure.getScale()});
+    SpinItem* item =
+        createOfItsKind({.tile = tile,
+                         .view = tile.tile->isEmpty ? m_assets.emptyTileView
+                                                    : m_assets.getTileViewProperties(tile.tile->id).getTileView(tile),
+                         .cellSize = m_structure.getSpinlineData(reel).cellSize,
+                         .gridScale = m_structure.getScale()});
     item->setName(tile.tile->name);
     return item;
 }

@@ -1,6 +1,5 @@
 #include "scene/grid/SpinLine.h"
 
-#include "core/common/AppEvents.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
 #include "scene/sound/SoundEngine.h"
@@ -38,8 +37,8 @@ SpinLine::SpinLine(int reelIndex, const GridContext& context)
 void SpinLine::generateTileAtTheTop() {
     const TileGenerator& generator = m_context.spinner.getTileGenerator();
     if (m_context.structure->hasEmptySpace()) {
-        const bool isGap = m_items.empty() ? RandomNumberGenerator::getRandomInteger(0, 1) == 1
-                                           : !m_items.back()->getTile()->isEmpty;
+        const bool isGap =
+            m_items.empty() ? RandomNumberGenerator::getRandomInteger(0, 1) == 1 : !m_items.back()->getTile()->isEmpty;
         return addTileAtTheTop(isGap ? generator.generateEmptySimulationTile()
                                      : generator.generateSimulationTile(m_reelIndex, true));
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/Events.h"
 #include "scene/grid/GridContext.h"
 
 #include <deque>
 
 namespace zx {
+
+inline constexpr engine::Event<> kSpinLineStopped{"SPINLINE_STOPPED_EVENT"};
 
 // One reel: a column of items that scrolls down, refilled at the top with filler until it is told to stop; it then
 // takes the strip that the spinner drew, and lands it on its rows. It sends kSpinLineStopped once it is at rest.

@@ -18,7 +18,8 @@ ActionRef createMoveAction(const StickySlotTile::Displacement& displacement, std
     const double edge = displacement.step > 0 ? range.second : range.first;
     const double distance = std::abs(edge - from) + std::abs(to - edge);
     const double secondsOut = distance > 0 ? seconds * std::abs(edge - from) / distance : 0;
-    return act::sequence({act::moveBy(secondsOut, axis * (edge - from)), act::moveBy(seconds - secondsOut, axis * (to - edge))});
+    return act::sequence(
+        {act::moveBy(secondsOut, axis * (edge - from)), act::moveBy(seconds - secondsOut, axis * (to - edge))});
 }
 
 } // namespace

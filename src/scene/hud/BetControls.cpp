@@ -15,8 +15,11 @@ namespace zx {
 using namespace engine;
 
 BetControls::BetControls(Node* panel, PlayerProgressManager& player, HigherBetPopup& bubble)
-    : m_player(player), m_bubble(bubble), m_label(panel, "txtBetValue"),
-      m_plusButton(panel->require<Button>("btnBetPlus")), m_minusButton(panel->require<Button>("btnBetMinus")),
+    : m_player(player),
+      m_bubble(bubble),
+      m_label(panel, "txtBetValue"),
+      m_plusButton(panel->require<Button>("btnBetPlus")),
+      m_minusButton(panel->require<Button>("btnBetMinus")),
       m_maxBox(panel->require<CheckBox>("maxBetCheckbox")),
       m_maxBetEffect(panel->require<ParticleSystem>("maxBetParticleEffect")) {
     m_plusButton->setClickCallback([this] { btnBetPlusTapped(); });

@@ -39,8 +39,12 @@ double RubyProgressBar::getProgressWidth() const {
 }
 
 ExperienceUpdater::ExperienceUpdater(engine::Node* topBar, int level, float xp, const GameSettingsManager& settings)
-    : m_settings(settings), m_starsLabel(topBar, "txtStarsValue"),
-      m_percentageLabel(topBar, "txtRubyProgressPercentage"), m_bar(topBar), m_shown{level, xp}, m_target(m_shown) {
+    : m_settings(settings),
+      m_starsLabel(topBar, "txtStarsValue"),
+      m_percentageLabel(topBar, "txtRubyProgressPercentage"),
+      m_bar(topBar),
+      m_shown{level, xp},
+      m_target(m_shown) {
     updateView();
 }
 

@@ -12,9 +12,12 @@ using namespace engine;
 using TextUtils::formatWithCommas;
 
 FreeSpinPanel::FreeSpinPanel(Node* hudRoot)
-    : m_timeline(runTimeline(hudRoot, "LevelBottomContainer.csb")), m_spinCountLabel(hudRoot, "txtFreeSpinCount"),
-      m_multiplierValue(hudRoot, "txtMultiplierValue"), m_multiplierCaption(hudRoot, "txtMultiplierLabel"),
-      m_winLabel(hudRoot, "txtFreeSpinWinValue"), m_totalWinLabel(hudRoot, "txtFreeSpinTotalWinAmount") {}
+    : m_timeline(runTimeline(hudRoot, "LevelBottomContainer.csb")),
+      m_spinCountLabel(hudRoot, "txtFreeSpinCount"),
+      m_multiplierValue(hudRoot, "txtMultiplierValue"),
+      m_multiplierCaption(hudRoot, "txtMultiplierLabel"),
+      m_winLabel(hudRoot, "txtFreeSpinWinValue"),
+      m_totalWinLabel(hudRoot, "txtFreeSpinTotalWinAmount") {}
 
 ActionRef FreeSpinPanel::getFreeSpinPanelAction(bool appear) const {
     constexpr double kSeconds = 1;

@@ -38,13 +38,17 @@ constexpr int kDialogZ = 100;
 
 HudLayer::HudLayer(PlayerProgressManager& player, const SoundEngine& sounds, const GameSettingsManager& settings,
                    ISetIsFastSpin& fastSpin)
-    : m_player(player), m_root(ui::addScreenLayout(this, "LevelHUD.csb")),
+    : m_player(player),
+      m_root(ui::addScreenLayout(this, "LevelHUD.csb")),
       m_bottomPanel(m_root->require("bottomPanel")),
       m_topBar(TopBar::create(m_root->require("topPanel"), player, settings, TopBarType::Level)),
-      m_higherBetBubble(m_root->add<HigherBetPopup>()), m_freeSpins(m_root),
+      m_higherBetBubble(m_root->add<HigherBetPopup>()),
+      m_freeSpins(m_root),
       m_spinButton(m_bottomPanel, sounds, [this] { hideHigherBetPopup(); }),
-      m_bet(m_bottomPanel, player, *m_higherBetBubble), m_message(m_bottomPanel, "txtMessage"),
-      m_winLabel(m_bottomPanel, "txtWinAmount"), m_messageBackground(m_bottomPanel->require("imgNotificationBg")),
+      m_bet(m_bottomPanel, player, *m_higherBetBubble),
+      m_message(m_bottomPanel, "txtMessage"),
+      m_winLabel(m_bottomPanel, "txtWinAmount"),
+      m_messageBackground(m_bottomPanel->require("imgNotificationBg")),
       m_infoButton(ui::onClick(m_bottomPanel, "btnInfo", [] { dispatch(kOpenPayTablePopup); })),
       m_doubleWinButton(ui::onClick(m_bottomPanel, "btn2XWin", [this] { btn2xWinPressed(); })),
       m_fastSpinBox(m_bottomPanel->require<CheckBox>("fastSpinCheckBox")) {

@@ -22,7 +22,9 @@ constexpr double kAttentionInterval = 5;
 } // namespace
 
 SpinButton::SpinButton(Node* panel, const SoundEngine& sounds, std::function<void()> onRelease)
-    : m_sounds(sounds), m_onRelease(std::move(onRelease)), m_spinButton(panel->require<Button>("btnSpin")),
+    : m_sounds(sounds),
+      m_onRelease(std::move(onRelease)),
+      m_spinButton(panel->require<Button>("btnSpin")),
       m_autoButton(panel->require<Button>("btnSpinAuto")),
       m_chargeEffect(panel->require<ParticleSystem>("autoSpinParticleEffect")),
       m_attentionEffect(panel->require<ParticleSystem>("attentionSpinParticleEffect")),

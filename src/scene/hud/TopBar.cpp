@@ -42,8 +42,11 @@ TopBar* TopBar::create(Node* parent, PlayerProgressManager& player, const GameSe
 }
 
 TopBar::TopBar(Node* bar, PlayerProgressManager& player, const GameSettingsManager& settings, TopBarType type)
-    : m_bar(bar), m_player(player), m_credits(bar, "txtCreditsValue", "coinIcon"),
-      m_gems(bar, "txtGemsValue", "gemIcon"), m_experience(bar, player.getStars(), player.getXp(), settings),
+    : m_bar(bar),
+      m_player(player),
+      m_credits(bar, "txtCreditsValue", "coinIcon"),
+      m_gems(bar, "txtGemsValue", "gemIcon"),
+      m_experience(bar, player.getStars(), player.getXp(), settings),
       m_rubyTarget(bar->require("txtRubyProgressPercentage")),
       m_buyCoinsTimeline(nestedTimeline(bar->require("nodeBuyCoinsButton"))) {
     updateGems(player.getGems());

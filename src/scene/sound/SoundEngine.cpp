@@ -26,7 +26,9 @@ engine::SoundId playForTile(const std::map<int, std::string>& sounds, int tileId
 } // namespace
 
 SoundEngine::SoundEngine(const LevelAssetsManager& levelAssets, const PlayerProgressManager& player)
-    : m_levelAssets(levelAssets), m_player(player), m_spinMusic(engine::create<ReelSpinMusic>()),
+    : m_levelAssets(levelAssets),
+      m_player(player),
+      m_spinMusic(engine::create<ReelSpinMusic>()),
       m_modeSubscription(engine::listen(kGameModeChanged, kDefaultPriority,
                                         [this](const auto& mode) { onGameModeChanged(mode->getName()); })) {}
 

@@ -8,7 +8,8 @@ namespace zx {
 class AnimationView : public engine::Sprite {
 public:
     // The frames are framePrefix + "1.png" and onwards, from the given sheet.
-    static std::vector<engine::FrameRef> loadFrames(const std::string& sheet, int count, const std::string& framePrefix);
+    static std::vector<engine::FrameRef> loadFrames(const std::string& sheet, int count,
+                                                    const std::string& framePrefix);
 
     AnimationView(std::vector<engine::FrameRef> frames, double secondsPerFrame);
 

@@ -14,7 +14,7 @@ Skeleton* SlotAnimationBank::createSkeletonAnimation(const std::string& file, Ve
     parent->addChild(skeleton, zOrder);
     if (!skeleton->hasAnimation(animation))
         AnalyticsHandler::postCrashlyticsCustomLog("Animation with name " + animation +
-                                                                 " was not found in the animation file " + file);
+                                                   " was not found in the animation file " + file);
     skeleton->play(animation, loop ? Playback::Loop : Playback::Once);
     return skeleton;
 }

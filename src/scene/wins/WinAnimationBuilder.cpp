@@ -39,7 +39,8 @@ void WinAnimationBuilder::defineMultiplierTilePositions() {
     for (const MultiplierTile& tile : m_level.spinner.getSimulationGrid().getMultiplierTileContainer()) {
         const auto& flag = tile.tile->flags.multiplier;
         if (contains(won, tile.position) ||
-            (flag && !flag->involvedInWin && m_level.spinner.getWinDetector().isLineBasedWinFoundOnPosition(tile.position)))
+            (flag && !flag->involvedInWin &&
+             m_level.spinner.getWinDetector().isLineBasedWinFoundOnPosition(tile.position)))
             m_multiplierPositions.push_back(tile.position);
     }
 }

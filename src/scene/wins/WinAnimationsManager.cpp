@@ -34,7 +34,8 @@ WinAnimationsData parseWinAnimationsData(const engine::Value& document) {
 WinAnimationsManager::WinAnimationsManager()
     : m_borders(parseWinAnimationsData(engine::readJsonValue(kFile).value_or(engine::Value()))) {}
 
-const CircularWinBorderAnimationData* WinAnimationsManager::getWinBorderAnimationDataById(WinBorderAnimationId id) const {
+const CircularWinBorderAnimationData*
+WinAnimationsManager::getWinBorderAnimationDataById(WinBorderAnimationId id) const {
     const auto found = m_borders.find(id);
     return found == m_borders.end() ? nullptr : &found->second;
 }

@@ -11,6 +11,7 @@
 #include "core/social/VersionUpdateModule.h"
 #include "core/social/XPlatformShareHandler.h"
 #include "core/sound/SoundsHandler.h"
+#include "scene/celebrations/AnimationsContainer.h"
 
 namespace zx {
 
@@ -33,7 +34,10 @@ struct InitializeParser final : StartupTask {
 
 struct InitializeCommonModule final : StartupTask {
     using StartupTask::StartupTask;
-    void process() override { CommonModule::getInstance()->initialize(); }
+    void process() override {
+        CommonModule::getInstance()->initialize();
+        AnimationsContainer::addSearchPath();
+    }
 };
 
 struct InitializeSounds final : StartupTask {
