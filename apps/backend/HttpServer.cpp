@@ -1,0 +1,79 @@
+#include "backend/HttpServer.h"
+
+#include "engine/base/Log.h"
+
+#include <httplib.h>
+
+namespace backend {
+namespace {
+
+constexpr std::size_t kLargestRequestBytes = std::size_t{16} << 20;
+constexpr std::size_t kEndlessChunkBytes = std::size_t{64} << 10;
+constexpr std::chrono::milliseconds kStallNap{10};
+
+Request toRequest(const httplib::Request& received) {
+    Request request{.method = received.method, .target = received.target, .path = received.path, .body = received.body};
+    for (const auto& [name, value] : received.params)
+        request.query.map()[name] = value;
+    for (const auto& [name, value] : received.headers) {
+        std::string lowerCase = name;
+        for (char& letter : lowerCase)
+            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        request.headers.map()[lowerCase] = value;
+    }
+    return request;
+}
+
+// The server calls a provider again and again, until it returns false or the client or the server has gone.
+void deliver(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    switch (reply.delivery) {
+    case Reply::Delivery::Whole: response.set_content(reply.body, reply.contentType); break;
+    case Reply::Delivery::Stalled:
+        response.set_chunked_content_provider(reply.contentType, [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(kStallNap);
+            return sink.is_writable();
+        });
+        break;
+    case Reply::Delivery::CutOff:
+        response.set_chunked_content_provider(reply.contentType, [](std::size_t, httplib::DataSink&) { return false; });
+        break;
+    case Reply::Delivery::Endless:
+        response.set_chunked_content_provider(reply.contentType, [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(kEndlessChunkBytes, ' ');
+            return sink.write(chunk.data(), chunk.size());
+        });
+        break;
+    }
+}
+
+} // namespace
+
+HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Server>()) {
+    const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        deliver(handler(toRequest(request)), response);
+    };
+    m_server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
+    m_server->set_payload_max_length(kLargestRequestBytes);
+    m_server->set_tcp_nodelay(true);
+    // A connection kept open would hold up the server's end.
+    m_server->set_keep_alive_max_count(1);
+    // The library's own socket options would let two processes share one port.
+    m_server->set_socket_options([](socket_t) {});
+
+    m_port = std::max(0, m_server->bind_to_any_port("127.0.0.1"));
+    if (m_port == 0) {
+        engine::log::error("the embedded backend cannot listen on the loopback interface");
+        return;
+    }
+    m_thread = std::jthread([this] { m_server->listen_after_bind(); });
+    // Until it runs, it would not hear a stop.
+    while (!m_server->is_running())
+        std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+    m_server->stop();
+}
+
+} // namespace backend

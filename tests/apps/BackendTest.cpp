@@ -1,0 +1,64 @@
+#include "support/BackendTest.h"
+
+#include "engine/files/FileSystem.h"
+#include "engine/net/HttpClient.h"
+
+namespace {
+
+using namespace engine;
+using enum HttpMethod;
+
+class EmbeddedBackend : public testing_support::BackendTest {
+protected:
+    // The reply, as {"status": ..., "body": ...}.
+    Value ask(HttpMethod method, const std::string& path, const std::string& body = {}) {
+        Value reply;
+        http().send({method, "http://backend.zunovexa.test/" + path, headers, body}, [&](const HttpResponse& response) {
+            reply = ValueMap{{"status", response.status}, {"body", json(response.body)}};
+        });
+        step();
+        return reply;
+    }
+
+    const std::string kBoard = "parse/classes/Leaderboard";
+    std::vector<std::string> headers{"Content-Type: application/json", "X-Parse-Application-Id: zunovexa-embedded-app",
+                                     "X-Parse-REST-API-Key: zunovexa-embedded-rest-key"};
+};
+
+TEST_F(EmbeddedBackend, KeepsAndQueriesTheLeaderboard) {
+    setRows("Leaderboard", R"([{"player_id": "a", "coins": 10}, {"player_id": "b", "coins": 5000000000}])");
+    const Value created = ask(Post, kBoard, R"({"player_id": "it's me", "coins": 1, "stars": 4})");
+    EXPECT_EQ(created["status"], Value(201));
+    EXPECT_EQ(created["body"]["createdAt"], Value("2027-01-13T12:00:00.000Z"));
+    const std::string mine = kBoard + "/" + created["body"]["objectId"].asString();
+    EXPECT_TRUE(ask(Put, mine, R"({"coins": 20})")["body"].contains("updatedAt"));
+
+    backend::Backend restarted(builtAssetsFolder(), dataFolder());
+    const Value found = ask(Get, kBoard + "?where=%7B%22player_id%22%3A+%22it%27s%20me%22%7D")["body"]["results"];
+    EXPECT_EQ(found.asList().size(), 1u);
+    EXPECT_EQ(found.at(0)["stars"], Value(4));
+    EXPECT_EQ(ask(Get, kBoard + "?order=-coins&limit=1&skip=1")["body"]["results"], found);
+    EXPECT_EQ(ask(Get, kBoard + "?where=%7B%22coins%22%3A%7B%22%24gt%22%3A10%7D%7D&limit=0&count=1")["body"],
+              json(R"({"results": [], "count": 2})"));
+
+    EXPECT_EQ(ask(Delete, mine)["status"], Value(200));
+    EXPECT_EQ(ask(Delete, mine), json(R"({"status": 404, "body": {"code": 101, "error": "Object not found."}})"));
+}
+
+TEST_F(EmbeddedBackend, RefusesWhatItShould) {
+    const std::tuple<HttpMethod, std::string, std::string, int> cases[]{
+        {Post, "parse/classes/Settings", "{}", 400},
+        {Post, kBoard, "[", 400},
+        {Get, kBoard + "?where=%7B", "", 400},
+        {Get, "parse/classes/..%2Fremote%2FSettings", "", 400},
+        {Get, "downloads/..%2Fremote%2FSettings.json", "", 404},
+        {Post, "analytics/v2/zunovexa-embedded-game-key/events", "[]", 401},
+    };
+    for (const auto& [method, path, body, status] : cases)
+        EXPECT_EQ(ask(method, path, body)["status"], Value(status)) << path;
+
+    headers.back() += "x";
+    EXPECT_EQ(ask(Get, kBoard), json(R"({"status": 403, "body": {"error": "unauthorized"}})"));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "core/common/Json.h"
+
+#include "support/EngineTest.h"
+
+namespace zx {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using JsonTest = testing_support::EngineTest;
+
+TEST_F(JsonTest, ReadsWhatIsThereAndFallsBackQuietlyOnWhatIsOptional) {
+    const Json file = Json::parse(R"({"b": [[1, 2.0], []], "a": 9007199254740993, "none": null})", "f.json");
+    EXPECT_EQ(file.get<std::vector<std::vector<int>>>("b"), (std::vector<std::vector<int>>{{1, 2}, {}}));
+    EXPECT_EQ(file.get<std::int64_t>("a"), 9007199254740993);
+    EXPECT_EQ(file.get("none", "usual"), "usual");
+    EXPECT_EQ(file["absent"].required("below").at(3).as(5), 5);
+    EXPECT_EQ(file.members().front().first, "b");
+    EXPECT_TRUE(file.isValid());
+}
+
+TEST_F(JsonTest, EachFaultIsOneErrorWithItsFileAndPath) {
+    const Json file = Json::parse(R"({"modes": [{"rows": [3, "x"], "big": 3000000000}], "n": 1})", "f.json");
+    const Json mode = file["modes"].at(0);
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_TRUE(mode.get<std::vector<int>>("rows").empty());
+        EXPECT_EQ(mode.get("big", 7), 7);
+        EXPECT_EQ(mode.get<std::string>("name"), "");
+        EXPECT_FALSE(file["n"].required("x"));
+    }
+    EXPECT_FALSE(file.isValid());
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("f.json: modes[0].rows[1]: "), StartsWith("f.json: modes[0].big: "),
+                                          "f.json: modes[0].name: missing", "f.json: n: expected an object"));
+
+    EXPECT_EQ(Json::parse("{\n\"a\": ", "cut.json").get<int>("a"), 0);
+    EXPECT_FALSE(Json::load("none.json").isValid());
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cut.json: line 2"), StartsWith("none.json")));
+}
+
+} // namespace
+} // namespace zx

@@ -1,0 +1,193 @@
+#include "core/common/AppEvents.h"
+#include "core/social/FacebookHandler.h"
+#include "core/social/VersionUpdateModule.h"
+#include "core/social/XPlatformShareHandler.h"
+#include "support/ModuleTest.h"
+
+namespace zx {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Social : public testing_support::ModuleTest {
+protected:
+    // A button's name, or "back". Twice, since the second press must do nothing.
+    void press(std::string_view button) {
+        wait(1);
+        const engine::Ref<engine::Node> node = scene().find(button);
+        ASSERT_TRUE(button == "back" || (node && node->isShown())) << button;
+        for (int twice = 0; twice < 2; ++twice)
+            button == "back" ? pressBack() : tap(node);
+        wait(1.5);
+    }
+    static bool isShowing(std::string_view popup) { return scene().child(popup) != nullptr; }
+    static bool isClear() { return scene().children().empty(); }
+
+    int finished = 0;
+    const std::function<void()> countFinished = [this] { ++finished; };
+};
+
+class Facebook : public Social, public IFacebookListener {
+protected:
+    Facebook() {
+        FacebookHandler::initialize();
+        FacebookHandler::addListener(this);
+    }
+
+    void acceptLogin() { phone().reply("onLoginResult", json(R"({"accessToken": "t", "userID": "7"})")); }
+    void refuseLogin() { phone().reply("onLoginResult", json(R"({"error": "no", "code": 3})")); }
+
+    void onFacebookLogin(const sFBLoginData* data, const sFBErrorData* error) override {
+        heard.push_back(data ? data->userId : error->message);
+    }
+    void onFacebookLogout() override { heard.emplace_back("logout"); }
+    void onFacebookAppInvite(const sFBAppInviteResult* result, const sFBErrorData* error) override {
+        heard.push_back(result ? fmt::format("{} {}", result->didComplete, result->completionGesture) : error->message);
+    }
+
+    std::vector<std::string> heard;
+    std::vector<std::int64_t> paid;
+    engine::Subscription paying = engine::listen(kRewardCredits, 1, [this](std::int64_t coins) { paid.push_back(coins); });
+};
+
+TEST_F(Facebook, TheFirstLoginPaysOnceAndLaterOnesNever) {
+    const int reward = backend().rows("FBLogin").at(0)["CoinsReward"].asInt();
+    FacebookHandler::showFacebookLoginUI(&scene(), true, countFinished);
+    EXPECT_TRUE(isShowing("FBLoginUIIncentivised"));
+    press("connect_button");
+    EXPECT_EQ(phone().sent("login").size(), 1u);
+    acceptLogin();
+    press("collect_button");
+    EXPECT_EQ(finished, 1);
+
+    for (const char* button : {"go_back_button", "close_button", "back"}) {
+        FacebookHandler::showFacebookLoginUI(&scene(), false, countFinished);
+        EXPECT_TRUE(isShowing("FBLoginSuccessUINonIncentivised"));
+        press(button);
+    }
+    EXPECT_THAT(paid, ElementsAre(reward));
+    EXPECT_EQ(finished, 4);
+    EXPECT_TRUE(isClear());
+}
+
+TEST_F(Facebook, EveryOtherWayOutEndsTheFlowOnce) {
+    for (const char* button : {"close_button", "back"}) {
+        FacebookHandler::showFacebookLoginUI(&scene(), true, countFinished);
+        press(button);
+    }
+    EXPECT_THAT(phone().sent("login"), IsEmpty());
+
+    // A flow may start from the end of another, and a stray reply restarts none.
+    FacebookHandler::showFacebookLoginUI(&scene(), false,
+                                         [this] { FacebookHandler::showFacebookLoginUI(&scene(), false, countFinished); });
+    refuseLogin();
+    refuseLogin();
+    acceptLogin();
+    phone().reply("onLogoutResult");
+    EXPECT_EQ(finished, 3);
+
+    auto* layer = scene().add<engine::Node>();
+    FacebookHandler::showFacebookLoginUI(layer, false, countFinished);
+    layer->removeFromParent();
+    step();
+    acceptLogin();
+    EXPECT_EQ(finished, 4);
+    EXPECT_THAT(heard, ElementsAre("no", "no", "7", "logout", "7"));
+    EXPECT_THAT(paid, IsEmpty());
+    EXPECT_TRUE(isClear());
+}
+
+TEST_F(Facebook, InviteRepliesOfEveryShapeReachTheListeners) {
+    for (const char* reply : {R"({"didComplete": 1})", R"({"error": "no"})", "null"})
+        phone().reply("onAppInviteResult", json(reply));
+    EXPECT_THAT(heard, ElementsAre("true ", "no", "false cancel"));
+}
+
+class Share : public Social {
+protected:
+    void start(bool rewarded) {
+        setRows("M_XPlatformShare", R"([{"Platform": "all", "DaysWait": 1, "Value": 500, "ShareURL": "https://x"}])");
+        backend().setField("M_XPlatformShare", "Rewarded", rewarded);
+        XPlatformShareHandler::initialize();
+        step();
+    }
+    void offer() {
+        XPlatformShareHandler::showSharePopup(&scene(), [this](int amount, const std::string&) { results.push_back(amount); });
+    }
+    void answer(bool done) { phone().reply("sharingCompleteCallback", engine::ValueMap{{"isShareDone", done}}); }
+
+    std::vector<int> results;
+};
+
+TEST_F(Share, PaysOnceAndThenWaitsADay) {
+    start(true);
+    offer();
+    answer(true);
+    press("back");
+    for (const bool done : {false, true}) {
+        offer();
+        press("@XYES");
+        answer(done);
+        answer(true);
+    }
+    EXPECT_THAT(results, ElementsAre(0, 0, 500));
+    EXPECT_THAT(phone().sent("showShareScreen"), testing::Each(json(R"({"ShareURL": "https://x"})")));
+
+    advanceClock(86'399);
+    offer();
+    EXPECT_EQ(results.size(), 4u);
+    EXPECT_TRUE(isClear());
+    advanceClock(1);
+    EXPECT_TRUE(XPlatformShareHandler::isShareEnabled());
+}
+
+TEST_F(Share, WithoutARewardItEndsWithTheThanks) {
+    start(false);
+    offer();
+    press("@YES");
+    answer(true);
+    EXPECT_THAT(results, IsEmpty());
+    press("back");
+    EXPECT_THAT(results, ElementsAre(0));
+    EXPECT_FALSE(XPlatformShareHandler::isShareEnabled());
+}
+
+using Update = Social;
+
+TEST_F(Update, OnlyAFreshNewerVersionRaisesTheAlert) {
+    setRows("UpdateVersion", R"([{"Platform": "android", "Version": "99", "StoreUrl": "https://elsewhere"}])");
+    VersionUpdateModule first;
+    first.initialize(true);
+    step();
+    for (const char* button : {"@NO", "back", "@YES"}) {
+        EXPECT_THAT(phone().openedUrls, IsEmpty());
+        first.showUpdateAlert(&scene(), countFinished);
+        press(button);
+    }
+    EXPECT_THAT(phone().openedUrls, ElementsAre(testing::HasSubstr("zunovexa")));
+
+    engine::http().setOffline(true);
+    VersionUpdateModule restarted;
+    restarted.initialize(true);
+    step();
+    restarted.showUpdateAlert(&scene(), countFinished);
+    EXPECT_TRUE(restarted.isUpdateAvailable());
+    EXPECT_TRUE(isClear());
+    EXPECT_EQ(finished, 4);
+}
+
+TEST_F(Update, AForcedAlertLeadsOnlyToTheStore) {
+    setRows("UpdateVersion", R"([{"Platform": "all", "Version": "99", "Force": true}])");
+    for (const auto& [mayForce, opened] : {std::pair(false, 0u), {true, 1u}}) {
+        VersionUpdateModule module;
+        module.initialize(mayForce);
+        step();
+        module.showUpdateAlert(&scene(), countFinished);
+        press("back");
+        EXPECT_EQ(phone().openedUrls.size(), opened);
+    }
+}
+
+} // namespace
+} // namespace zx
