@@ -41,6 +41,10 @@ bool DesktopPlatform::startModule(std::string_view classPath, std::string_view /
     return std::ranges::any_of(m_standIns, [&](const auto& each) { return each->start(classPath); });
 }
 
+std::string DesktopPlatform::configurationOverrides() const {
+    return m_host.options().configFile;
+}
+
 std::string DesktopPlatform::deviceFact(engine::DeviceFact fact) const {
     return static_cast<const DeviceStandIn*>(standIn(DeviceStandIn::kName))->fact(fact);
 }

@@ -16,6 +16,7 @@ public:
 
     void deliverMessage(std::string_view json) override;
     bool startModule(std::string_view classPath, std::string_view method) override;
+    std::string configurationOverrides() const override;
     std::string deviceFact(engine::DeviceFact fact) const override;
     bool isConnectedToNetwork() const override;
     bool openUrl(std::string_view url) override;

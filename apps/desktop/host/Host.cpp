@@ -1,13 +1,17 @@
 #include "host/Host.h"
 
+#include "backend/Backend.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
 #include "engine/graph/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "host/SheetView.h"
+
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -17,6 +21,14 @@ using namespace engine;
 constexpr double kLastRequestSeconds = 2;
 // Above a banner, or whatever else stand-ins put on the overlay.
 constexpr int kSheetZ = 1000;
+
+// Absolute, because the game would look for any other name among its resources.
+std::string checkedConfigFile(const std::string& file) {
+    std::string path = std::filesystem::absolute(file).string();
+    if (!parsePropertyList(files().read(path).value_or("")).isMap())
+        throw StartFailure(fmt::format("{} is not a property list with a dictionary as its root", file));
+    return path;
+}
 
 } // namespace
 
@@ -31,6 +43,9 @@ Host::Host(HostOptions options)
         throw StartFailure(fmt::format("cannot save in {}", dataFolder()));
 
     stage().setFrameSize(m_options.frameSize);
+    if (!m_options.configFile.empty())
+        m_options.configFile = checkedConfigFile(m_options.configFile);
+    m_backend = std::make_unique<backend::Backend>(builtAssetsFolder(), dataFolder());
     http().setOffline(m_options.offline);
     m_platform = std::make_unique<DesktopPlatform>(*this);
 }

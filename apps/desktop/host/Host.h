@@ -7,6 +7,10 @@
 #include "host/HostOptions.h"
 #include "host/StandInLog.h"
 
+namespace backend {
+class Backend;
+}
+
 namespace host {
 
 class SheetView;
@@ -37,6 +41,8 @@ public:
     const HostOptions& options() const { return m_options; }
     // With a final "/". The game's writable path is "files/" in it.
     const std::string& dataFolder() const { return m_dataFolder.path(); }
+    // It runs with --config too, for the addresses that the file leaves alone.
+    backend::Backend& backend() { return *m_backend; }
     StandInLog& log() { return m_log; }
     // Null when none has that name.
     StandIn* standIn(std::string_view name) const { return m_platform->standIn(name); }
@@ -55,6 +61,7 @@ private:
     HostOptions m_options;
     DataFolder m_dataFolder;
     StandInLog m_log;
+    std::unique_ptr<backend::Backend> m_backend;
     std::unique_ptr<DesktopPlatform> m_platform;
     std::unique_ptr<engine::Application> m_game;
 

@@ -127,7 +127,7 @@ TEST_F(Share, PaysOnceAndThenWaitsADay) {
     press("back");
     for (const bool done : {false, true}) {
         offer();
-        press("@XYES");
+        press("m_yesButton");
         answer(done);
         answer(true);
     }
@@ -145,7 +145,7 @@ TEST_F(Share, PaysOnceAndThenWaitsADay) {
 TEST_F(Share, WithoutARewardItEndsWithTheThanks) {
     start(false);
     offer();
-    press("@YES");
+    press("Btn_Yes");
     answer(true);
     EXPECT_THAT(results, IsEmpty());
     press("back");
@@ -160,7 +160,7 @@ TEST_F(Update, OnlyAFreshNewerVersionRaisesTheAlert) {
     VersionUpdateModule first;
     first.initialize(true);
     step();
-    for (const char* button : {"@NO", "back", "@YES"}) {
+    for (const char* button : {"Btn_No", "back", "Btn_Yes"}) {
         EXPECT_THAT(phone().openedUrls, IsEmpty());
         first.showUpdateAlert(&scene(), countFinished);
         press(button);
