@@ -12,8 +12,9 @@ namespace {
 using engine::Value;
 
 constexpr std::size_t kEventsKept = 10'000;
-constexpr std::array kRequiredMembers{"category",   "user_id",  "session_num", "client_ts", "os_version",  "sdk_version",
-                                      "session_id", "platform", "v",           "device",    "manufacturer"};
+constexpr std::array kRequiredMembers{"category",   "user_id",     "session_num", "client_ts",
+                                      "os_version", "sdk_version", "session_id",  "platform",
+                                      "v",          "device",      "manufacturer"};
 
 std::string signatureOf(const std::string& key, const std::string& body) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};

@@ -31,7 +31,8 @@ public:
     void setDownload(const std::string& name, std::string bytes);
     void configureAnalytics(bool enabled, int secondsBehind = 0);
 
-    // Faults hit the requests whose target contains `targetPart` ("" is all), and those change nothing. The latest wins.
+    // Faults hit the requests whose target contains `targetPart` ("" is all), and those change nothing. The latest
+    // wins.
     void setFault(Fault fault, std::string targetPart = {});
     void clearFaults();
 

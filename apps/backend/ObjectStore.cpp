@@ -32,7 +32,8 @@ Reply internalError() {
 }
 
 bool isClassName(const std::string& name) {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
 }
 
 std::string now() {

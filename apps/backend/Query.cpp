@@ -52,9 +52,8 @@ void sort(ValueList& rows, std::string_view order) {
         const Value& cell = row[column];
         return cell.isText() ? std::pair(cell.asString(), 0.0) : std::pair(std::string(), cell.asDouble());
     };
-    std::ranges::stable_sort(rows, [&](const Value& a, const Value& b) {
-        return descending ? keyOf(b) < keyOf(a) : keyOf(a) < keyOf(b);
-    });
+    std::ranges::stable_sort(
+        rows, [&](const Value& a, const Value& b) { return descending ? keyOf(b) < keyOf(a) : keyOf(a) < keyOf(b); });
 }
 
 } // namespace
@@ -68,7 +67,8 @@ std::optional<engine::ValueMap> runQuery(ValueList rows, const Value& parameters
 
     const int count = static_cast<int>(rows.size());
     const int skip = std::clamp(parameters["skip"].asInt(), 0, count);
-    const int limit = std::clamp(parameters.contains("limit") ? parameters["limit"].asInt() : kDefaultLimit, 0, count - skip);
+    const int limit =
+        std::clamp(parameters.contains("limit") ? parameters["limit"].asInt() : kDefaultLimit, 0, count - skip);
     engine::ValueMap reply{{"results", ValueList(rows.begin() + skip, rows.begin() + skip + limit)}};
     if (parameters["count"].asBool())
         reply["count"] = count;

@@ -12,9 +12,11 @@ class AnalyticsStandIn : public StandIn {
 public:
     explicit AnalyticsStandIn(Host& host) : StandIn(host, "analytics", "ndk-receiver-analytics-module") {
         on("postCustomEvent", [this](const Value& event) {
-            note("event " + event["eventName"].asString(), event[event.contains("eventParams") ? "eventParams" : "eventValue"]);
+            note("event " + event["eventName"].asString(),
+                 event[event.contains("eventParams") ? "eventParams" : "eventValue"]);
         });
-        on("_postCrashlyticsCustomLog", [this](const Value& line) { note("breadcrumb " + line["message"].asString()); });
+        on("_postCrashlyticsCustomLog",
+           [this](const Value& line) { note("breadcrumb " + line["message"].asString()); });
         on("_setCrashlyticsCustomKey", [this](const Value& pair) {
             note(fmt::format("crash context {} = {}", pair["key"].asString(), pair["value"].asString()));
         });

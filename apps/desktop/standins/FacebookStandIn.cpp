@@ -26,8 +26,9 @@ public:
             reply("onLogoutResult");
         });
         on("showAppInviteDialog", [this](const Value& invitation) { askToInvite(invitation); });
-        for (const char* method : {"logAchievementUnlocked", "logAddToCart", "logCompleteRegistration", "logContentView",
-                                   "logInitiatedCheckout", "logLevelAchieved", "logPurchase", "logRate"})
+        for (const char* method :
+             {"logAchievementUnlocked", "logAddToCart", "logCompleteRegistration", "logContentView",
+              "logInitiatedCheckout", "logLevelAchieved", "logPurchase", "logRate"})
             on(method, [this, method](const Value& event) { note(method, event); });
         // The analytics stand-in logs these same events.
         for (const char* method : {"logCustomEvent", "postCustomEvent"})

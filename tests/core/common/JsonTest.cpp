@@ -29,8 +29,9 @@ TEST_F(JsonTest, EachFaultIsOneErrorWithItsFileAndPath) {
         EXPECT_FALSE(file["n"].required("x"));
     }
     EXPECT_FALSE(file.isValid());
-    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("f.json: modes[0].rows[1]: "), StartsWith("f.json: modes[0].big: "),
-                                          "f.json: modes[0].name: missing", "f.json: n: expected an object"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("f.json: modes[0].rows[1]: "), StartsWith("f.json: modes[0].big: "),
+                            "f.json: modes[0].name: missing", "f.json: n: expected an object"));
 
     EXPECT_EQ(Json::parse("{\n\"a\": ", "cut.json").get<int>("a"), 0);
     EXPECT_FALSE(Json::load("none.json").isValid());

@@ -24,7 +24,8 @@ TEST_F(Unpacker, MakesFoldersAndKeepsOldFiles) {
 TEST_F(Unpacker, AnUnsafeOrDamagedArchiveWritesNothing) {
     std::vector<std::string> archives{"no archive", makeZip({{"good.txt", "x"}, {"bad.txt", "q7"}})};
     archives[1].at(archives[1].find("q7")) = 'x';
-    for (const std::string& name : std::vector<std::string>{"../out.txt", "a/../../out.txt", "..\\out.txt", dataFolder() + "out.txt"})
+    for (const std::string& name :
+         std::vector<std::string>{"../out.txt", "a/../../out.txt", "..\\out.txt", dataFolder() + "out.txt"})
         archives.push_back(makeZip({{"good.txt", "x"}, {name, "x"}}));
 
     for (const std::string& archive : archives) {

@@ -26,7 +26,8 @@ protected:
     std::vector<int> start(RemoteClass::Fresh fresh = RemoteClass::Fresh::AppliesAtOnce) {
         std::vector<int> applied;
         RemoteClass remote("Thing", "Module/Thing.plist", dataFolder() + "shipped.plist");
-        remote.loadThenFetch(fresh, [&](const engine::ValueList& rows) { applied.push_back(Value(rows).at(0)["n"].asInt()); });
+        remote.loadThenFetch(fresh,
+                             [&](const engine::ValueList& rows) { applied.push_back(Value(rows).at(0)["n"].asInt()); });
         step();
         return applied;
     }
@@ -61,7 +62,8 @@ TEST_F(RemoteConfiguration, EachFailureGivesItsErrorDocument) {
         backend().setFault(fault);
         ParseHandler::performGetRequest("classes/Thing", "a \"tag\"", &receiver);
         step();
-        EXPECT_THAT(std::exchange(receiver.errors, {}), ElementsAre(R"({"error":")" + message + R"(", "tag":"a \"tag\""})"));
+        EXPECT_THAT(std::exchange(receiver.errors, {}),
+                    ElementsAre(R"({"error":")" + message + R"(", "tag":"a \"tag\""})"));
     }
     EXPECT_TRUE(receiver.replies.empty());
 }
@@ -81,8 +83,10 @@ TEST_F(RemoteConfiguration, EachPlatformRulePicksItsRow) {
             rows.push_back(engine::ValueMap{{"Platform", platform}, {"n", static_cast<int>(rows.size()) + 1}});
         return rowForPlatform(rows, rule)["n"].asInt();
     };
-    for (const auto& [rule, row] : {std::pair(PlatformRule::LastMatch, 5), {PlatformRule::FirstAndroid, 3},
-                                    {PlatformRule::FirstAndroidOrAmazon, 2}, {PlatformRule::LastAndroid, 4}}) {
+    for (const auto& [rule, row] : {std::pair(PlatformRule::LastMatch, 5),
+                                    {PlatformRule::FirstAndroid, 3},
+                                    {PlatformRule::FirstAndroidOrAmazon, 2},
+                                    {PlatformRule::LastAndroid, 4}}) {
         EXPECT_EQ(pick({"all", "Amazon", "ANDROID", "android", "all", "ios"}, rule), row);
         EXPECT_EQ(pick({"all", "All", "ios"}, rule), 2);
         EXPECT_EQ(pick({"ios"}, rule), 0);
@@ -117,8 +121,8 @@ TEST_F(RemoteConfiguration, AJavaModuleIsAnsweredUnderItsOwnName) {
 
 TEST(Versions, CompareNumberByNumber) {
     const std::tuple<const char*, const char*, bool> cases[]{
-        {"1.2", "1.2.1", false}, {"1.2.1", "1.2", true}, {"1.2", "1.2.0", true}, {"1.10", "1.9", true},
-        {"1.0.5", "1..6", false}, {"1.0", "1.x", true},  {"1.0", "", true},      {"2", "99999999999999999999", false},
+        {"1.2", "1.2.1", false},  {"1.2.1", "1.2", true}, {"1.2", "1.2.0", true}, {"1.10", "1.9", true},
+        {"1.0.5", "1..6", false}, {"1.0", "1.x", true},   {"1.0", "", true},      {"2", "99999999999999999999", false},
     };
     for (const auto& [app, other, compatible] : cases)
         EXPECT_EQ(VersionManager(app).isCompatible(other), compatible) << app << " and " << other;

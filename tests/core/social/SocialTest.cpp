@@ -48,7 +48,8 @@ protected:
 
     std::vector<std::string> heard;
     std::vector<std::int64_t> paid;
-    engine::Subscription paying = engine::listen(kRewardCredits, 1, [this](std::int64_t coins) { paid.push_back(coins); });
+    engine::Subscription paying =
+        engine::listen(kRewardCredits, 1, [this](std::int64_t coins) { paid.push_back(coins); });
 };
 
 TEST_F(Facebook, TheFirstLoginPaysOnceAndLaterOnesNever) {
@@ -79,8 +80,8 @@ TEST_F(Facebook, EveryOtherWayOutEndsTheFlowOnce) {
     EXPECT_THAT(phone().sent("login"), IsEmpty());
 
     // A flow may start from the end of another, and a stray reply restarts none.
-    FacebookHandler::showFacebookLoginUI(&scene(), false,
-                                         [this] { FacebookHandler::showFacebookLoginUI(&scene(), false, countFinished); });
+    FacebookHandler::showFacebookLoginUI(
+        &scene(), false, [this] { FacebookHandler::showFacebookLoginUI(&scene(), false, countFinished); });
     refuseLogin();
     refuseLogin();
     acceptLogin();
@@ -113,7 +114,8 @@ protected:
         step();
     }
     void offer() {
-        XPlatformShareHandler::showSharePopup(&scene(), [this](int amount, const std::string&) { results.push_back(amount); });
+        XPlatformShareHandler::showSharePopup(&scene(),
+                                              [this](int amount, const std::string&) { results.push_back(amount); });
     }
     void answer(bool done) { phone().reply("sharingCompleteCallback", engine::ValueMap{{"isShareDone", done}}); }
 

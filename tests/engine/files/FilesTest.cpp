@@ -146,8 +146,8 @@ TEST_F(Files, ADamagedSettingsStoreIsSetAsideAndNeverOverwritten) {
     settings().close();
     const std::string whole = files().read(path).value();
 
-    for (const auto& [damaged, keptAs] : {std::pair(whole.substr(0, whole.size() / 2), ".damaged"),
-                                          std::pair(std::string(5000, '?'), ".damaged2")}) {
+    for (const auto& [damaged, keptAs] :
+         {std::pair(whole.substr(0, whole.size() / 2), ".damaged"), std::pair(std::string(5000, '?'), ".damaged2")}) {
         writeFile("settings.db", damaged);
         EXPECT_TRUE(settings().open(path));
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged")));

@@ -23,7 +23,8 @@ protected:
 
 TEST_F(Http, EveryBadAddressAndPeerGivesOneFailureOnALaterStep) {
     http().setLimits({.silenceSeconds = 5, .totalSeconds = 1, .replyBytes = 1 << 20});
-    for (const auto& [fault, name] : {std::pair(Fault::Cut, "cut"), {Fault::Stall, "stall"}, {Fault::Endless, "endless"}})
+    for (const auto& [fault, name] :
+         {std::pair(Fault::Cut, "cut"), {Fault::Stall, "stall"}, {Fault::Endless, "endless"}})
         backend().setFault(fault, name);
     const std::tuple<std::string, int, std::string> cases[]{
         {"", 0, "Not a valid"},
