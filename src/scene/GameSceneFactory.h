@@ -19,7 +19,7 @@ public:
     // One whose layout is broken leads back to the lobby.
     void createIngameScene(bool forcedFreeSpin);
 
-    LevelServices& getServices() { return m_level; }
+    const LevelServices& getServices() const { return m_level; }
 
 private:
     void addLoadingProcessesInChain(bool forcedFreeSpin);

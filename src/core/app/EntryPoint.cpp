@@ -26,8 +26,10 @@ GameStatus statusOf(const engine::Application& application) {
 
     const PlayerProgressManager& player = factory->services().player;
     const SceneKind scene = ViewManager::runningSceneKind();
+    const auto mode = factory->services().gameScenes.getServices().gameModes.getCurrentGameMode();
     return {.scene = nameOf(scene),
             .level = scene == SceneKind::Level ? player.getCurrentLevel() : PlayerProgressManager::kNoLevel,
+            .mode = mode ? mode->getName() : "",
             .credits = player.getCredits(),
             .gems = player.getGems(),
             .stars = player.getStars(),
