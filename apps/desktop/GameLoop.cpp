@@ -20,7 +20,7 @@ constexpr auto kStep =
 constexpr auto kLeeway = kStep / 4;
 // Time beyond this many steps a frame is dropped.
 constexpr int kMostCatchUpSteps = 5;
-constexpr int kSignalCheckMilliseconds = 250;
+constexpr std::chrono::milliseconds kHiddenNap{100};
 
 volatile std::sig_atomic_t s_toldToEnd = 0;
 
@@ -41,8 +41,7 @@ void GameLoop::run() {
 void GameLoop::runFrame() {
     if (m_nextStep > Clock::now() + kLeeway)
         std::this_thread::sleep_until(m_nextStep);
-    for (SDL_Event event; SDL_PollEvent(&event);)
-        handle(event);
+    handleEvents();
 
     const Clock::time_point now = Clock::now();
     m_nextStep = std::max(m_nextStep, now - (kMostCatchUpSteps - 1) * kStep);
@@ -53,9 +52,15 @@ void GameLoop::runFrame() {
 }
 
 void GameLoop::sleepWhileHidden() {
-    if (SDL_Event event; SDL_WaitEventTimeout(&event, kSignalCheckMilliseconds))
-        handle(event);
+    // With no window shown, SDL's own wait wakes every millisecond.
+    std::this_thread::sleep_for(kHiddenNap);
+    handleEvents();
     m_nextStep = Clock::now();
+}
+
+void GameLoop::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
 }
 
 void GameLoop::handle(const SDL_Event& event) {

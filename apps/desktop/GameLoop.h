@@ -25,6 +25,7 @@ private:
 
     void runFrame();
     void sleepWhileHidden();
+    void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
 

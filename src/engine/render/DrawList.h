@@ -15,6 +15,7 @@ enum class StencilUse { Test, Raise, Lower };
 // light is drawing with an alpha of 0.
 struct Material {
     unsigned texture = 0;
+    bool usesMipmaps = false;
     StencilUse stencilUse = StencilUse::Test;
     // Only pixels under this many masks are touched.
     int maskDepth = 0;

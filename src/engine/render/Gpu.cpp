@@ -195,6 +195,7 @@ void Gpu::uploadVertices(const DrawList& list) const {
 
 void Gpu::apply(const Material& material) const {
     glBindTexture(GL_TEXTURE_2D, material.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, material.usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     const bool isMask = material.stencilUse != StencilUse::Test;
     glUseProgram(isMask ? m_maskProgram.name : m_colorProgram.name);
     if (isMask)

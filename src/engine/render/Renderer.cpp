@@ -33,6 +33,7 @@ private:
 // The picture being painted.
 struct Renderer::Pass {
     DrawList list;
+    double pixelsPerPoint = 1;
     // What the next polygon gets, but for its texture.
     Material material;
 };
@@ -80,24 +81,25 @@ Renderer::~Renderer() {
 }
 
 void Renderer::paintWindow(const Rect& viewport, Size area, const Painter& paint) {
-    record(*m_mainPass, area, paint);
+    record(*m_mainPass, viewport.size, area, paint);
     m_gpu->drawToWindow(m_mainPass->list, area, viewport);
 }
 
 Bitmap Renderer::paintBitmap(Size pixels, Size area, const Painter& paint) {
-    record(*m_mainPass, area, paint);
+    record(*m_mainPass, pixels, area, paint);
     return m_gpu->drawToBitmap(m_mainPass->list, area, pixels);
 }
 
 void Renderer::paintTexture(unsigned texture, Size pixels, Size area, const Painter& paint) {
     Pass pass;
-    record(pass, area, paint);
+    record(pass, pixels, area, paint);
     m_gpu->drawToTexture(pass.list, area, texture, pixels);
 }
 
-void Renderer::record(Pass& pass, Size area, const Painter& paint) {
+void Renderer::record(Pass& pass, Size pixels, Size area, const Painter& paint) {
     Pass* const outer = std::exchange(m_pass, &pass);
     pass.list.begin(area);
+    pass.pixelsPerPoint = pixels.height / area.height;
     paint();
     m_drawCalls = static_cast<int>(pass.list.batches().size());
     m_pass = outer;
@@ -105,22 +107,24 @@ void Renderer::record(Pass& pass, Size area, const Painter& paint) {
 
 void Renderer::drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, Blend blend) {
     drawPart(state, frame, {0, frame.size.width, target.minX(), target.maxX()},
-             {0, frame.size.height, target.minY(), target.maxY()}, blend);
+             {0, frame.size.height, target.minY(), target.maxY()},
+             {blend, wantsMipmaps(state.transform, frame, target.size)});
 }
 
 void Renderer::drawSliced(const DrawState& state, const SpriteFrame& frame, const Insets& slice, const Rect& target,
                           Blend blend) {
     const auto columns = Stretch::sliced(frame.size.width, slice.left, slice.right, target.minX(), target.maxX());
     const auto rows = Stretch::sliced(frame.size.height, slice.bottom, slice.top, target.minY(), target.maxY());
+    const Brush brush{blend, wantsMipmaps(state.transform, frame, target.size)};
     for (const Stretch& row : rows) {
         for (const Stretch& column : columns)
-            drawPart(state, frame, column, row, blend);
+            drawPart(state, frame, column, row, brush);
     }
 }
 
 void Renderer::fillRect(const DrawState& state, const Rect& rect, Color color) {
     drawPart({state.transform, state.color * color}, m_disc, {0.5, 0.5, rect.minX(), rect.maxX()},
-             {0.5, 0.5, rect.minY(), rect.maxY()}, Blend::Normal);
+             {0.5, 0.5, rect.minY(), rect.maxY()}, {.wantsMipmaps = false});
 }
 
 void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double radius, Color color) {
@@ -129,10 +133,24 @@ void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double ra
     const DrawState placed{state.transform * Transform{along, {-along.y, along.x}, from}, state.color * color};
     const double reach = radius * DiscTexture::kSide / (2 * DiscTexture::kRadius);
     for (const Stretch& part : {Stretch{0, 0.5, -reach, 0}, {0.5, 0.5, 0, length}, {0.5, 1, length, length + reach}})
-        drawPart(placed, m_disc, part, {0, 1, -reach, reach}, Blend::Normal);
+        drawPart(placed, m_disc, part, {0, 1, -reach, reach}, {});
 }
 
-void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Blend blend) {
+// Mipmaps double the cost of a pixel where there is no GPU, so a large picture goes without unless it is much reduced.
+// Small ones all have them, which keeps them in one batch.
+bool Renderer::wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const {
+    constexpr double kLargeArea = 500 * 500;
+    constexpr double kMuchReduced = 0.6;
+    const double stretch = transform.xAxis.x * transform.yAxis.y - transform.xAxis.y * transform.yAxis.x;
+    const double area = std::abs(stretch * target.width * target.height);
+    if (area < kLargeArea)
+        return true;
+    const double texelsPerPoint = frame.source.size.width / frame.content.size.width;
+    const double magnification = std::sqrt(area / (frame.size.width * frame.size.height));
+    return magnification * m_pass->pixelsPerPoint / texelsPerPoint < kMuchReduced;
+}
+
+void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Brush brush) {
     const Rect& content = frame.content;
     if (state.color.a == 0 || !across.trim(content.minX(), content.maxX()) || !up.trim(content.minY(), content.maxY()))
         return;
@@ -158,8 +176,9 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
 
     Material material = m_pass->material;
     material.texture = frame.texture->prepare(*this);
+    material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
     const Color color = premultiplied(state.color);
-    const bool addsLight = blend == Blend::Additive && material.stencilUse == StencilUse::Test;
+    const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;
     m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color);
 }
 

@@ -49,8 +49,14 @@ private:
     struct Pass;
     struct Stretch;
 
-    void record(Pass& pass, Size area, const Painter& paint);
-    void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Blend blend);
+    struct Brush {
+        Blend blend = Blend::Normal;
+        bool wantsMipmaps = true;
+    };
+
+    void record(Pass& pass, Size pixels, Size area, const Painter& paint);
+    bool wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const;
+    void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Brush brush);
 
     std::unique_ptr<class Gpu> m_gpu;
     std::unique_ptr<Pass> m_mainPass;

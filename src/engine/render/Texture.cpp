@@ -31,6 +31,15 @@ unsigned Texture::prepare(Renderer& renderer) {
     return m_name;
 }
 
+bool Texture::prepareMipmaps() {
+    if (!m_hasMipmaps && canMipmapAnySize()) {
+        glBindTexture(GL_TEXTURE_2D, m_name);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        m_hasMipmaps = true;
+    }
+    return m_hasMipmaps;
+}
+
 void Texture::forgetAll() {
     ++s_context;
 }
@@ -41,13 +50,15 @@ bool Texture::isFilled() const {
 
 void Texture::upload(const Bitmap& bitmap) {
     store(bitmap.size(), bitmap.pixels.data());
-    buildMipmaps();
+    // Batches that are already waiting may count on them.
+    if (std::exchange(m_hasMipmaps, false))
+        prepareMipmaps();
 }
 
 void Texture::paint(const std::function<void(unsigned)>& drawInto) {
     store(pixelSize(), nullptr);
     drawInto(m_name);
-    buildMipmaps();
+    m_hasMipmaps = false;
 }
 
 void Texture::store(Size size, const void* pixels) {
@@ -60,14 +71,6 @@ void Texture::store(Size size, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-void Texture::buildMipmaps() const {
-    if (!canMipmapAnySize())
-        return;
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 } // namespace engine

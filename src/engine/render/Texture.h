@@ -27,6 +27,8 @@ public:
 
     // For the renderer: the GL name, with the pixels in place.
     unsigned prepare(Renderer& renderer);
+    // For the renderer, after prepare: builds them on first need. False when the driver cannot.
+    bool prepareMipmaps();
     // For the renderer, when its context ends: every texture is filled again on its next draw.
     static void forgetAll();
 
@@ -43,11 +45,11 @@ protected:
 
 private:
     void store(Size size, const void* pixels);
-    void buildMipmaps() const;
 
     unsigned m_name = 0;
     int m_context = 0;
     bool m_isStale = false;
+    bool m_hasMipmaps = false;
 };
 
 // Textures by resolved path.

@@ -99,8 +99,8 @@ TEST_F(Pixels, PicturesAreUprightAndFlipAndTurnClockwise) {
 
 TEST_F(Pixels, AlphaOpacityTintAndAddedLightShareOneDrawCall) {
     Sprite* ground = blocks({{kBlue, kWhite.withAlpha(128), kRed}});
-    ground->setScale(20);
-    ground->setX(500);
+    ground->setScale(10);
+    ground->setX(300);
     scene().addChild(ground);
     const auto add = [&](double y) {
         auto* sprite = scene().add<Sprite>(ground->frame());
