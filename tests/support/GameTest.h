@@ -5,12 +5,12 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/files/FileSystem.h"
-#include "support/EngineTest.h"
+#include "support/BackendTest.h"
 
 namespace testing_support {
 
-// An EngineTest with the game's shared pictures, texts and sounds at hand, and a bare lobby that can show popups.
-class GameTest : public EngineTest {
+// A BackendTest with the game's shared pictures, texts and sounds at hand, and a bare lobby that can show popups.
+class GameTest : public BackendTest {
 protected:
     GameTest() {
         zx::ResolutionSelector::setResolution();

@@ -1,9 +1,7 @@
 #include "core/app/EntryPoint.h"
 #include "core/common/AppEvents.h"
+#include "core/social/VersionUpdateModule.h"
 #include "core/statistics/PlayerActionsManager.h"
-#include "engine/base/Clock.h"
-#include "engine/bridge/Platform.h"
-#include "engine/files/JsonValue.h"
 #include "engine/files/Settings.h"
 #include "support/GameTest.h"
 
@@ -15,38 +13,30 @@ using engine::ValueMap;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Keeps the analytics events that the game hands to the platform.
-struct RecordingPlatform : engine::Platform {
-    void deliverMessage(std::string_view json) override {
-        const Value message = engine::parseJsonValue(json).value();
-        const Value& event = message["calling_method_params"];
-        if (message["calling_method_name"].asString() == "postCustomEvent")
-            events[event["eventName"].asString()].push_back(
-                event[event.contains("eventValue") ? "eventValue" : "eventParams"]);
-    }
-
-    std::map<std::string, std::vector<Value>> events;
-};
-
-// The whole game, launched and past its start-up tasks, with an empty lobby on stage.
 class ApplicationTest : public testing_support::GameTest {
 protected:
-    ApplicationTest() {
-        engine::setPlatform(&device);
-        engine::setWallClock([this] { return now; });
+    ~ApplicationTest() override {
+        engine::stage().clear();
+        game.reset();
+    }
+
+    // Runs the start-up tasks, and then puts an empty lobby in place of the real one and its arrival popups.
+    void launch() {
         game->onLaunch();
         wait(1);
         engine::dispatch(kOpenMainMenuScene);
         step();
         showBareScene(SceneKind::Lobby);
     }
-    ~ApplicationTest() override {
-        engine::stage().clear();
-        game.reset();
-        engine::setWallClock({});
-        engine::setPlatform(nullptr);
+    // The value, or the parameters, of each analytics event of that name.
+    engine::ValueList posted(std::string_view name) {
+        engine::ValueList values;
+        for (const Value& event : phone().sent("postCustomEvent")) {
+            if (event["eventName"].asString() == name)
+                values.push_back(event[event.contains("eventValue") ? "eventValue" : "eventParams"]);
+        }
+        return values;
     }
-
     void record(std::initializer_list<engine::Event<>> events) {
         for (const engine::Event<> event : events)
             subscriptions += engine::listen(event, -1, [this, event] { heard.push_back(event.name); });
@@ -57,14 +47,13 @@ protected:
         step();
     }
 
-    RecordingPlatform device;
-    double now = 1'800'000'000;
     std::unique_ptr<engine::Application> game = createApplication();
     engine::Subscriptions subscriptions;
     std::vector<std::string_view> heard;
 };
 
 TEST_F(ApplicationTest, TellsOfLeavingAtOnceAndOfReturningOnTheNextFrame) {
+    launch();
     record({kAppComesBackground, kLocalNotificationRegister, kAppComesForeground, kLocalNotificationCancel});
     const Sound* music = SoundsHandler::music().find(SoundsHandler::playMusic("homescreen-music", true));
     game->onForeground();
@@ -84,6 +73,7 @@ TEST_F(ApplicationTest, TellsOfLeavingAtOnceAndOfReturningOnTheNextFrame) {
 }
 
 TEST_F(ApplicationTest, AnErrandOtherThanALoginDoesNotEndTheSession) {
+    launch();
     record({kSpecialOfferSessionStarted});
     for (const auto& [errand, sessions] : {std::pair{kInAppPurchaseTaskStarted, 0},
                                            {kShareTaskStarted, 0},
@@ -96,6 +86,7 @@ TEST_F(ApplicationTest, AnErrandOtherThanALoginDoesNotEndTheSession) {
 }
 
 TEST_F(ApplicationTest, CreditsRewardsBeyond32Bits) {
+    launch();
     const GameStatus before = statusOf(*game);
     engine::dispatch(kRewardCredits, 5'000'000'000);
     engine::dispatch(kRewardGems, 7);
@@ -104,6 +95,7 @@ TEST_F(ApplicationTest, CreditsRewardsBeyond32Bits) {
 }
 
 TEST_F(ApplicationTest, QueuesTheLevelNotices) {
+    launch();
     engine::dispatch(kUnsupportedLevelSelected);
     engine::dispatch(kLevelNotReady);
     engine::dispatch(kOpenDownloadFailurePopup, 3);
@@ -114,21 +106,41 @@ TEST_F(ApplicationTest, QueuesTheLevelNotices) {
     EXPECT_EQ(popupCount(), 0);
 }
 
+TEST_F(ApplicationTest, AForcedUpdateWaitsOutALoadingSceneAndIsShownOnce) {
+    launch();
+    engine::dispatch(kMainMenuLoaded);
+    showBareScene(SceneKind::Loading);
+    setRows("UpdateVersion", R"([{"Platform": "all", "Version": "99.0.0", "Force": true}])");
+    VersionUpdateModule::getInstance()->initialize(true);
+    step();
+
+    for (const std::size_t alerts : {1, 0}) {
+        engine::dispatch(kOpenMainMenuScene);
+        showBareScene(SceneKind::Lobby);
+        engine::dispatch(kMainMenuLoaded);
+        EXPECT_EQ(popupCount(), alerts);
+        pressBack();
+    }
+    EXPECT_THAT(phone().openedUrls, testing::SizeIs(1));
+}
+
 TEST_F(ApplicationTest, ReportsTheFirstSessionOnce) {
-    EXPECT_THAT(device.events["GameStartCrossPlatformFirstEver"], ElementsAre("1"));
-    EXPECT_THAT(device.events["DebugResolution:HDR"], ElementsAre("1"));
+    launch();
+    EXPECT_THAT(posted("GameStartCrossPlatformFirstEver"), ElementsAre("1"));
+    EXPECT_THAT(posted("DebugResolution:HDR"), ElementsAre("1"));
     for (int session = 0; session < 2; ++session) {
         engine::dispatch(kMainMenuLoaded);
-        now += 42;
+        advanceClock(42);
         leaveAndReturn();
     }
-    EXPECT_THAT(device.events["FirstRunLoadTime"], testing::SizeIs(1));
-    EXPECT_THAT(device.events["FirstRunSessionLength"], ElementsAre("42.000000"));
-    EXPECT_THAT(device.events["DisplayMainMenu"], ElementsAre("1"));
+    EXPECT_THAT(posted("FirstRunLoadTime"), testing::SizeIs(1));
+    EXPECT_THAT(posted("FirstRunSessionLength"), ElementsAre("42.000000"));
+    EXPECT_THAT(posted("DisplayMainMenu"), ElementsAre("1"));
     EXPECT_FALSE(engine::settings().getBool("GameFirstSessionEver", true));
 }
 
 TEST_F(ApplicationTest, ReportsWhatWasDoneInEachLevelSinceTheLastReport) {
+    launch();
     PlayerActionsManager actions;
     actions.setLevelCountSource([] { return 5; });
     for (int spin = 0; spin < 2; ++spin) {
@@ -141,11 +153,11 @@ TEST_F(ApplicationTest, ReportsWhatWasDoneInEachLevelSinceTheLastReport) {
     actions.logUserActions();
 
     const auto only = [](const char* level, const char* value) { return Value(ValueMap{{level, value}}); };
-    EXPECT_THAT(device.events["Spins"], ElementsAre(only("Level3", "2"), only("Level3", "1")));
-    EXPECT_THAT(device.events["FirstRunNoOfSpins"], ElementsAre(only("Level3", "2")));
-    EXPECT_THAT(device.events["TotalBet"], ElementsAre(only("Level3", "6000000000")));
-    EXPECT_THAT(device.events["TimeSpent"], ElementsAre(only("Level1", "8")));
-    EXPECT_THAT(device.events["TotalWin"], IsEmpty());
+    EXPECT_THAT(posted("Spins"), ElementsAre(only("Level3", "2"), only("Level3", "1")));
+    EXPECT_THAT(posted("FirstRunNoOfSpins"), ElementsAre(only("Level3", "2")));
+    EXPECT_THAT(posted("TotalBet"), ElementsAre(only("Level3", "6000000000")));
+    EXPECT_THAT(posted("TimeSpent"), ElementsAre(only("Level1", "8")));
+    EXPECT_THAT(posted("TotalWin"), IsEmpty());
 }
 
 } // namespace
