@@ -15,8 +15,8 @@ if(ZUNOVEXA_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 else()
-    # g++ 12 reports overlaps that cannot happen when it inlines std::string concatenation.
-    add_compile_options(-Wno-restrict)
+    # g++ 12 reports overlaps and overruns that cannot happen when it inlines std::string.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
 
 # Programs find the built assets beside themselves, in ../assets.
