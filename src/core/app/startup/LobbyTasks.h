@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/app/GameServices.h"
+#include "core/app/startup/StartupTasks.h"
+#include "features/notifications/LocalNotificationHandler.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
+
+namespace zx {
+
+struct InitializeLocalNotification final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { LocalNotificationHandler::initialize(); }
+};
+
+struct InitializeLevelConfiguration final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override {
+        LevelConfigHandler::initializeLevelConfig(ResolutionSelector::getResultionString(), "levels/level%d/gfx/%s/",
+                                                  "level_button.png");
+        m_game.bundles.setLevelCatalogue(LevelConfigHandler::getInstance());
+        m_game.playerActions.setLevelCountSource(LevelConfigHandler::getTotalLevelCount);
+    }
+};
+
+} // namespace zx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Where a level's files lie, and which bundle is installed. Folders end with "/".
+namespace zx::LevelFiles {
+
+inline constexpr const char* kPartsInfoName = "Level_Button_Parts_Info.json";
+
+// Shipped
+std::string shippedFolder(int levelId);
+std::string shippedJackpot(int levelId);
+std::string buttonLayout(int designId);
+
+// Downloaded; these are absolute
+std::string bundleFolder(int levelId);
+std::string partsFolder(int levelId);
+std::string partsInfo(int levelId);
+std::string buttonPicture(int levelId);
+std::string jackpot(int levelId);
+
+inline constexpr int kNeverDownloaded = -1;
+// Lower than any bundle's version, so the level is fetched again as an update.
+inline constexpr int kFolderDeleted = -2;
+
+int installedVersion(int levelId);
+// Flushes the settings store.
+void setInstalledVersion(int levelId, int version);
+
+} // namespace zx::LevelFiles

@@ -1,0 +1,62 @@
+#include "lobby/downloads/LevelBundleDownloader.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/common/Unpacker.h"
+#include "engine/animation/Layout.h"
+#include "lobby/catalogue/LevelFiles.h"
+
+namespace zx {
+
+bool LevelBundleDownloader::isDownloadNeeded(const LevelConfigModel& row) {
+    return LevelFiles::installedVersion(row.levelId) == LevelFiles::kNeverDownloaded;
+}
+
+bool LevelBundleDownloader::isUpdateNeeded(const LevelConfigModel& row) {
+    return LevelFiles::installedVersion(row.levelId) < row.bundleVersion;
+}
+
+void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
+    AnalyticsHandler::postCrashlyticsCustomLog(
+        fmt::format("Download level bundle for level {}, UpdateOnly is {:d}", levelId(), updateOnly));
+    if (!isUpdateNeeded(row()) && (updateOnly || !isDownloadNeeded(row())))
+        return finish(true);
+
+    m_updateOnly = updateOnly;
+    m_startTime = CommonModuleUtils::getCurrentTimeInSeconds();
+    const std::string folder = LevelFiles::bundleFolder(levelId());
+    requestArchive(row().gfxBundleUrl, fmt::format("{}gfx/{}/", folder, m_resolutionName));
+    requestArchive(row().commonBundleUrl, folder);
+    requestArchive(row().sfxBundleUrl, folder + "sfx/");
+    engine::dispatch(kLevelBundleDownloadStarted, levelId());
+}
+
+void LevelBundleDownloader::requestArchive(const std::string& url, std::string folder) {
+    ++m_requestsLeft;
+    fetch(
+        url, [folder = std::move(folder)](std::string_view bytes) { return unpackArchive(bytes, folder); },
+        [this](bool unpacked) { fileRequestCompleted(unpacked); });
+}
+
+void LevelBundleDownloader::fileRequestCompleted(bool unpacked) {
+    m_hasFailed |= !unpacked;
+    if (--m_requestsLeft > 0)
+        return engine::dispatch(kLevelBundleDownloadProgress, {levelId(), m_requestsLeft});
+
+    if (!m_hasFailed) {
+        LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
+        // An earlier version's layouts lay under the same paths.
+        engine::clearLayoutCache();
+        postDownloadTimeEvent();
+    }
+    finish(!m_hasFailed);
+}
+
+void LevelBundleDownloader::postDownloadTimeEvent() const {
+    const double seconds = CommonModuleUtils::getCurrentTimeInSeconds() - m_startTime;
+    AnalyticsHandler::postCustomEvent(
+        "DebugLevelDownloadTime",
+        AnalyticsParameters{{std::to_string(levelId()), CommonModuleUtils::getStringFromDouble(seconds)}});
+}
+
+} // namespace zx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graph/Node.h"
+
+namespace engine {
+class Label;
+class LoadingBar;
+} // namespace engine
+
+namespace zx {
+
+// The bar on a level's button while its bundle downloads. Each archive is a third of it: the bar creeps through the
+// third in hand, and jumps to the next when an archive has come.
+class LevelDownloadProgressMeter final : public engine::Node {
+public:
+    explicit LevelDownloadProgressMeter(int designId);
+
+    void updateProgressMeter(int requestsLeft);
+
+private:
+    void updateProgress();
+    void showPercent();
+
+    engine::LoadingBar* m_bar;
+    engine::Label* m_percentText;
+    float m_currentPercent = 0;
+    float m_targetPercent = 0;
+};
+
+} // namespace zx

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lobby/menu/LevelButton.h"
+#include "lobby/unlocking/LevelUnlockStatus.h"
+
+namespace zx {
+
+class LevelDownloadProgressMeter;
+class PlayerProgressManager;
+
+// A level's button in the lobby. It shows the level's lock and explains it, offers the download, and follows any
+// download of its level, whoever started it.
+class MainMenuLevelButton final : public LevelButton {
+public:
+    // It is named "level" and the id.
+    MainMenuLevelButton(int levelId, const PlayerProgressManager& player);
+
+    // Plays the explanation of the lock, unless that is playing.
+    void unlockLevelButtonAnimation();
+
+private:
+    LevelUnlockStatus unlockStatus() const;
+
+    // The lock
+    void initializeLockReasonUI(LevelUnlockStatus status);
+    void addPremiumBadge();
+    void explainStarLock();
+    void explainDayLock(LevelUnlockStatus status);
+    // Returns the node that holds the explanation's texts.
+    engine::Node* playExplanation(std::string_view name);
+
+    // The download
+    void addDownloadObserver();
+    void downloadLevelButton() const;
+    void setupObserverAndProgressUI();
+    void stopProgressAnimation();
+    void onLevelBundleDownload(bool success);
+
+    const PlayerProgressManager& m_playerProgress;
+    engine::Widget* m_downloadButton;
+    LevelDownloadProgressMeter* m_progressMeter = nullptr;
+    // An update that the player did not ask for fails without a word.
+    bool m_reportsFailure = false;
+    bool m_isExplainingLock = false;
+};
+
+} // namespace zx

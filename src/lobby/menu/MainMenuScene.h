@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/common/ViewManager.h"
+
+namespace zx {
+
+class BundleManager;
+class GameSettingsManager;
+class PlayerProgressManager;
+
+// The lobby: its layer, the layer for its popups, and its music.
+class MainMenuScene final : public AppScene {
+public:
+    // `firstEntry` is false when the player comes back from a level.
+    MainMenuScene(PlayerProgressManager& player, BundleManager& bundles, const GameSettingsManager& settings,
+                  bool firstEntry);
+
+private:
+    void onEnter() override;
+    void onExit() override;
+};
+
+} // namespace zx
