@@ -6,6 +6,7 @@
 #include "core/queues/PopUpQue.h"
 #include "engine/animation/Layout.h"
 #include "engine/graph/Stage.h"
+#include "lobby/menu/LevelButton.h"
 #include "scene/GameScene.h"
 #include "scene/PreloadTasks.h"
 #include "scene/grid/GridLayer.h"
@@ -31,7 +32,10 @@ void GameSceneFactory::createIngameScene(bool forcedFreeSpin) {
     if (m_loadingScene)
         return;
     m_level.popupQueue.clearAllTasks();
-    m_loadingScene = LoadingScene::create(nullptr);
+    LevelButton* picture = LevelButton::create(m_level.player.getCurrentLevel());
+    picture->setAnchor({0.5, 0});
+    picture->setY(picture->y() - picture->getBodyPostion().y);
+    m_loadingScene = LoadingScene::create(picture);
     ViewManager::showScene(m_loadingScene);
     m_level.bundles.resetSearchingPaths();
 

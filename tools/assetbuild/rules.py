@@ -35,6 +35,7 @@ RULES = [
     Rule("*.particles.yaml", "particles.build", ARRANGE),
     Rule("*.layout.yaml", "layouts.build_layout", ARRANGE),
     Rule("*.skeleton.yaml", "layouts.build_skeleton", ARRANGE),
+    Rule("*.bundles.yaml", "bundles.build", PACKAGE),
 ]
 
 # The source folders that are built, and where their results go under the output folder.

@@ -6,6 +6,8 @@
 #include "core/common/PushNotificationManager.h"
 #include "core/config/ConfigurationStorageHandler.h"
 #include "core/loading/LoadingScene.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
+#include "lobby/menu/MainMenuScene.h"
 
 namespace zx {
 namespace {
@@ -36,7 +38,7 @@ void GameFactory::updateProgress(int weight) {
 
 void GameFactory::allTaskComplete() {
     addObservers();
-    createMainMenuScene();
+    createMainMenuScene(true);
 }
 
 void GameFactory::addObservers() {
@@ -47,7 +49,10 @@ void GameFactory::addObservers() {
 }
 
 void GameFactory::addSceneObservers() {
-    observe(kOpenMainMenuScene, [this] { createMainMenuScene(); });
+    observe(kOpenMainMenuScene, [this] {
+        LevelConfigHandler::refreshLevelConfig();
+        createMainMenuScene(false);
+    });
 
     observe(kMainMenuLoaded, [this] {
         onMainMenuLoaded();
@@ -62,10 +67,11 @@ void GameFactory::addSceneObservers() {
     observe(kFirstRunTimeToSpin, [this] { m_firstRun.onFirstSpin(); });
 }
 
-void GameFactory::createMainMenuScene() {
+void GameFactory::createMainMenuScene(bool firstTime) {
     postPlayerTags(m_game.player);
     AnalyticsHandler::postCrashlyticsCustomLog("Creating main menu scene");
     m_game.popups.clearAllTasks();
+    ViewManager::showScene(engine::create<MainMenuScene>(m_game.player, m_game.bundles, m_game.settings, firstTime));
 }
 
 void GameFactory::onMainMenuLoaded() {

@@ -37,7 +37,7 @@ private:
 
     // Scenes
     void addSceneObservers();
-    void createMainMenuScene();
+    void createMainMenuScene(bool firstTime);
     void onMainMenuLoaded();
     void onMainMenuArrival();
 

@@ -4,6 +4,7 @@
 #include "core/common/ViewManager.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/graph/Stage.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 namespace {
@@ -55,8 +56,11 @@ void GameFactory::onAppComesForeground() {
     if (!std::exchange(m_notSessionEnd, false))
         dispatchInOrder({kPromoLimitSessionEnded, kSpecialOfferSessionStarted, kRespinSessionReset});
 
-    if (ViewManager::isMainMenuSceneLoaded())
+    LevelConfigHandler::downloadNewConfiguration();
+    if (ViewManager::isMainMenuSceneLoaded()) {
+        LevelConfigHandler::refreshLevelConfig();
         m_mainMenuArrivalPending = true;
+    }
 
     GameShell::removeSplashScreen();
     SoundsHandler::resumeAll(kAppPauseLevel);

@@ -26,7 +26,8 @@ double secondsLeft(const LocalNotificationModel& reminder) {
 
 LocalNotificationHandler::LocalNotificationHandler() {
     m_subscriptions += engine::listen(kLocalNotificationCancel, kDefaultPriority, cancelAllLocalNotifications);
-    m_subscriptions += engine::listen(kLocalNotificationRegister, kHandOverPriority, registerLocalNotificationsOnDevice);
+    m_subscriptions +=
+        engine::listen(kLocalNotificationRegister, kHandOverPriority, registerLocalNotificationsOnDevice);
 }
 
 LocalNotificationHandler* LocalNotificationHandler::getInstance() {

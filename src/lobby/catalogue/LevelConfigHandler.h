@@ -7,6 +7,10 @@
 #include "lobby/unlocking/LevelUnlockStatus.h"
 #include "slotengine/level/ILevelCatalogue.h"
 
+namespace engine {
+class Node;
+}
+
 namespace zx {
 
 class LevelBundleDownloader;

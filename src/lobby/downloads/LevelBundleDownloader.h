@@ -13,7 +13,8 @@ struct LevelBundleProgress {
 // Carries the level's id.
 inline constexpr engine::Event<int> kLevelBundleDownloadStarted{"LEVEL_BUNDLE_DOWNLOAD_STARTED_EVENT"};
 // Sent after each archive but the last.
-inline constexpr engine::Event<LevelBundleProgress> kLevelBundleDownloadProgress{"LEVEL_BUNDLE_DOWNLOAD_PROGRESS_EVENT"};
+inline constexpr engine::Event<LevelBundleProgress> kLevelBundleDownloadProgress{
+    "LEVEL_BUNDLE_DOWNLOAD_PROGRESS_EVENT"};
 
 // Installs a level from its three archives: graphics, common files and sounds. It waits for all three, and records the
 // bundle's version only when every file of each was written.

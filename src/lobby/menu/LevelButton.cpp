@@ -67,8 +67,8 @@ T* LevelButton::findPart(const std::string& name) const {
     const bool isSafe = isPlainFileName(name) && name.find("..") == std::string::npos;
     T* part = isSafe ? m_layout->find<T>(name) : nullptr;
     if (!part)
-        engine::log::error("{}: the button has no part \"{}\"", LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId),
-                           name);
+        engine::log::error("{}: the button has no part \"{}\"",
+                           LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), name);
     return part;
 }
 

@@ -93,7 +93,8 @@ void MainMenuLayer::createPanels() {
     engine::Node* social = m_hud->require("nodeScoialConnectButton");
     m_facebookButton = wirePanelButton(social, "btnSocialConnect", kFacebookLoginPressed);
     m_facebookTimeline = engine::nestedTimeline(social);
-    ui::setText(m_facebookButton, "txtCoins", TextUtils::formatWithCommas(FacebookHandler::getIncentivisedLoginReward()));
+    ui::setText(m_facebookButton, "txtCoins",
+                TextUtils::formatWithCommas(FacebookHandler::getIncentivisedLoginReward()));
     checkAndAddFacebookButton();
 }
 

@@ -10,7 +10,8 @@ namespace zx {
 class LevelUnlockHandler {
 public:
     // Both are the catalogue's own, and change with it.
-    LevelUnlockHandler(const LevelRows& rows, const std::vector<int>& activeIds) : m_rows(rows), m_activeIds(activeIds) {}
+    LevelUnlockHandler(const LevelRows& rows, const std::vector<int>& activeIds)
+        : m_rows(rows), m_activeIds(activeIds) {}
 
     // Counts today, and from now on each return to the foreground.
     void initialize();

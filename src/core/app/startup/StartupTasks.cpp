@@ -1,6 +1,7 @@
 #include "core/app/startup/StartupTasks.h"
 
 #include "core/app/startup/CoreTasks.h"
+#include "core/app/startup/LobbyTasks.h"
 #include "core/loading/LoadingChain.h"
 
 namespace zx {
@@ -9,6 +10,8 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<LoadLocalizationFile>(game, 3);
     chain.add<InitializeParser>(game, 3);
     chain.add<InitializeCommonModule>(game, 5);
+    chain.add<InitializeLocalNotification>(game, 3);
+    chain.add<InitializeLevelConfiguration>(game, 5);
     chain.add<InitializeSounds>(game, 5);
     chain.add<InitializeXPlatformShare>(game, 3);
     chain.add<InitializeFacebook>(game, 3);
