@@ -2,8 +2,8 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/AppEvents.h"
-#include "core/config/ConfigurationStorageHandler.h"
 #include "core/statistics/PlayerActionsManager.h"
+#include "core/statistics/VersionFlag.h"
 #include "engine/files/Settings.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
@@ -23,14 +23,6 @@ namespace {
 void logSpinRequest(std::string_view answer) {
     AnalyticsHandler::postCrashlyticsCustomLog(
         fmt::format("[TapTileLog] GameScene::spinButtonTouched CalledCase: {}", answer));
-}
-
-void reportFirstSpinOfThisVersion() {
-    const std::string key = "FirstRunTimeToSpin_" + ConfigurationStorageHandler::getValueForKey("APP_VERSION");
-    if (settings().getBool(key, true)) {
-        dispatch(kFirstRunTimeToSpin);
-        settings().setBool(key, false);
-    }
 }
 
 } // namespace
@@ -53,7 +45,8 @@ void GameScene::spinButtonTouched() {
 
 void GameScene::tryToSpin() {
     updateCrashlyticsSpinModeKey();
-    reportFirstSpinOfThisVersion();
+    if (VersionFlag::take(kFirstRunTimeToSpin.name))
+        dispatch(kFirstRunTimeToSpin);
     if (m_level.player.getCredits() >= m_level.player.getPlayerCurrentBet() || isInFreeSpinMode())
         return startSpin();
 
