@@ -1,9 +1,11 @@
 #include "core/app/GameFactory.h"
 
+#include "core/analytics/AnalyticsHandler.h"
 #include "core/app/links/MessageLinks.h"
 #include "core/app/links/SocialLinks.h"
 #include "core/common/ViewManager.h"
 #include "core/social/VersionUpdateModule.h"
+#include "scene/paytable/PayTable.h"
 
 namespace zx {
 
@@ -12,6 +14,10 @@ void GameFactory::addPopupObservers() {
     observe(kUnsupportedLevelSelected, [this] { m_game.popups.add<UnsupportedLevelPopupLink>(); });
     observe(kLevelNotReady, [this] { m_game.popups.add<LevelNotReadyPopupLink>(); });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
+    observe(kOpenPayTablePopup, [this] {
+        ViewManager::showPopup(PayTable::create(m_game.bundles.getCurrentLevelPath(), m_game.rtp.getRewardMultiplier()));
+        AnalyticsHandler::postCustomEvent("DisplayPaytable", "1");
+    });
 
     // Social
     observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });

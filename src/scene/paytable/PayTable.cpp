@@ -29,6 +29,7 @@ Node* makeRow(std::span<Node* const> nodes, double gap) {
     auto* row = create<Node>();
     Size size{-gap, 0};
     for (Node* node : nodes) {
+        node->pinTo({});
         node->setAnchor({});
         node->setPosition({size.width + gap, 0});
         row->addChild(node);

@@ -1,0 +1,91 @@
+#include "scene/hud/TopBar.h"
+
+#include "core/common/IconFlyAnimationEvent.h"
+#include "engine/animation/Layout.h"
+#include "engine/ui/Label.h"
+#include "scene/hud/NumberAnimator.h"
+#include "slotengine/player/GameSettingsManager.h"
+#include "slotengine/player/PlayerProgressManager.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace zx;
+
+namespace {
+
+struct TopBarTest : testing_support::GameTest {
+    TopBarTest() {
+        Node* hud = loadScreenLayout("LevelHUD.csb");
+        scene().addChild(hud, -1);
+        bar = TopBar::create(hud->child("topPanel"), player, gameSettings, TopBarType::Level);
+    }
+    ~TopBarTest() override { stage().clear(); }
+
+    static const std::string& text(std::string_view name) { return scene().require<Label>(name)->text(); }
+    static bool isTicking() {
+        wait(0.5);
+        return isPlaying("fx-bee");
+    }
+
+    GameSettingsManager gameSettings;
+    PlayerProgressManager player{gameSettings, nullptr, false};
+    TopBar* bar = nullptr;
+};
+
+TEST_F(TopBarTest, CountsUpToTheWalletAndJumpsDownToIt) {
+    player.changeCreditsBy(999'999'999'999 - player.getCredits(), true, true);
+    EXPECT_TRUE(isTicking());
+    EXPECT_NE(text("txtCreditsValue"), "999,999,999,999");
+    wait(1.6);
+    EXPECT_EQ(text("txtCreditsValue"), "999,999,999,999");
+    EXPECT_LE(scene().find("txtCreditsValue")->boundingBox().size.width,
+              scene().find("txtCreditsValueBounds")->width() + 0.01);
+
+    player.changeCreditsBy(-999'999'999'000, true, true);
+    step();
+    EXPECT_EQ(text("txtCreditsValue"), "999");
+    EXPECT_FALSE(isTicking());
+}
+
+TEST_F(TopBarTest, ACountGivesWayToANewerBalance) {
+    const std::string before = text("txtCreditsValue");
+    player.changeCreditsBy(1000, true, true);
+    player.changeCreditsBy(-1000, true, true);
+    EXPECT_FALSE(isTicking());
+    EXPECT_EQ(text("txtCreditsValue"), before);
+
+    player.changeCreditsBy(1000, true, true);
+    step(5);
+    bar->updateCredits(7);
+    EXPECT_FALSE(isTicking());
+    EXPECT_EQ(text("txtCreditsValue"), "7");
+}
+
+TEST_F(TopBarTest, ACountOfNoDurationShowsItsTargetAtOnce) {
+    auto* label = scene().add<Label>("fonts/white.fnt", "500");
+    scene().add<NumberAnimator>()->animateLabelToNumber(label, {900, 90}, 20, -1, true, 0, "test");
+    EXPECT_EQ(label->text(), "20");
+}
+
+TEST_F(TopBarTest, ExperienceRollsOverAndIgnoresNewsThatComesLate) {
+    bar->updateExperience(1, gameSettings.getXpLimitForStar(1) / 2);
+    bar->updateExperience(0, 100);
+    wait(3.9);
+    EXPECT_EQ(text("txtStarsValue"), "0");
+    wait(3);
+    EXPECT_EQ(text("txtStarsValue"), "1");
+    EXPECT_EQ(text("txtRubyProgressPercentage"), "50%");
+}
+
+TEST_F(TopBarTest, AFlightLeavesNothingOnThePopupLayer) {
+    for (const int count : {1, 20}) {
+        IconFlyAnimationEvent event(Currency::Gems, {100, 100});
+        event.count = count;
+        event.dispatch();
+        EXPECT_EQ(popupCount(), 1U);
+        wait(2.5);
+        EXPECT_EQ(popupCount(), 0U);
+    }
+}
+
+} // namespace
