@@ -15,7 +15,8 @@ void GameFactory::addPopupObservers() {
     observe(kLevelNotReady, [this] { m_game.popups.add<LevelNotReadyPopupLink>(); });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
     observe(kOpenPayTablePopup, [this] {
-        ViewManager::showPopup(PayTable::create(m_game.bundles.getCurrentLevelPath(), m_game.rtp.getRewardMultiplier()));
+        ViewManager::showPopup(
+            PayTable::create(m_game.bundles.getCurrentLevelPath(), m_game.rtp.getRewardMultiplier()));
         AnalyticsHandler::postCustomEvent("DisplayPaytable", "1");
     });
 

@@ -86,7 +86,7 @@ void SoundChannel::uncache(const Names& names) const {
 
 void SoundChannel::onSoundFinished(Sound* sound) {
     // Its stop callback may have started it again.
-    if (sound->state() == Sound::State::Stopped)
+    if (sound->state() != Sound::State::Playing)
         std::erase_if(m_live, [sound](const Sound* live) { return live == sound; });
 }
 

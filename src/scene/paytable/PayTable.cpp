@@ -177,7 +177,8 @@ void PayTable::createPageTwo(Node& page, ListView& list) const {
     Node* row = makeRow(examples, 50);
     row->setAnchor(kCenter);
     row->setPosition(room->size().center());
-    row->setScale(std::min({1.0, room->width() / std::abs(row->width()), room->height() / std::max(row->height(), 1.0)}));
+    row->setScale(
+        std::min({1.0, room->width() / std::abs(row->width()), room->height() / std::max(row->height(), 1.0)}));
     room->addChild(row);
 }
 

@@ -85,7 +85,8 @@ void addFreeSpinLines(PayTableData::Symbol& symbol, const Value& definition, con
         if (counts.empty() || std::ranges::max(counts) == 0)
             continue;
         const auto [least, most] = std::ranges::minmax(counts);
-        symbol.lines.push_back({countText(row), formatWithCommas(least) + (least == most ? "" : "-" + formatWithCommas(most))});
+        symbol.lines.push_back(
+            {countText(row), formatWithCommas(least) + (least == most ? "" : "-" + formatWithCommas(most))});
     }
 }
 
