@@ -1,0 +1,135 @@
+#include "MachineTest.h"
+
+#include "slotengine/level/LevelChecks.h"
+#include "slotengine/modes/ExternalTriggerManager.h"
+#include "slotengine/rules/TriggerRules.h"
+#include "slotengine/rules/WinRules.h"
+
+namespace zx {
+namespace {
+
+using namespace testing;
+using LevelParserTest = MachineTest;
+
+// Uses every section, so that one replacement can break any of them.
+const Definition kRich{
+    .defaultProperties = "'EmptySpaceAboveAndBelow': true, 'Meters': [{'Name': 'M', 'Start': 0, 'ExitPoints': [{'ExitPoint': 50, "
+                         "'Priority': 7, 'ChangeGameModeTo': 'Free', 'TransitionType': 'HiddenSelectionPopup', "
+                         "'RewardOptions': {'Param': 'XPMultiplier', 'Values': [2]}, 'ActionProperties': {}}]}]",
+    .tiles = {tile('A', pays(10), "[1, 2]"), tile('B', flags("'Stacked': {'Height': [1, 2]}")),
+              tile('G', ", 'WinGroup': 'Any', 'Algorithm': 'Scatter'", "[1, 0], 'Free': 0"),
+              tile('P', ", 'Algorithm': 'Precise', 'PayTable': [{'Reel': 4, 'Row': 2, 'Reward': 5}]", "[9]")},
+    .triggers = {trigger('G', "Free", "Scatter", "{'Count': 3, 'ActionProperties': {'FreeSpinCount': [5, 7, 9]}}", 2),
+                 trigger('A', "Bonus", "LeftToRight", kThreeOrMore)},
+    .groups = "{'Name': 'Any', 'Paytable': [{'Count': 3, 'Reward': 1}, {'Count': 5, 'Reward': 9}]}",
+};
+
+TEST_F(LevelParserTest, ReadsModesTilesAndTriggersWithTheirFallbacks) {
+    open(kRich);
+    const LevelData& level = *modes.getLevelData();
+    const GameModeData& base = level.gameModes.at("Default");
+    const GameModeData& free = level.gameModes.at("Free");
+
+    EXPECT_EQ(free.winlines, base.winlines);
+    EXPECT_TRUE(GameMode("Free", free.defaultProperties).hasEmptySpace());
+    EXPECT_THAT(level.bonusGameNames, ElementsAre("PickAnObject"));
+
+    EXPECT_THAT(tileNamed('A')->weights, ElementsAre(1, 2, 0, 0, 0));
+    EXPECT_THAT(tileNamed('A')->isHighestPaying, ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(tileNamed('A')->winRule->getPayTableWinCounts(), ElementsAre(5, 4, 3));
+    EXPECT_THAT(tileNamed('G')->groupWinRule->getPayTableWinCounts(), ElementsAre(3, 5));
+
+    EXPECT_THAT(free.tiles, Not(Contains(Field(&SlotTile::id, 'G'))));
+    EXPECT_THAT(free.triggers, ElementsAre(Field(&Trigger::tileId, 'A')));
+    const GameMode started("Free", base.triggers.front().rule->getGameModeProperties());
+    EXPECT_THAT(started.getFreeSpinCount(), AllOf(Ge(5), Le(9)));
+    EXPECT_EQ(started.getMultiplier(), 2);
+
+    EXPECT_TRUE(LevelChecks::arePrioritiesUnique(level));
+    EXPECT_TRUE(LevelChecks::isBonusHigherPriority(level));
+    EXPECT_TRUE(LevelChecks::isMeterAndTriggerToFreeSpinModeDefined(level));
+}
+
+TEST_F(LevelParserTest, ChecksFindClashingPrioritiesWithoutRefusingTheLevel) {
+    open({.triggers = {trigger('.', "Free", "Scatter", kThreeOrMore), trigger('.', "Bonus", "Scatter", kThreeOrMore)}});
+    EXPECT_FALSE(LevelChecks::arePrioritiesUnique(*modes.getLevelData()));
+    EXPECT_FALSE(LevelChecks::isBonusHigherPriority(*modes.getLevelData()));
+}
+
+TEST_F(LevelParserTest, RefusesABrokenDefinitionNamingFileAndKey) {
+    const struct {
+        std::string good, bad, key;
+    } cases[] = {
+        {"'Triggers'", "'Triggers' [", "line 1"},
+        {"'MinEngineVersion'", "'Version'", "MinEngineVersion"},
+        {"'Name': 'Default'", "'Name': 'Base'", "GameModes"},
+        {"'Name': 'Bonus'", "'Name': 'Free'", "GameModes[2].Name"},
+        {"'Multiplier': [2]", "'Multiplier': 2", "Properties.Multiplier"},
+        {"'FreeSpinCount': 3", "'FreeSpinCount': []", "Properties.FreeSpinCount"},
+        {"[5, 7, 9]", "[9, 5]", "ActionProperties.FreeSpinCount"},
+        {"'PickAnObject'", "'../secret'", "BonusGame"},
+        {"'PickAnObject'", "'/etc/secret'", "BonusGame"},
+        {"'Direct'", "'GenericTransitionPopup', 'GenericTransitionJSON': '../x'", "GenericTransitionJSON"},
+        {"'Direct'", "'PickAGameModePopup', 'GameModeOptions': ['Nowhere']", "GameModeOptions[0]"},
+        {"'Direct'", "'Sideways'", "TransitionType"},
+        {"[3, 3, 3, 3, 3]", "[3, 3, 0, 3, 3]", "RowCountsPerReel.Default[2]"},
+        {"[3, 3, 3, 3, 3]", "[3, 3, 3, 3, 3], 'Free': [3, 1, 3, 3, 3]", "Winlines.Default[0][1]"},
+        {"[1, 1, 1, 1, 1]", "[1, 1, 1, 1]", "Winlines.Default[0]"},
+        {"'Default': [1, 2]", "'Free': [1, 2]", "Probability.Default"},
+        {"'Default': [1, 2]", "'Default': [1, 1, 1, 1, 1, 1]", "Probability.Default"},
+        {"'Row': 2", "'Row': 3", "PayTable[0].Row"},
+        {"[{'Reel': 4, 'Row': 2, 'Reward': 5}]", "[]", "PayTable"},
+        {"'LeftToRight'", "'Upwards'", "Tiles[0].Algorithm"},
+        {"'Algorithm': 'Scatter'", "'Algorithm': 'Precise'", "Tiles[2].Algorithm"},
+        {"'WinGroup': 'Any'", "'WinGroup': 'Other'", "WinGroup"},
+        {"'Height': [1, 2]", "'Height': []", "Height"},
+        {"'Height': [1, 2]", "'Height': [1, 0]", "Height[1]"},
+        {"'Height': [1, 2]", "'Height': [2]", "reel 2"},
+        {"'Tile': 'G'", "'Tile': 'Z'", "Triggers[0].Tile"},
+        {"'ChangeGameModeTo': 'Bonus'", "'ChangeGameModeTo': 'Nowhere'", "ChangeGameModeTo"},
+        {kThreeOrMore, "", "Triggers[1].Rule"},
+        {kThreeOrMore, "{'Count': 3}", "ActionProperties"},
+        {"'XPMultiplier'", "'XpMultiplier'", "Param"},
+    };
+    for (const auto& [good, bad, key] : cases) {
+        std::string text = kRich.text();
+        text.replace(text.find(json(good)), good.size(), json(bad));
+        EXPECT_FALSE(levels.load(writeFile("Broken.json", text), 0)) << bad;
+        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr("Broken.json"), HasSubstr(key)))) << bad;
+        EXPECT_FALSE(levels.isLevelDataLoaded(0));
+    }
+
+    const Definition nothingToReveal{.tiles = {tile('?', flags("'Mystery': true"))}};
+    EXPECT_FALSE(levels.load(writeFile("Broken.json", nothingToReveal.text()), 0));
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("Mystery")));
+}
+
+TEST_F(LevelParserTest, AnExternalTriggerIsCompletedFromTheLevelAndStartsFirst) {
+    open({});
+    ExternalTriggerManager triggers(parser);
+    triggers.addTriggerJson(json("{'LevelIndex': 2, 'ChangeGameModeTo': 'Free', 'TransitionType': 'Direct', "
+                                 "'ActionProperties': {'FreeSpinCount': 10, 'FixedBet': 5000}}"));
+    EXPECT_EQ(triggers.getPendingLevelIndex(), 2);
+
+    const auto level = modes.getLevelData();
+    modes.setLevelData(level, triggers.getPendingTriggerWithDefaultGameModeProperties(*level).get());
+    modes.processNextTriggerTransition();
+    EXPECT_EQ(modes.getCurrentFreeSpinCount(), 10);
+    EXPECT_EQ(modes.getCurrentGameMode()->getMultiplier(), 2);
+    EXPECT_EQ(modes.getCurrentGameMode()->getProperty<FixedBetProperty>()->bet, 5000);
+}
+
+TEST_F(LevelParserTest, ABrokenExternalTriggerIsDropped) {
+    open({});
+    ExternalTriggerManager triggers(parser);
+    for (const char* text : {"not JSON", "[]", "{'ChangeGameModeTo': 'Free', 'TransitionType': 'Direct'}",
+                             "{'ChangeGameModeTo': 'Nowhere', 'TransitionType': 'Direct', 'ActionProperties': {}}"}) {
+        triggers.addTriggerJson(json(text));
+        EXPECT_EQ(triggers.getPendingTriggerWithDefaultGameModeProperties(*modes.getLevelData()), nullptr) << text;
+        EXPECT_FALSE(triggers.hasPendingTrigger()) << text;
+        EXPECT_THAT(takeErrors(), Not(IsEmpty())) << text;
+    }
+}
+
+} // namespace
+} // namespace zx

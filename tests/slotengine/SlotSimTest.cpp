@@ -1,0 +1,46 @@
+#include "MachineTest.h"
+
+#include "engine/files/FileSystem.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zx {
+namespace {
+
+using namespace testing;
+
+// Runs the real program, which is built beside the tests.
+class SlotSimTest : public testing_support::EngineTest {
+protected:
+    int run(const std::string& arguments) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("slot-sim");
+        const int status = std::system(fmt::format("cd '{}' && '{}' {} >out 2>err", dataFolder(), program.string(), arguments).c_str());
+        return WEXITSTATUS(status);
+    }
+
+    std::string read(const std::string& name) const { return engine::files().read(dataFolder() + name).value_or(""); }
+};
+
+TEST_F(SlotSimTest, RepeatsASeededReportOnStandardOutputAndInAFile) {
+    ASSERT_EQ(run("--level 4 --spins 1000 --seed 7 --output first.txt"), 0);
+    ASSERT_EQ(run("--level 4 --spins 1000 --seed 7"), 0);
+    EXPECT_THAT(read("out"), AllOf(Eq(read("first.txt")), HasSubstr("special game mode (ForgeSpins)")));
+
+    ASSERT_EQ(run("--level 1 --to-zero --runs 3 --bet 500000 --seed 7"), 0);
+    EXPECT_THAT(read("out"), HasSubstr("No of Simulations: 3"));
+}
+
+TEST_F(SlotSimTest, TellsABrokenDefinitionFromBadArguments) {
+    writeFile("Broken.json", Definition{.lines = "[1, 1, 1, 1, 3]"}.text());
+    EXPECT_EQ(run("--definition Broken.json"), 1);
+    EXPECT_THAT(read("err"), HasSubstr("Broken.json: Winlines.Default[0][4]"));
+
+    for (const char* arguments : {"", "--level 0 --definition Broken.json", "--level 0 --spins 0"}) {
+        EXPECT_EQ(run(arguments), 2) << arguments;
+        EXPECT_EQ(std::ranges::count(read("err"), '\n'), 1);
+    }
+}
+
+} // namespace
+} // namespace zx
