@@ -14,7 +14,8 @@ void simulateMachine(benchmark::State& state) {
     engine::fixSeeds(1);
     engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
     const zx::GameSettingsManager settings;
-    const auto machine = zx::SimulatedMachine::load(zx::SimulatedMachine::getDefinitionPath(static_cast<int>(state.range(0))));
+    const auto machine =
+        zx::SimulatedMachine::load(zx::SimulatedMachine::getDefinitionPath(static_cast<int>(state.range(0))));
     if (!machine)
         return state.SkipWithError("the definition did not load");
 

@@ -27,7 +27,8 @@ TEST_F(BonusPrizesTest, HigherWinPairsClimbToTheBoardThatPays) {
 
 TEST_F(BonusPrizesTest, CardTablesThatCouldNotEndGiveWayToTheBuiltInOnes) {
     const ZuruRavoTables broken[] = {
-        {rowOf(-1)}, {{7, 7}}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {rowOf(0)}, {rowOf(-2)}, {rowOf(-1), rowOf(-1), rowOf(-1)},
+        {rowOf(-1)}, {{7, 7}},    {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {rowOf(0)},  {rowOf(-2)}, {rowOf(-1), rowOf(-1), rowOf(-1)},
     };
     for (const ZuruRavoTables& tables : broken) {
         EXPECT_THAT(ZuruRavoBoard(tables).getMinMaxRewardForLevel(), FieldsAre(2, 5));

@@ -109,7 +109,8 @@ TEST_F(BundleManagerTest, ReadsOlderTileViewsAndFallsBackToTheDefaultView) {
     EXPECT_EQ(wild.getTileView({}).spineAnimationFileName, "");
     EXPECT_EQ(wild.getTileView({}).programmaticAnimation, ProgrammaticAnimationId::Blink);
     EXPECT_EQ(wild.getTileView({.multiplier = 2}).sound, "zap");
-    EXPECT_EQ(data.getTileViewProperties(2).getTileView({.multiplier = 2}).programmaticAnimation, ProgrammaticAnimationId::Scale);
+    EXPECT_EQ(data.getTileViewProperties(2).getTileView({.multiplier = 2}).programmaticAnimation,
+              ProgrammaticAnimationId::Scale);
 }
 
 TEST_F(BundleManagerTest, LaysALevelsSoundsAndTimingOverTheDefaults) {

@@ -22,7 +22,10 @@ protected:
         modes.processNextTriggerTransition();
         const UpdatedTransitions& updated = modes.getUpdatedTransitions();
         std::vector<std::string> parts;
-        for (const auto& [verb, slot] : {std::pair{"end", updated.ended}, {"pause", updated.interrupted}, {"start", updated.starting}, {"resume", updated.resuming}}) {
+        for (const auto& [verb, slot] : {std::pair{"end", updated.ended},
+                                         {"pause", updated.interrupted},
+                                         {"start", updated.starting},
+                                         {"resume", updated.resuming}}) {
             if (slot)
                 parts.push_back(fmt::format("{} {}", verb, slot->targetMode->getName()));
         }
@@ -32,7 +35,8 @@ protected:
 
 TEST_F(GameModeManagerTest, FreeSpinsCountDownAndAnnounceOnlyChanges) {
     std::vector<std::string> announced;
-    const auto subscription = engine::listen(kGameModeChanged, 1, [&](const auto& mode) { announced.push_back(mode->getName()); });
+    const auto subscription =
+        engine::listen(kGameModeChanged, 1, [&](const auto& mode) { announced.push_back(mode->getName()); });
 
     EXPECT_EQ(process(), "");
     queue("Free");
@@ -54,7 +58,8 @@ TEST_F(GameModeManagerTest, ARetriggerAddsMultipliedSpinsWhileTheCurrentOneIsCou
 }
 
 TEST_F(GameModeManagerTest, OneSpinsTransitionsRunByPriorityAndABonusEndsAtOnce) {
-    open({.triggers = {trigger('.', "Bonus", "Scatter", kThreeOrMore, 1), trigger('.', "Free", "Scatter", kThreeOrMore, 2)}});
+    open({.triggers = {trigger('.', "Bonus", "Scatter", kThreeOrMore, 1),
+                       trigger('.', "Free", "Scatter", kThreeOrMore, 2)}});
     spin();
     modes.addTriggerTransitions(spinner.getTriggerTransitions());
     EXPECT_EQ(process(), "pause Default, start Bonus");

@@ -13,9 +13,10 @@ using LevelParserTest = MachineTest;
 
 // Uses every section, so that one replacement can break any of them.
 const Definition kRich{
-    .defaultProperties = "'EmptySpaceAboveAndBelow': true, 'Meters': [{'Name': 'M', 'Start': 0, 'ExitPoints': [{'ExitPoint': 50, "
-                         "'Priority': 7, 'ChangeGameModeTo': 'Free', 'TransitionType': 'HiddenSelectionPopup', "
-                         "'RewardOptions': {'Param': 'XPMultiplier', 'Values': [2]}, 'ActionProperties': {}}]}]",
+    .defaultProperties =
+        "'EmptySpaceAboveAndBelow': true, 'Meters': [{'Name': 'M', 'Start': 0, 'ExitPoints': [{'ExitPoint': 50, "
+        "'Priority': 7, 'ChangeGameModeTo': 'Free', 'TransitionType': 'HiddenSelectionPopup', "
+        "'RewardOptions': {'Param': 'XPMultiplier', 'Values': [2]}, 'ActionProperties': {}}]}]",
     .tiles = {tile('A', pays(10), "[1, 2]"), tile('B', flags("'Stacked': {'Height': [1, 2]}")),
               tile('G', ", 'WinGroup': 'Any', 'Algorithm': 'Scatter'", "[1, 0], 'Free': 0"),
               tile('P', ", 'Algorithm': 'Precise', 'PayTable': [{'Reel': 4, 'Row': 2, 'Reward': 5}]", "[9]")},

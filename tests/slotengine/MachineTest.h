@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/common/CommonModule.h"
 #include "core/common/Json.h"
+#include "engine/files/FileSystem.h"
+#include "slotengine/level/LevelManager.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/meters/SimulatorMeterSerialiser.h"
 #include "slotengine/modes/GameModeManager.h"
 #include "slotengine/outcome/GameOutcomeStorage.h"
-#include "slotengine/level/LevelManager.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/spin/Spinner.h"
@@ -25,7 +27,8 @@ inline std::string json(std::string text) {
 
 // A tile that lands with `weights` in every mode. Its id is its one-letter name.
 inline std::string tile(char name, std::string_view more = "", std::string_view weights = "1") {
-    return fmt::format("{{'Name': '{}', 'ItemKey': {}, 'Probability': {{'Default': {}}}{}}}", name, int{name}, weights, more);
+    return fmt::format("{{'Name': '{}', 'ItemKey': {}, 'Probability': {{'Default': {}}}{}}}", name, int{name}, weights,
+                       more);
 }
 
 inline std::string flags(std::string_view members) {
@@ -64,7 +67,8 @@ struct Definition {
                                 "{{'Name': 'Bonus', 'Properties': {{'BonusGame': 'PickAnObject'}}}}], "
                                 "'RowCountsPerReel': {{'Default': {}}}, 'Winlines': {{'Default': [{}]}}, "
                                 "'WinGroupPayouts': [{}], 'Tiles': [{}], 'Triggers': [{}]}}",
-                                defaultProperties, rows, lines, groups, fmt::join(tiles, ", "), fmt::join(triggers, ", ")));
+                                defaultProperties, rows, lines, groups, fmt::join(tiles, ", "),
+                                fmt::join(triggers, ", ")));
     }
 };
 
@@ -82,12 +86,20 @@ protected:
         modes.setLevelData(levels.getLevelData(0));
     }
 
+    // Makes today the day of installation.
+    static void installApp() {
+        engine::files().addSearchPath("gfx/SD");
+        CommonModule::getInstance()->initialize();
+    }
+
     void spin(RigType rig = RigType::None, float rewardMultiplier = 1.0f) {
         outcome.spinIsStarting(kBet, false);
         spinner.spin(rewardMultiplier, rig);
     }
 
-    const SlotTile* tileNamed(char name) const { return &*std::ranges::find(modes.getCurrentTiles(), name, &SlotTile::id); }
+    const SlotTile* tileNamed(char name) const {
+        return &*std::ranges::find(modes.getCurrentTiles(), name, &SlotTile::id);
+    }
 
     // From rows of tile names, top first: "AAB../...../.....".
     SlotGrid gridOf(std::string_view picture) const {

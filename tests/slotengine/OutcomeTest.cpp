@@ -39,7 +39,8 @@ TEST_F(OutcomeTest, ARatioOnAThresholdIsTheLowerTier) {
                (outcome.isZunovexaWinOccurred() ? "top" : "");
     };
     outcome.levelSelected(0, {.highRtp = {10, 25, 50}});
-    for (const auto& [reward, tier] : {std::pair{100, ""}, {105, "big"}, {250, "big"}, {251, "mega"}, {500, "mega"}, {501, "top"}})
+    for (const auto& [reward, tier] :
+         {std::pair{100, ""}, {105, "big"}, {250, "big"}, {251, "mega"}, {500, "mega"}, {501, "top"}})
         EXPECT_EQ(tierOf(reward), tier) << reward;
 
     playerType.choosePlayerTypeCasino();

@@ -12,11 +12,14 @@ using namespace testing;
 class PlayerTest : public testing_support::EngineTest {
 protected:
     GameSettingsManager settingsWithBets(std::string_view bets) const {
-        return GameSettingsManager(writeFile("GameSettings.json", json(fmt::format(
-            "{{'StartCredits': 70000, 'StartGems': 9, 'StartingStars': 0, 'StartingXp': 0, "
-            "'ValidBets': {{'InitialList': {}, 'BetSequenceIncrement': 10000}}, "
-            "'AllowedBetsCount': {{'InitialList': [2, 3], 'BetIncrementAfterLevels': 2}}, 'GameplaySettings': {{}}, "
-            "'SimulationSettings': {{'SimulationSpinCount': 1, 'SimulationBetAmount': 1, 'IsAutoMaxBetOn': false, 'RunsTo0': 1}}}}", bets))));
+        return GameSettingsManager(writeFile(
+            "GameSettings.json",
+            json(fmt::format(
+                "{{'StartCredits': 70000, 'StartGems': 9, 'StartingStars': 0, 'StartingXp': 0, "
+                "'ValidBets': {{'InitialList': {}, 'BetSequenceIncrement': 10000}}, "
+                "'AllowedBetsCount': {{'InitialList': [2, 3], 'BetIncrementAfterLevels': 2}}, 'GameplaySettings': {{}}, "
+                "'SimulationSettings': {{'SimulationSpinCount': 1, 'SimulationBetAmount': 1, 'IsAutoMaxBetOn': false, 'RunsTo0': 1}}}}",
+                bets))));
     }
 
     PlayerProgressManager load() const { return {settings, std::make_shared<UserDefaultsDataStorageManager>(), true}; }
@@ -62,7 +65,8 @@ TEST_F(PlayerTest, ExperienceLevelsUpWithOneBonusPerStep) {
 
 TEST_F(PlayerTest, EveryChangeIsSavedAndOnlyAnnouncedWhenAsked) {
     std::vector<bool> announced;
-    const auto subscription = engine::listen(kPlayerCreditsUpdated, 1, [&](bool animate) { announced.push_back(animate); });
+    const auto subscription =
+        engine::listen(kPlayerCreditsUpdated, 1, [&](bool animate) { announced.push_back(animate); });
     PlayerProgressManager player = load();
     player.addPurchase("coins");
     player.addXp(12.5f);
@@ -77,8 +81,12 @@ TEST_F(PlayerTest, EveryChangeIsSavedAndOnlyAnnouncedWhenAsked) {
 }
 
 TEST_F(PlayerTest, ADamagedKeyFallsBackAloneAndTheRestIsKept) {
-    for (const auto& [key, text] : {std::pair{"player_credits_key", "lots"}, {"player_xp_key", "nan"}, {"player_stars_key", "-1"},
-                                    {"player_bet_key", "-3"}, {"player_gems_key", "77"}, {"player_arrays", "{"}})
+    for (const auto& [key, text] : {std::pair{"player_credits_key", "lots"},
+                                    {"player_xp_key", "nan"},
+                                    {"player_stars_key", "-1"},
+                                    {"player_bet_key", "-3"},
+                                    {"player_gems_key", "77"},
+                                    {"player_arrays", "{"}})
         engine::settings().setString(key, text);
     const PlayerProgressManager player = load();
     EXPECT_THAT(takeErrors(), SizeIs(4));

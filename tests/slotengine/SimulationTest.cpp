@@ -43,9 +43,10 @@ protected:
 // In the base game three A (1/8) pay 2 bets, three S (1/64) give three free spins, and three B (1/64) a bonus worth 6
 // on average. The free spins have only A and B, win with chance 8/27 and pay double, and reach the bonus with 1/27.
 TEST_F(SimulationTest, AgreesWithAReturnWorkedOutByHand) {
-    ASSERT_TRUE(simulate({.tiles = {tile('A', pays(20), "2"), tile('S', "", "1, 'Free': 0"), tile('B')},
-                          .triggers = {trigger('S', "Free", "Scatter", kThreeOrMore), trigger('B', "Bonus", "Scatter", kThreeOrMore)}},
-                         {.paidSpins = 100'000, .bet = 1000, .levelUps = false}));
+    ASSERT_TRUE(simulate(
+        {.tiles = {tile('A', pays(20), "2"), tile('S', "", "1, 'Free': 0"), tile('B')},
+         .triggers = {trigger('S', "Free", "Scatter", kThreeOrMore), trigger('B', "Bonus", "Scatter", kThreeOrMore)}},
+        {.paidSpins = 100'000, .bet = 1000, .levelUps = false}));
 
     const double freeSpin = 8.0 / 27 * 4 + 6.0 / 27;
     const double exact = 2.0 / 8 + 6.0 / 64 + 3 * freeSpin / 64;
@@ -57,21 +58,26 @@ TEST_F(SimulationTest, AgreesWithAReturnWorkedOutByHand) {
 TEST_F(SimulationTest, TheSameSeedGivesTheSameReport) {
     const auto reportFor = [&](std::uint32_t seed) {
         RandomNumberGenerator::seed(seed);
-        simulate({.tiles = {tile('%', pays(20)), tile('r', flags("'Ruby': true"))}}, {.paidSpins = 500, .autoMaxBet = true});
+        simulate({.tiles = {tile('%', pays(20)), tile('r', flags("'Ruby': true"))}},
+                 {.paidSpins = 500, .autoMaxBet = true});
         return report();
     };
     const std::string first = reportFor(1);
     EXPECT_EQ(reportFor(1), first);
     EXPECT_NE(reportFor(2), first);
-    EXPECT_THAT(first, AllOf(HasSubstr("Reward Multiplier: 1.00 %\n"), HasSubstr("\n%\nx3 : TW"), HasSubstr("No Trigger detected")));
+    EXPECT_THAT(first, AllOf(HasSubstr("Reward Multiplier: 1.00 %\n"), HasSubstr("\n%\nx3 : TW"),
+                             HasSubstr("No Trigger detected")));
     EXPECT_GT(results().getLevelUpReward(), 0);
     EXPECT_TRUE(ReportValidator(results(), simulation->getPlayer()).validateReport());
 }
 
 TEST_F(SimulationTest, CountsPreciseWinsAndJackpotsThatHaveNoRow) {
-    writeFile("Jackpot9.json", json("{'min_jackpot_value': 1000, 'max_jackpot_value': 3000, 'jackpot_timeup_minutes': 10, "
-                                    "'fake_player_win_probability': 1, 'eligibility_criteria': {'bet': 'min', 'min_bet': 100}}"));
-    const Definition precise{.tiles = {tile('P', ", 'Algorithm': 'Precise', 'PayTable': [{'Reel': 0, 'Row': 0, 'Reward': 5, 'Jackpot': 1}]")}};
+    writeFile("Jackpot9.json",
+              json("{'min_jackpot_value': 1000, 'max_jackpot_value': 3000, 'jackpot_timeup_minutes': 10, "
+                   "'fake_player_win_probability': 1, 'eligibility_criteria': {'bet': 'min', 'min_bet': 100}}"));
+    const Definition precise{
+        .tiles = {
+            tile('P', ", 'Algorithm': 'Precise', 'PayTable': [{'Reel': 0, 'Row': 0, 'Reward': 5, 'Jackpot': 1}]")}};
     simulate(precise, {.paidSpins = 2, .bet = 100});
     EXPECT_EQ(results().getCombinedOutputData().totalWin, 2 * (50 + 1100));
     EXPECT_EQ(results().getRtpForJackpotInPercents(results().getCombinedOutputData(), true), 3050);
@@ -93,11 +99,14 @@ TEST_F(SimulationTest, GivesUpOnFreeSpinsThatNeverEnd) {
 }
 
 TEST_F(SimulationTest, PlaysAGenericBonusGameThroughItsRounds) {
-    const Json game = Json::parse(json("{'Rounds': ["
-                                       "{'PlayerPicks': 1, 'Boxes': [{'BetMultiplier': 2.5, 'GameMode': 'Free', 'LevelUp': 2, 'NextRoundPicks': 2, 'NextRoundOutcomeMultiplier': 2}]}, "
-                                       "{'PlayerPicks': 1, 'Boxes': [{'Gems': 999}]}, "
-                                       "{'Boxes': [{'FreeSpinCountProperty': 1, 'LevelUp': 3}, {'FreeSpinCountProperty': 1, 'LevelUp': 3}, {'FreeSpinCountProperty': 1, 'LevelUp': 3}]}, "
-                                       "{'PlayerMatches': 2, 'Boxes': [{'Gems': 7}, {'Gems': 1}, {'Gems': 7}]}]}"), "game");
+    const Json game = Json::parse(
+        json(
+            "{'Rounds': ["
+            "{'PlayerPicks': 1, 'Boxes': [{'BetMultiplier': 2.5, 'GameMode': 'Free', 'LevelUp': 2, 'NextRoundPicks': 2, 'NextRoundOutcomeMultiplier': 2}]}, "
+            "{'PlayerPicks': 1, 'Boxes': [{'Gems': 999}]}, "
+            "{'Boxes': [{'FreeSpinCountProperty': 1, 'LevelUp': 3}, {'FreeSpinCountProperty': 1, 'LevelUp': 3}, {'FreeSpinCountProperty': 1, 'LevelUp': 3}]}, "
+            "{'PlayerMatches': 2, 'Boxes': [{'Gems': 7}, {'Gems': 1}, {'Gems': 7}]}]}"),
+        "game");
     const auto output = simulateGenericBonusGame(1000, GenericBonusGameParser::parseGenericBonusGameData(game));
     EXPECT_EQ(output.getRoundsPlayed(), 3);
     EXPECT_EQ(output.getBonusGameReward().credits, 5000);
@@ -111,7 +120,8 @@ TEST(SimulationFiguresTest, SummariseValuesAndAreZeroForNone) {
     EXPECT_EQ(runs.getMultipleSimulationsOutcome().spins.mean, 0);
     for (const int spins : {100, 400, 201, 300})
         runs.addSimulationOutcome(spins, 0, 0, 0, 0);
-    EXPECT_THAT(runs.getMultipleSimulationsOutcome().spins, FieldsAre(1001, 400, 100, 250.25, 250.5, DoubleNear(111.69, 0.01)));
+    EXPECT_THAT(runs.getMultipleSimulationsOutcome().spins,
+                FieldsAre(1001, 400, 100, 250.25, 250.5, DoubleNear(111.69, 0.01)));
 
     std::vector<double> values(100);
     std::iota(values.begin(), values.end(), 0);

@@ -15,7 +15,8 @@ class SlotSimTest : public testing_support::EngineTest {
 protected:
     int run(const std::string& arguments) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("slot-sim");
-        const int status = std::system(fmt::format("cd '{}' && '{}' {} >out 2>err", dataFolder(), program.string(), arguments).c_str());
+        const int status = std::system(
+            fmt::format("cd '{}' && '{}' {} >out 2>err", dataFolder(), program.string(), arguments).c_str());
         return WEXITSTATUS(status);
     }
 

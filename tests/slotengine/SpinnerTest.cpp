@@ -22,7 +22,8 @@ TEST(RandomStreamTest, DrawsTheSameOnEveryPlatform) {
 }
 
 TEST_F(SpinnerTest, TeaserWeightsFavourSpecialTilesAndLeaveOutcomesAlone) {
-    open({.tiles = {tile('A', pays(9), "[0, 1, 1, 1, 1]"), tile('.', "", "[3]"), tile('T', pays(1), "[1]"), tile('W', flags("'Wild': true"), "[1]")}});
+    open({.tiles = {tile('A', pays(9), "[0, 1, 1, 1, 1]"), tile('.', "", "[3]"), tile('T', pays(1), "[1]"),
+                    tile('W', flags("'Wild': true"), "[1]")}});
     spinner.setTeaserStripMultiplier(6);
     for (const auto& [teaser, plainShare] : {std::pair{false, 0.6}, {true, 0.2}}) {
         constexpr int kDraws = 5000;
@@ -36,8 +37,8 @@ TEST_F(SpinnerTest, TeaserWeightsFavourSpecialTilesAndLeaveOutcomesAlone) {
 TEST_F(SpinnerTest, NudgesBringTheFirmerTileOntoTheCentreLine) {
     open({.rows = "[3, 3, 3, 3, 1]",
           .lines = "[1, 1, 1, 0, 0]",
-          .tiles = {tile('.'), tile('^', flags("'ClassicNudge': {'Direction': 1}")), tile('v', flags("'ClassicNudge': {'Direction': -1}")),
-                    tile('|', flags("'ClassicNudge': {}"))}});
+          .tiles = {tile('.'), tile('^', flags("'ClassicNudge': {'Direction': 1}")),
+                    tile('v', flags("'ClassicNudge': {'Direction': -1}")), tile('|', flags("'ClassicNudge': {}"))}});
     spin();
     SimulationGrid strips = spinner.getSimulationGrid();
     const SlotGrid grid = gridOf("|v^v|/...|/^|v.");
@@ -47,7 +48,9 @@ TEST_F(SpinnerTest, NudgesBringTheFirmerTileOntoTheCentreLine) {
 
     using enum ReelNudgeDirection;
     EXPECT_THAT(nudger.getNudgeDirections(), ElementsAre(Up, Down, None, Up, None));
-    const auto before = [&](TilePosition position) { return spinner.getSimulationGrid().getSimulationTileByPosition(position).tile; };
+    const auto before = [&](TilePosition position) {
+        return spinner.getSimulationGrid().getSimulationTileByPosition(position).tile;
+    };
     EXPECT_EQ(strips.getSimulationTileByPosition({0, 1}).tile, before({0, 2}));
     EXPECT_EQ(strips.getSimulationTileByPosition({1, 1}).tile, before({1, 0}));
 }
@@ -85,8 +88,10 @@ TEST_F(SpinnerTest, StickyTilesMoveBounceAndExpire) {
 }
 
 TEST_F(SpinnerTest, StartingStickiesFillAtMostTheGridAndHideMysteryTiles) {
-    const std::string start = "'Sticky': {'Start': {'RandomCount': 99, 'Positions': [{'Reel': 0, 'Row': 0}, {'Reel': 9, 'Row': 0}]}}";
-    open({.tiles = {tile('?', flags("'Mystery': true"), "1000"), tile('.'), tile('K', flags("'NotSubstituteWild': true, " + start))}});
+    const std::string start =
+        "'Sticky': {'Start': {'RandomCount': 99, 'Positions': [{'Reel': 0, 'Row': 0}, {'Reel': 9, 'Row': 0}]}}";
+    open({.tiles = {tile('?', flags("'Mystery': true"), "1000"), tile('.'),
+                    tile('K', flags("'NotSubstituteWild': true, " + start))}});
     spin();
     EXPECT_THAT(spinner.getStickyTileProcessor().getStickyDataArray(), SizeIs(15));
     EXPECT_EQ(pictureOf(spinner.getSlotGrid()), "KKKKK/KKKKK/KKKKK");
@@ -102,7 +107,8 @@ TEST_F(SpinnerTest, MysteryTilesAllBecomeOneTileAndALaterLevelNeedsNoReplacer) {
     }
     EXPECT_THAT(pictures, ElementsAre("AAAAA/AAAAA/AAAAA", "BBBBB/BBBBB/BBBBB"));
 
-    open({.tiles = {tile('r', flags("'Ruby': true"), "[1, 1]"), tile('t', flags("'TapTile': true"), "[0, 0, 1, 1, 1]")}});
+    open({.tiles = {tile('r', flags("'Ruby': true"), "[1, 1]"),
+                    tile('t', flags("'TapTile': true"), "[0, 0, 1, 1, 1]")}});
     spin();
     EXPECT_EQ(outcome.getCurrentSpinRubiesCount(), 6);
     EXPECT_THAT(spinner.getTapTilePositionsContainer(), SizeIs(9));
@@ -111,7 +117,8 @@ TEST_F(SpinnerTest, MysteryTilesAllBecomeOneTileAndALaterLevelNeedsNoReplacer) {
 TEST_F(SpinnerTest, AnExpandedMultiplierTileCarriesItsBestValueOnEveryRow) {
     const std::string wild = "'Wild': true, 'ExpandingSingle': true, 'Multiplier': {'ValueProbabilities': "
                              "[{'Value': 5, 'Probability': 30}, {'Value': 2, 'Probability': 70}]}";
-    open({.tiles = {tile('A', pays(10), "[1, 0, 1, 1, 1]"), tile('X', ", 'Algorithm': 'LeftToRight'" + flags(wild), "[0, 1]")}});
+    open({.tiles = {tile('A', pays(10), "[1, 0, 1, 1, 1]"),
+                    tile('X', ", 'Algorithm': 'LeftToRight'" + flags(wild), "[0, 1]")}});
     std::set<std::int64_t> wins;
     for (int spins = 0; spins < 30; ++spins) {
         spin(RigType::None, 1.5f);
@@ -126,8 +133,9 @@ TEST_F(SpinnerTest, AnExpandedMultiplierTileCarriesItsBestValueOnEveryRow) {
 
 TEST_F(SpinnerTest, RiggingPlacesATriggerOrOneOfTheThreeBestWins) {
     const char* rare = "1e-9";
-    open({.tiles = {tile('.'), tile('S', flags("'Stacked': {'Height': [3]}"), rare), tile('A', pays(10), rare), tile('B', pays(20), rare),
-                    tile('C', pays(30), rare), tile('D', pays(40), rare), tile('T', pays(99) + flags("'StackedSingle': {'Height': [1]}"), rare)},
+    open({.tiles = {tile('.'), tile('S', flags("'Stacked': {'Height': [3]}"), rare), tile('A', pays(10), rare),
+                    tile('B', pays(20), rare), tile('C', pays(30), rare), tile('D', pays(40), rare),
+                    tile('T', pays(99) + flags("'StackedSingle': {'Height': [1]}"), rare)},
           .triggers = {trigger('S', "Free", "Scatter", kThreeOrMore)}});
     std::set<std::string> winners;
     for (int spins = 0; spins < 30; ++spins) {
@@ -154,10 +162,19 @@ TEST_F(SpinnerTest, ARiggedSpinWithoutLinesOrTriggersIsLeftAlone) {
 
 TEST_F(SpinnerTest, MetersFireTheFarthestExitReachedAndSurviveInTheirFile) {
     const auto exit = [](int point, const char* mode) {
-        return fmt::format("{{'ExitPoint': {0}, 'Priority': {0}, 'ChangeGameModeTo': '{1}', 'TransitionType': 'Direct', 'ActionProperties': {{}}}}", point, mode);
+        return fmt::format(
+            "{{'ExitPoint': {0}, 'Priority': {0}, 'ChangeGameModeTo': '{1}', 'TransitionType': 'Direct', 'ActionProperties': {{}}}}",
+            point, mode);
     };
-    open({.defaultProperties = "'Meters': [{'Name': 'M', 'Start': 10, 'ExitPoints': [" + exit(50, "Free") + ", " + exit(100, "Bonus") + "]}]",
-          .tiles = {tile('.'), tile('+', flags("'AffectedMeters': [{'MeterName': 'M', 'EffectAmount': 25}, {'MeterName': 'Other', 'EffectAmount': 1}]"))}});
+    open(
+        {.defaultProperties = "'Meters': [{'Name': 'M', 'Start': 10, 'ExitPoints': [" + exit(50, "Free") + ", " +
+                              exit(100, "Bonus") + "]}]",
+         .tiles = {
+             tile('.'),
+             tile(
+                 '+',
+                 flags(
+                     "'AffectedMeters': [{'MeterName': 'M', 'EffectAmount': 25}, {'MeterName': 'Other', 'EffectAmount': 1}]"))}});
     MeterStateSerialiser file;
     file.setLevel(12);
     file.setGameModeName("Default");
@@ -169,7 +186,8 @@ TEST_F(SpinnerTest, MetersFireTheFarthestExitReachedAndSurviveInTheirFile) {
         return fired.empty() ? "" : fired.front().targetMode->getName();
     };
 
-    for (const char* damaged : {R"({"Default":{"met)", R"({"Default":{"meters":{"M":{"state":"x"}}}})", R"({"Default":[]})"}) {
+    for (const char* damaged :
+         {R"({"Default":{"met)", R"({"Default":{"meters":{"M":{"state":"x"}}}})", R"({"Default":[]})"}) {
         const std::string path = writeFile("Meters/Level12.json", damaged);
         EXPECT_EQ(play("+..../...../....."), "");
         EXPECT_EQ(engine::files().read(path), R"({"Default":{"meters":{"M":{"state":35}}}})");

@@ -1,7 +1,6 @@
 #include "MachineTest.h"
 
 #include "core/common/AppEvents.h"
-#include "core/common/CommonModule.h"
 #include "engine/base/Clock.h"
 #include "engine/files/Settings.h"
 #include "slotengine/steering/RiggingManager.h"
@@ -17,12 +16,13 @@ protected:
 
     void SetUp() override {
         engine::setWallClock([this] { return now; });
-        CommonModule::getInstance()->initialize();
+        installApp();
     }
     void TearDown() override { engine::setWallClock({}); }
 
     std::string riggingFile(std::string_view sections) const {
-        return writeFile("RiggingData.json", json(fmt::format("{{'SpinsBetweenPlayerTypeChoicePopups': 0, {}}}", sections)));
+        return writeFile("RiggingData.json",
+                         json(fmt::format("{{'SpinsBetweenPlayerTypeChoicePopups': 0, {}}}", sections)));
     }
 
     // The spin numbers, out of `count`, that were rigged.
@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(SteeringTest, ANewPlayerTurnsCasualAndIsPromptedUntilChoosing) {
-    playerType.init({.spinsBetweenPlayerTypeChoicePopups = 4, .spinNumberRig = {.firstTimeUserExperienceSpinCount = 3}});
+    playerType.init(
+        {.spinsBetweenPlayerTypeChoicePopups = 4, .spinNumberRig = {.firstTimeUserExperienceSpinCount = 3}});
     std::vector<int> prompts;
     for (int spin = 1; spin <= 15; ++spin) {
         playerType.startSpin();
@@ -72,9 +73,10 @@ TEST_F(SteeringTest, OnlyACasinoPlayerMissesTheRewardMultiplier) {
 }
 
 TEST_F(SteeringTest, ASpinNumberOptionFiresOnceWithinTheDaysSessions) {
-    const std::string path = riggingFile("'SpinNumberBasedRig': {'IsActivated': true, 'SpinNumberRanges': [{'Range': [10, 20]}, "
-                                         "{'Range': [30, 30], 'RigType': 'Win'}, {'Range': [9, 2]}], "
-                                         "'DayLimits': [{'Range': [0, 1], 'MaxSessionsPerDay': 1, 'Probability': 100}]}");
+    const std::string path =
+        riggingFile("'SpinNumberBasedRig': {'IsActivated': true, 'SpinNumberRanges': [{'Range': [10, 20]}, "
+                    "{'Range': [30, 30], 'RigType': 'Win'}, {'Range': [9, 2]}], "
+                    "'DayLimits': [{'Range': [0, 1], 'MaxSessionsPerDay': 1, 'Probability': 100}]}");
     engine::settings().setString("PER_DAY_SESSION_START_TIMESTAMP_FOR_RIGGING", "yesterday");
     RiggingManager rigging(player, playerType, path);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("SpinNumberRanges[2].Range")));
@@ -89,9 +91,10 @@ TEST_F(SteeringTest, ASpinNumberOptionFiresOnceWithinTheDaysSessions) {
 }
 
 TEST_F(SteeringTest, TheLowCoinRigHelpsOnlyNewPlayersWhoHaveNotPaid) {
-    RiggingManager rigging(player, playerType,
-                           riggingFile("'CoinAmountBasedRig': {'IsActivated': true, 'DaysFromInstallationWhenLowCoinsRiggActive': 3, "
-                                       "'LowCoinRanges': [{'Range': [0, 5000], 'SpecialOffer': 'winMultiplier'}]}"));
+    RiggingManager rigging(
+        player, playerType,
+        riggingFile("'CoinAmountBasedRig': {'IsActivated': true, 'DaysFromInstallationWhenLowCoinsRiggActive': 3, "
+                    "'LowCoinRanges': [{'Range': [0, 5000], 'SpecialOffer': 'winMultiplier'}]}"));
     EXPECT_THAT(play(rigging, 2), IsEmpty());
     player.changeCreditsBy(5000 - player.getCredits(), false, false);
     now += 3 * kDay;

@@ -37,7 +37,9 @@ void SimulatorOutcomeStorage::reset(std::int64_t initialBalance, const LevelData
     m_perMode.clear();
     for (const auto& [name, mode] : level.gameModes)
         m_perMode.emplace(name, makeEmptyResults(mode));
+    m_perMode.at(GameMode::m_defaultGameModeName).reserve();
     m_combined = {};
+    m_combined.reserve();
     m_triggerCount = 0;
     m_levelUpReward = 0;
     m_initialBalance = initialBalance;

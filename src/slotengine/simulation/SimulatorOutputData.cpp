@@ -9,6 +9,12 @@ TileWinResult* PayTableResults::findRow(int count) {
     return above == byCount.begin() ? nullptr : &std::prev(above)->second;
 }
 
+void SimulatorOutputData::reserve() {
+    constexpr std::size_t kExpectedWins = 1'000'000;
+    winValues.reserve(kExpectedWins);
+    winRatios.reserve(kExpectedWins);
+}
+
 void SimulatorOutputData::addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet,
                                        bool countBet, bool countSpin) {
     if (countSpin)

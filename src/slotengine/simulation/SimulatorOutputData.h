@@ -60,6 +60,9 @@ struct SimulatorOutputData {
     std::map<int, PayTableResults> tileWinResults;
     std::map<std::string, PayTableResults> groupWinResults;
 
+    // Makes room for a long run, so that the lists are not copied again and again while it lasts.
+    void reserve();
+
     void addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet, bool countBet,
                       bool countSpin);
     void calculateOutputData();

@@ -17,7 +17,8 @@ void RandomNumberGenerator::seed(std::uint32_t seed) {
     mainStream() = RandomStream(seed);
 }
 
-double RandomNumberGenerator::getRandomNumber(double low, double high) {
+// Every cell of every spin is drawn here, so the twister is compiled into it.
+[[gnu::flatten]] double RandomNumberGenerator::getRandomNumber(double low, double high) {
     return mainStream().getRandomNumber(low, high);
 }
 

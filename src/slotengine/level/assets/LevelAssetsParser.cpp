@@ -78,6 +78,10 @@ void parseBigWinData(LevelAssetsData& data, const Json& document) {
                                    high.get("ZunovexaWinHighRtp", 0.0f)};
 }
 
+void parseTeaserStrip(LevelAssetsData& data, const Json& document) {
+    data.teaserStripMultiplier = document.get("TeaserStrip", data.teaserStripMultiplier);
+}
+
 GameModeOptionViewData parseGameModeOption(const Json& option) {
     Names texts = option.get("OptionalTexts", Names{});
     std::erase(texts, "");
@@ -129,7 +133,7 @@ std::optional<LevelAssetsData> parseLevelAssetsData(const Json& document,
     parseGameModeViewData(data, document);
     parseSoundBanks(data, document);
     parseBigWinData(data, document);
-    data.teaserStripMultiplier = document.get("TeaserStrip", data.teaserStripMultiplier);
+    parseTeaserStrip(data, document);
     parseGameModeOptionsViewData(data, document);
     data.spinSettings = SpinSettingsPerTypeParser::parse(document, defaultSpinSettings);
     addPreloadingSpineAnimationFileNames(data);
