@@ -19,6 +19,7 @@ using namespace zx;
 
 // A paid spin may lead to a long round of free ones, with celebrations between them.
 constexpr double kLongestRound = 3600;
+constexpr double kExpansionSeconds = 2;
 
 const GameScene* runningLevel() {
     return dynamic_cast<const GameScene*>(engine::stage().runningScene());
@@ -41,17 +42,19 @@ public:
 
     std::int64_t winnings() const { return m_winnings; }
 
-    // Once the presentation is over, mystery tiles have been revealed and wilds have expanded.
-    void checkReels(bool isPresented) const {
+    // Empty when there is none. Once the presentation is over, mystery tiles have been revealed and wilds have
+    // expanded.
+    std::string findWrongCell(bool isPresented) const {
         const GridLayer& grid = requireLevel().getGridLayer();
         for (const auto& [position, paid] : m_paidGrid) {
             const SpinItem* item = grid.getSpinItemAtPosition(position);
             const bool willChange = !isPresented && item && (item->getTile()->flags.mystery || paid.isExpansion);
             const double offCell = item ? (item->worldPosition() - grid.getTileGlobalPosition(position)).length() : 0;
             if (!item || (item->getTile()->id != paid.id && !willChange) || (item->getHeight() == 1 && offCell > 0.5))
-                engine::log::error("reel {}, row {} shows {}, {:.1f} off its cell, where tile {} was paid",
+                return fmt::format("reel {}, row {} shows {}, {:.1f} off its cell, where tile {} was paid",
                                    position.reel, position.row, item ? item->name() : "nothing", offCell, paid.id);
         }
+        return {};
     }
 
     void forgetReels() { m_paidGrid.clear(); }
@@ -70,7 +73,8 @@ private:
         level.spinner.getSlotGrid().forEachTile([this](TilePosition position, const SlotTile& tile) {
             m_paidGrid[position] = {tile.id, tile.flags.expanding || tile.flags.expandingSingle};
         });
-        checkReels(false);
+        if (const std::string fault = findWrongCell(false); !fault.empty())
+            engine::log::error("{}", fault);
     }
 
     void onModeChanged(const GameMode& mode) {
@@ -117,8 +121,9 @@ void spinOnce(Playthrough& play, bool stopEarly) {
     if (stopEarly)
         play.tap("btnSpin");
     playToTheEnd(play);
-    if (level)
-        auditor().checkReels(true);
+    // A tall wild is still growing when the controls come back.
+    if (level && !play.waitFor([] { return auditor().findWrongCell(true).empty(); }, kExpansionSeconds))
+        throw Failure("{}", auditor().findWrongCell(true));
 }
 
 void spin(Playthrough& play, int count, bool stopEarly) {
