@@ -1,0 +1,122 @@
+#include "CatalogueFixture.h"
+#include "engine/files/Settings.h"
+#include "features/notifications/LocalNotificationHandler.h"
+
+namespace zx {
+namespace {
+
+using enum LevelUnlockStatus;
+
+class CatalogueTest : public CatalogueFixture {
+protected:
+    static std::string activeNames() {
+        std::string names;
+        for (int index = 0; index < Catalogue::getActiveLevelCount(); ++index)
+            names += Catalogue::getLevelName(Catalogue::getLevelIdForIndex(index)) + " ";
+        return names;
+    }
+
+    // The callbacks that opening a level makes.
+    static std::string open(int id, int stars, bool hearsLocks) {
+        std::string calls;
+        const Catalogue::LockedCallback onLocked = [&](int, LevelUnlockStatus) { calls += "locked"; };
+        Catalogue::openAndStartLevel(id, stars, hearsLocks ? onLocked : nullptr, nullptr,
+                                     [&](int, bool success, bool) { calls += success ? "ready" : "failed"; });
+        return calls;
+    }
+};
+
+TEST_F(CatalogueTest, PicksOneRowForEachLevelAndSortsThem) {
+    start(R"([{"level": 0, "level_index": 9, "platform": "all", "LevelName": "general"},
+              {"level": 0, "level_index": 9, "platform": "Android", "LevelName": "ours"},
+              {"level": 1, "platform": "Amazon", "LevelName": "first"},
+              {"level": 1, "platform": "all", "LevelName": "second"},
+              {"level": 2, "platform": "all"},
+              {"level": 2, "platform": "android", "LevelName": "misspelt"},
+              {"level": 3, "MinRequiredEngineVersion": "9.0.0"}])");
+    EXPECT_EQ(activeNames(), "first 2 ours ");
+    EXPECT_EQ(Catalogue::getTotalLevelCount(), 3);
+}
+
+TEST_F(CatalogueTest, AFetchedCatalogueWaitsForTheRefreshAndAnEmptyOneIsIgnored) {
+    start(R"([{"level": 0, "LevelName": "old"}])");
+    backend().setField("Levels", "LevelName", "new");
+    Catalogue::downloadNewConfiguration();
+    step();
+    EXPECT_EQ(activeNames(), "old ");
+
+    setRows("Levels", "[]");
+    Catalogue::downloadNewConfiguration();
+    step();
+    Catalogue::refreshLevelConfig();
+    EXPECT_EQ(activeNames(), "new ");
+}
+
+TEST_F(CatalogueTest, ALevelIsReleasedDaysAfterTheInstallation) {
+    advanceClock(kSecondsPerDay);
+    start(R"([{"level": 0, "DaysPostInstall": 3, "UnlockStars": 1}])");
+    EXPECT_EQ(activeNames(), "");
+    EXPECT_EQ(Catalogue::getLevelUnlockStatus(0, 0), NotYetReleased);
+    ASSERT_EQ(LocalNotificationHandler::getQueue().size(), 1u);
+    EXPECT_EQ(LocalNotificationHandler::getQueue()[0].delay, 2 * kSecondsPerDay);
+
+    advanceClock(2 * kSecondsPerDay);
+    Catalogue::refreshLevelConfig();
+    EXPECT_EQ(activeNames(), "0 ");
+    EXPECT_EQ(Catalogue::getLevelUnlockStatus(0, 0), NeedsStarLevel);
+}
+
+TEST_F(CatalogueTest, AClockSetBeforeTheInstallationLocksNoOrdinaryLevel) {
+    advanceClock(-kSecondsPerDay);
+    startAsShipped();
+    EXPECT_EQ(Catalogue::getLevelUnlockStatus(0, 0), Unlocked);
+}
+
+TEST_F(CatalogueTest, OpensOnlyALevelThatHasFiles) {
+    start(R"([{"level": 0, "isResourceLocal": true, "UnlockStars": 3}, {"level": 1}])");
+    EXPECT_EQ(open(0, 2, true), "locked");
+    EXPECT_EQ(open(0, 3, true), "ready");
+    EXPECT_EQ(open(0, 2, false), "ready");
+    EXPECT_EQ(open(1, 0, true), "failed") << "coming soon";
+    EXPECT_EQ(open(7, 0, false), "failed") << "no row";
+    EXPECT_EQ(Catalogue::getTotalLevelCount(), 2);
+}
+
+TEST_F(CatalogueTest, CountsTheDaysOfAStreak) {
+    const struct {
+        bool consecutive;
+        std::vector<int> daysAway;
+        int remaining;
+    } cases[] = {
+        {true, {0, 0}, 2},  {true, {1, 0, 1}, 0},  {true, {1, 2}, 2},     {true, {1, 1, 30}, 0}, {true, {1, 1, -1}, 1},
+        {false, {0, 0}, 2}, {false, {4, 0, 4}, 0}, {false, {1, 1, 1}, 0}, {false, {1, -2}, 2},
+    };
+    for (const auto& [consecutive, daysAway, remaining] : cases) {
+        SCOPED_TRACE(fmt::format("consecutive {}, away {}", consecutive, fmt::join(daysAway, " ")));
+        engine::settings().erase("LEVEL_UNLOCK_TIME_0");
+        start(fmt::format(R"([{{"level": 0, "UnlockDays": 3, "UnlockDaysIsConsecutive": {}}}])", consecutive));
+        for (const int days : daysAway)
+            comeBackAfterDays(days);
+        EXPECT_EQ(Catalogue::getRemainingUnlockDaysForLevel(0), remaining);
+        const LevelUnlockStatus locked = consecutive ? LockedConsecutiveDays : LockedDays;
+        EXPECT_EQ(Catalogue::getLevelUnlockStatus(0, 0), remaining == 0 ? Unlocked : locked);
+        comeBackAfterDays(0);
+        EXPECT_EQ(Catalogue::getUnlockedLevels().size(), remaining == 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(CatalogueTest, RemindsOfTheFirstLockedLevelThatWantsIt) {
+    start(R"([{"level": 0},
+              {"level": 1, "UnlockDays": 3, "UnlockDaysIsConsecutive": true, "UnlockDaysNotificationTime": 0},
+              {"level": 2, "UnlockDays": 8, "UnlockDaysIsConsecutive": true, "LevelName": "Reef"},
+              {"level": 3, "UnlockDays": 3, "UnlockDaysIsConsecutive": true, "UnlockDaysNotificationTime": 5}])");
+    engine::dispatch(kLevelBackgroundNotifications);
+    ASSERT_EQ(LocalNotificationHandler::getQueue().size(), 1u);
+    const LocalNotificationModel& reminder = LocalNotificationHandler::getQueue()[0];
+    EXPECT_EQ(reminder.delay, kSecondsPerHour);
+    for (const char* words : {"7", " in a row ", "Reef"})
+        EXPECT_THAT(reminder.bodyText, testing::HasSubstr(words));
+}
+
+} // namespace
+} // namespace zx
