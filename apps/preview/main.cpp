@@ -46,7 +46,7 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("-p,--path", options.folders, "Folders to search first, with all below them: levels/level0");
     app.add_option("--sheet", options.sheets, "Sheets to load first");
     app.add_option("-s,--section", options.section, "The section to play, in each file that has it");
-    app.add_option("-t,--time", options.times, "Seconds into it (1)")->check(CLI::Range(0, 600));
+    app.add_option("-t,--time", options.times, "Seconds into it (1)")->check(CLI::Range(0.0, 600.0));
     app.add_option("--text", options.texts, "A label's name and its new text");
     app.add_option("--show", options.shown, "Nodes to show");
     app.add_option("--hide", options.hidden, "Nodes to hide");
