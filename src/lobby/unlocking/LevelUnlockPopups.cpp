@@ -11,7 +11,10 @@ namespace {
 constexpr engine::Size kDaysBox{315, 122};
 
 ModalStyle styleOf(const std::string& prefix) {
-    return {.appear = prefix + "_appear", .idle = "Idle", .disappear = prefix + "_disappear", .answersWhileAppearing = true};
+    return {.appear = prefix + "_appear",
+            .idle = "Idle",
+            .disappear = prefix + "_disappear",
+            .answersWhileAppearing = true};
 }
 
 void showLevelIn(engine::Node* frame, int levelId) {
