@@ -35,6 +35,10 @@ engine::ValueList RemoteClass::load() const {
     return {};
 }
 
+engine::ValueList RemoteClass::loadShipped() const {
+    return engine::readPropertyList(m_shippedFile)[kRowsKey].asList();
+}
+
 void RemoteClass::fetch(Apply onFresh) {
     m_onFresh = std::move(onFresh);
     ParseHandler::getParseClassData(m_className, this);

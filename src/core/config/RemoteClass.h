@@ -25,6 +25,8 @@ public:
     // The two halves, for a module with an order of its own.
     // The cached rows; the shipped ones when there is no cache or it is unreadable.
     engine::ValueList load() const;
+    // For a module that finds nothing it can use in the cached ones.
+    engine::ValueList loadShipped() const;
     // Caches the reply, and then passes its rows to `onFresh`, if there is one.
     void fetch(Apply onFresh = {});
 

@@ -1,0 +1,107 @@
+#include "host/StandIn.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace host {
+namespace {
+
+using engine::Value;
+using engine::ValueList;
+using engine::ValueMap;
+
+// A product's id ends in its price in cents, as in "coins_499". The store knows no others.
+std::optional<int> centsOf(std::string_view productId) {
+    const std::string_view digits = productId.substr(productId.rfind('_') + 1);
+    int cents = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(cents) : std::nullopt;
+}
+
+std::string priceText(int cents) {
+    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+}
+
+// The app store. Answers: buy, cancel, fail.
+// State: "products" is "fail" or "silent" for a store that is out of reach; "currency" replaces USD; "repeat" sends
+// every success twice; "extra" names a product that is also paid for, just before the next one that is bought.
+class StoreStandIn : public StandIn {
+public:
+    explicit StoreStandIn(Host& host)
+        : StandIn(host, "store", "ndk-receiver-iap-module", "com/zunovexa/inapppurchase/InAppPurchaseHandler") {
+        on("initIAP", [this](const Value& request) { listProducts(request["products"].asList()); });
+        on("purchaseProduct", [this](const Value& request) { askToBuy(request["productID"].asString()); });
+    }
+
+private:
+    void onStart() override { deliverOrders(); }
+
+    void listProducts(const ValueList& ids) {
+        const std::string fault = state("products").asString();
+        if (fault == "fail")
+            reply("onProductRequestFailure", {{"message", "The test store is closed"}});
+        if (fault == "fail" || fault == "silent")
+            return;
+        ValueList products;
+        for (const Value& id : ids)
+            if (const auto cents = centsOf(id.asString()))
+                products.push_back(describe(id.asString(), *cents));
+        reply("onProductRequestSuccess", {{"products", products}});
+    }
+
+    ValueMap describe(const std::string& id, int cents) const {
+        const std::string currency = state("currency").asString();
+        return {{"productIdentifier", id},
+                {"title", id},
+                {"description", "A test product"},
+                {"price", cents / 100.0},
+                {"priceStr", priceText(cents)},
+                {"currencyCode", currency.empty() ? "USD" : currency},
+                {"currencySymbol", "$"}};
+    }
+
+    void askToBuy(const std::string& id) {
+        const auto cancel = [this, id] { reply("onCanceled", {{"purchasedID", id}}); };
+        const auto fail = [this, id] { reply("onFailure", {{"purchasedID", id}, {"message", "The payment failed"}}); };
+        showSheet({.title = "Store",
+                   .notice = "Test store: no money is charged",
+                   .detail = fmt::format("{}\n{}", priceText(centsOf(id).value_or(0)), id),
+                   .picture = "kit-chest.png",
+                   .choices = {{"Buy", [this, id] { buy(id); }}, {"Cancel", cancel, "grey"}, {"Fail", fail, "red"}},
+                   .backAnswer = "cancel"});
+    }
+
+    void buy(const std::string& id) {
+        if (const std::string extra = state("extra").asString(); !extra.empty()) {
+            setState("extra", "");
+            takeOrder(extra);
+        }
+        takeOrder(id);
+        deliverOrders();
+    }
+
+    // As in a real store, an order is kept until the game has been told of it, in this run or a later one.
+    void takeOrder(const std::string& id) {
+        setState("orderCount", state("orderCount").asInt() + 1);
+        const ValueMap receipt{{"orderId", fmt::format("TEST-{}", state("orderCount").asInt())}};
+        ValueList orders = state("orders").asList();
+        orders.push_back(ValueMap{{"purchasedID", id}, {"receiptInfo", receipt}});
+        setState("orders", orders);
+    }
+
+    void deliverOrders() {
+        if (state("orders").asList().empty())
+            return;
+        for (const Value& order : state("orders").asList()) {
+            reply("onSuccess", order.asMap());
+            if (state("repeat").asBool())
+                reply("onSuccess", order.asMap());
+        }
+        timers().after(0, [this] { setState("orders", ValueList()); });
+    }
+};
+
+const StandInRegistration<StoreStandIn> registration;
+
+} // namespace
+} // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/app/startup/StartupTasks.h"
+#include "core/common/ViewManager.h"
+#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "monetisation/ads/AdsHandler.h"
+
+namespace zx {
+
+class InAppEngineDelegate final : public IInAppEngineDelegate {
+public:
+    explicit InAppEngineDelegate(PlayerProgressManager& player) : m_player(player) {}
+
+    std::int64_t getGemsAmount() const override { return m_player.getGems(); }
+    void addGems(std::int64_t amount, bool animate, bool notify) override {
+        m_player.changeGemsBy(amount, animate, notify);
+    }
+    void addCredits(std::int64_t amount, bool animate, bool notify) override {
+        m_player.changeCreditsBy(amount, animate, notify);
+    }
+    bool isPayingUser() const override { return m_player.isPayingUser(); }
+
+private:
+    PlayerProgressManager& m_player;
+};
+
+class AdsEngineDelegate final : public IAdsEngineDelegate {
+public:
+    explicit AdsEngineDelegate(const PlayerProgressManager& player) : m_player(player) {}
+
+    bool isPayingUser() const override { return m_player.isPayingUser(); }
+    engine::Node* getPopupLayer() const override { return ViewManager::getPopupLayer(); }
+
+private:
+    const PlayerProgressManager& m_player;
+};
+
+struct InitializePurchaseShop final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { PurchaseShopHandler::initialize(std::make_shared<InAppEngineDelegate>(m_game.player)); }
+};
+
+struct InitializeAds final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { AdsHandler::initializeAds(std::make_shared<AdsEngineDelegate>(m_game.player)); }
+};
+
+} // namespace zx

@@ -1,0 +1,148 @@
+#include "moduleinapppurchase/cpp/IAPHandler.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/analytics/SHA256.h"
+#include "core/common/AppEvents.h"
+#include "engine/bridge/Bridge.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+#include "engine/files/PropertyList.h"
+#include "engine/files/Settings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zx {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kReceiver = "ndk-receiver-iap-module";
+constexpr std::string_view kReplyGroup = "IAPHandler";
+constexpr std::string_view kTransactionCountKey = "TRANSACTION_NUM";
+
+std::string pendingFile() {
+    return files().writablePath() + "ModuleInAppPurchase/PendingPurchases.plist";
+}
+
+std::string productIdOf(const Value& purchase) {
+    return purchase["purchasedID"].asString();
+}
+
+// Names a purchase in the settings store without giving its receipt away; empty when it has none.
+std::string receiptKeyOf(const Value& purchase) {
+    const Value& receipt = purchase["receiptInfo"];
+    return receipt.asMap().empty() ? "" : "GRANTED_RECEIPT_" + SHA256()(productIdOf(purchase) + toJson(receipt));
+}
+
+} // namespace
+
+int priceInCents(float price) {
+    return Value(std::round(double{price} * 100)).asInt();
+}
+
+IAPHandler::IAPHandler(IAPListener& listener) : m_listener(&listener) {
+    const auto on = [](std::string_view reply, Bridge::Callback callback) {
+        bridge().addCallback(kReplyGroup, reply, std::move(callback));
+    };
+    on("onProductRequestSuccess", [this](const Value& reply) { onProductList(reply); });
+    on("onProductRequestFailure",
+       [this](const Value& reply) { m_listener->onProductRequestFailure(reply["message"].asString()); });
+    on("onSuccess", [this](const Value& reply) { onPurchased(reply); });
+    on("onFailure", [this](const Value& reply) {
+        if (!m_products.empty())
+            m_listener->onFailure(productOf(reply), reply["message"].asString());
+    });
+    on("onCanceled", [this](const Value& reply) {
+        if (!m_products.empty())
+            m_listener->onCanceled(productOf(reply));
+    });
+    loadIncompletePurchases();
+}
+
+IAPHandler::~IAPHandler() {
+    bridge().removeGroup(kReplyGroup);
+}
+
+void IAPHandler::init(const std::vector<std::string>& productIds) {
+    bridge().send(kReceiver, "initIAP", {{"products", ValueList(productIds.begin(), productIds.end())}});
+}
+
+void IAPHandler::purchase(const std::string& productId) {
+    bridge().send(kReceiver, "purchaseProduct", {{"productID", productId}});
+}
+
+void IAPHandler::onProductList(const Value& reply) {
+    m_products.clear();
+    for (const Value& entry : reply["products"].asList()) {
+        const std::string id = entry["productIdentifier"].asString();
+        m_products.emplace(id, Product{id, entry["title"].asString(), entry["description"].asString(),
+                                       entry["price"].asFloat(), entry["priceStr"].asString(),
+                                       entry["currencyCode"].asString(), entry["currencySymbol"].asString()});
+    }
+    m_listener->onProductRequestSuccess(m_products);
+}
+
+void IAPHandler::onPurchased(const Value& purchase) {
+    if (isRepeat(purchase))
+        return;
+    m_pendingPurchases.push_back(purchase);
+    saveIncompletePurchases();
+    if (m_products.contains(productIdOf(purchase)))
+        m_listener->onSuccess(productOf(purchase));
+}
+
+bool IAPHandler::isRepeat(const Value& purchase) const {
+    const std::string key = receiptKeyOf(purchase);
+    return !key.empty() && (settings().contains(key) || std::ranges::count(m_pendingPurchases, key, receiptKeyOf) > 0);
+}
+
+Product IAPHandler::productOf(const Value& purchase) const {
+    const auto found = m_products.find(productIdOf(purchase));
+    return found == m_products.end() ? Product() : found->second;
+}
+
+std::vector<std::string> IAPHandler::getPendingProductIds() const {
+    std::vector<std::string> ids;
+    std::ranges::transform(m_pendingPurchases, std::back_inserter(ids), productIdOf);
+    return ids;
+}
+
+bool IAPHandler::removeIncompletePurchase(const std::string& productId) {
+    const auto found = std::ranges::find(m_pendingPurchases, productId, productIdOf);
+    if (found == m_pendingPurchases.end())
+        return false;
+    const Value purchase = std::move(*found);
+    m_pendingPurchases.erase(found);
+    if (const std::string key = receiptKeyOf(purchase); !key.empty())
+        settings().setBool(key, true);
+    postPurchaseAnalyticsEvent(purchase);
+    dispatch(kInAppPurchaseDone, productId);
+    saveIncompletePurchases();
+    return true;
+}
+
+void IAPHandler::postPurchaseAnalyticsEvent(const Value& purchase) const {
+    const Product product = productOf(purchase);
+    const int transaction = settings().getInt(kTransactionCountKey) + 1;
+    settings().setInt(kTransactionCountKey, transaction);
+    AnalyticsHandler::postBusinessEvent({{"event_name", "purchase"},
+                                         {"event_id", "Bundle:" + productIdOf(purchase)},
+                                         {"amount", priceInCents(product.m_price)},
+                                         {"currency", product.m_currencyCode},
+                                         {"transaction_num", transaction},
+                                         {"receipt_info", purchase["receiptInfo"].asMap()},
+                                         {"content_id", product.m_productIdentifier}},
+                                        /*sendNow=*/true);
+}
+
+void IAPHandler::loadIncompletePurchases() {
+    m_pendingPurchases = readPropertyList(pendingFile()).asList();
+}
+
+void IAPHandler::saveIncompletePurchases() const {
+    writePropertyList(pendingFile(), m_pendingPurchases);
+}
+
+} // namespace zx

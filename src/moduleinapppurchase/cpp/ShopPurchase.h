@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Subscription.h"
+
+#include <functional>
+#include <string>
+
+namespace zx {
+
+// Buys one catalogue item for a popup that is not one of the shop's. As a member, it stops listening with its owner:
+//     m_purchase.start(objectId, [this](ShopPurchase::Result result) {
+//         if (result == ShopPurchase::Result::Bought) {
+//             startOffer();
+//             m_purchase.consume();
+//         }
+//     });
+class ShopPurchase {
+public:
+    enum class Result { Bought, Cancelled, Failed };
+
+    // Calls back once: at once, with Failed, when the item is not available. The success of another product is
+    // ignored, and stays pending.
+    void start(std::string_view objectId, std::function<void(Result)> onResult);
+    // Books what was bought as granted. Until then it is pending, and the lobby's next load offers it again.
+    void consume();
+
+private:
+    void finish(Result result);
+
+    std::string m_boughtProductId;
+    std::function<void(Result)> m_onResult;
+    engine::Subscriptions m_storeEvents;
+};
+
+} // namespace zx

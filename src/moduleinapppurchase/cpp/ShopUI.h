@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/popups/ModalLayer.h"
+#include "moduleinapppurchase/cpp/ShopCatalogue.h"
+
+namespace zx {
+
+class NormalPopup;
+
+// The alert that the store could not be reached: "Description_reconnect" after a failed purchase.
+NormalPopup* createPurchaseAlert(std::string_view messageKey);
+
+// The base of the popups that sell packs. It stays hidden until the prices are in, buys one item at a time, and
+// reports once: what was bought and collected, or an amount of 0.
+class ShopUI : public ModalLayer, public IAPListener {
+public:
+    ~ShopUI() override;
+
+    // Fills the popup and reveals it.
+    virtual void showShopWithItems(const ShopCatalogue& catalogue) = 0;
+    // Closes with nothing bought; at once while it is hidden.
+    void closePopup();
+    // For whatever takes the popup's place, and reports in its stead.
+    RewardCallback takeCallback() { return std::exchange(m_callback, nullptr); }
+
+protected:
+    ShopUI(std::string_view layoutFile, RewardCallback onDone, ModalStyle style = {});
+
+    void reveal();
+    void purchaseItem(const ShopItemModel& item);
+    // On every way out, before the callback.
+    virtual void onLeaving() {}
+
+    static void postContentView(const ShopItemModel& item);
+
+private:
+    void onSuccess(const Product& product) override;
+    void onFailure(const Product& product, const std::string& message) override;
+    void onCanceled(const Product& product) override;
+    void purchaseFinished();
+    void closePurchasePopup(Currency currency, std::int64_t amount);
+
+    RewardCallback m_callback;
+    ShopItemModel m_purchaseItem;
+    engine::Node* m_loadingLayer = nullptr;
+};
+
+} // namespace zx

@@ -1,0 +1,198 @@
+#include "monetisation/ads/AdsHandler.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/common/AppEvents.h"
+#include "core/common/CommonLoadingLayer.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/sound/SoundsHandler.h"
+#include "engine/bridge/Bridge.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Settings.h"
+
+#include <fmt/format.h>
+#include <limits>
+
+namespace zx {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kReceiver = "ndk-receiver-ads-module";
+constexpr std::string_view kPendingRewardKey = "OFFERWALL_REWARD_USERDEFAULT_KEY";
+constexpr double kPollSeconds = 5;
+constexpr int kLoadingSeconds = 5;
+
+void sendTo(const AdNetworkModels& network, std::string_view method) {
+    bridge().send(kReceiver, method, {{"network", network.name}});
+}
+
+void storePendingReward(std::int64_t coins) {
+    settings().setInt64(kPendingRewardKey, std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
+    settings().flush();
+}
+
+} // namespace
+
+AdsHandler::AdsHandler()
+    : m_sessionEnd(listen(kAdsLimitSessionEnded, kDefaultPriority, [this] { onAdsLimitSessionEndedEvent(); })) {
+    addReplies();
+    m_timers.every("AdsHandler", kPollSeconds, [](double) { updateAdsCacheStatus(); });
+}
+
+AdsHandler* AdsHandler::getInstance() {
+    return &immortal<AdsHandler>();
+}
+
+void AdsHandler::initializeAds(std::shared_ptr<IAdsEngineDelegate> delegate) {
+    addSearchPath();
+    getInstance()->getAdsConfigFromParse();
+    getInstance()->m_delegate = std::move(delegate);
+    CommonModuleUtils::setupJavaModule("com/zunovexa/moduleads/ModuleAds");
+}
+
+void AdsHandler::addSearchPath() {
+    files().addSearchPath("ModuleAdsResources");
+    files().addSearchPath("ModuleAdsResources/Configs");
+}
+
+void AdsHandler::getAdsConfigFromParse() {
+    const auto follow = [this](const std::string& className, const RemoteClass::Apply& apply) {
+        m_remoteClasses.push_back(
+            std::make_unique<RemoteClass>(className, "ModuleAdsConfiguration-" + className + ".plist"));
+        m_remoteClasses.back()->loadThenFetch(RemoteClass::Fresh::AppliesAtOnce, apply);
+    };
+    follow("Ads", [this](const ValueList& rows) { m_interstitials.networks.configure(rows); });
+    follow("Videos", [this](const ValueList& rows) { m_videos.networks.configure(rows); });
+    follow("OfferWalls", [this](const ValueList& rows) { m_offerWalls.networks.configure(rows); });
+    follow("Banners", [this](const ValueList& rows) { m_banners.configure(rows); });
+    follow("AdLimit", [this](const ValueList& rows) {
+        for (AdsLimit* limit : {&m_bannerLimit, &m_offerWallLimit, &m_videoLimit, &m_placementLimit})
+            limit->configure(rows);
+    });
+}
+
+void AdsHandler::addReplies() {
+    const auto on = [](std::string_view reply, Bridge::Callback callback) {
+        bridge().addCallback("AdsSelector", reply, std::move(callback));
+    };
+    const auto onClose = [&](std::string_view reply, FullScreenAds& ads) {
+        on(reply, [this, reply, &ads](const Value&) { onAdClosed(ads, reply); });
+    };
+    on("setAdsCacheStatus", [this](const Value& status) { setAdsCacheStatus(status); });
+    onClose("interstatialAdClosedCallback", m_interstitials);
+    onClose("videoAdClosedCallback", m_videos);
+    onClose("offerWallClosedCallback", m_offerWalls);
+    on("offerWallRewardReceivedCallback",
+       [](const Value& reply) { storePendingReward(std::int64_t{getPendingOffersReward()} + reply["reward"].asInt()); });
+    on("stopSoundsBeforeAd", [](const Value&) { SoundsHandler::pauseAll(kVideoPauseLevel); });
+    on("startSoundsAfterAd", [](const Value&) { SoundsHandler::resumeAll(kVideoPauseLevel); });
+}
+
+bool AdsHandler::showInterstitialAd(Callback onClosed) {
+    if (!getInstance()->request(getInstance()->m_interstitials, std::move(onClosed)))
+        return false;
+    dispatch(kManagedBackgroundTaskStarted);
+    return true;
+}
+
+bool AdsHandler::showVideoAd(Callback onClosed) {
+    AdNetworkModels* network = getInstance()->request(getInstance()->m_videos, std::move(onClosed));
+    if (!network)
+        return false;
+    network->cached = false;
+    updateAdsCacheStatus();
+    SoundsHandler::pauseAll(kVideoPauseLevel);
+    dispatch(kManagedBackgroundTaskStarted);
+    return true;
+}
+
+bool AdsHandler::showOfferWall(Callback onClosed) {
+    if (!getInstance()->request(getInstance()->m_offerWalls, std::move(onClosed)))
+        return false;
+    dispatch(kManagedBackgroundTaskStarted);
+    return true;
+}
+
+AdNetworkModels* AdsHandler::request(FullScreenAds& ads, Callback onClosed) {
+    AdNetworkModels* network = ads.networks.firstCached();
+    if (!network)
+        return nullptr;
+    addLoadingLayerWithTimer(kLoadingSeconds);
+    if (!ads.logName.empty())
+        AnalyticsHandler::postCrashlyticsCustomLog(
+            fmt::format("{} is shown from {} network", ads.logName, network->name));
+    ads.onClosed = std::move(onClosed);
+    sendTo(*network, ads.showMethod);
+    return network;
+}
+
+// The callback is taken now, so that a repeated reply cannot end an ad which that callback goes on to show.
+void AdsHandler::onAdClosed(FullScreenAds& ads, std::string_view reply) {
+    removeLoadingLayer();
+    AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("AdsHandler::{}", reply));
+    m_timers.after(0, [wasVideo = &ads == &m_videos, onClosed = std::exchange(ads.onClosed, nullptr)] {
+        if (wasVideo)
+            SoundsHandler::resumeAll(kVideoPauseLevel);
+        invokeCopy(onClosed);
+    });
+}
+
+void AdsHandler::addLoadingLayerWithTimer(int seconds) {
+    removeLoadingLayer();
+    Node* popupLayer = m_delegate->getPopupLayer();
+    if (!popupLayer)
+        return;
+    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
+    m_loadingLayer->timers().after(seconds, [this] { removeLoadingLayer(); });
+    popupLayer->addChild(m_loadingLayer);
+}
+
+void AdsHandler::removeLoadingLayer() {
+    if (Node* layer = std::exchange(m_loadingLayer, nullptr))
+        layer->removeFromParent();
+}
+
+Size AdsHandler::showBannerAd() {
+    const AdNetworkModels* network = getInstance()->m_banners.firstCached();
+    if (!network || getInstance()->m_delegate->isPayingUser() || !isBannerAdsValidForDayToShow())
+        return {};
+    sendTo(*network, "showBannerAd");
+    return network->bannerSize;
+}
+
+bool AdsHandler::hideBannerAd() {
+    const AdNetworkModels* network = getInstance()->m_banners.firstCached();
+    if (network)
+        sendTo(*network, "hideBannerAd");
+    return network != nullptr;
+}
+
+bool AdsHandler::isPlacementAdsValidForDayLimit() {
+    const AdsLimit& limit = getInstance()->m_placementLimit;
+    return limit.allowsAnother() && limit.hasWaitPassed();
+}
+
+int AdsHandler::getPendingOffersReward() {
+    return settings().getInt(kPendingRewardKey);
+}
+
+void AdsHandler::clearPendingOffersReward() {
+    storePendingReward(0);
+}
+
+void AdsHandler::updateAdsCacheStatus() {
+    bridge().send(kReceiver, "updateAdsCacheStatus");
+}
+
+void AdsHandler::setAdsCacheStatus(const Value& status) {
+    for (AdNetworks* networks : {&m_interstitials.networks, &m_videos.networks, &m_offerWalls.networks, &m_banners})
+        networks->applyStatus(status);
+}
+
+void AdsHandler::onAdsLimitSessionEndedEvent() {
+    for (AdsLimit* limit : {&m_offerWallLimit, &m_videoLimit, &m_placementLimit})
+        limit->startSession();
+}
+
+} // namespace zx
