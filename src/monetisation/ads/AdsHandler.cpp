@@ -83,8 +83,9 @@ void AdsHandler::addReplies() {
     onClose("interstatialAdClosedCallback", m_interstitials);
     onClose("videoAdClosedCallback", m_videos);
     onClose("offerWallClosedCallback", m_offerWalls);
-    on("offerWallRewardReceivedCallback",
-       [](const Value& reply) { storePendingReward(std::int64_t{getPendingOffersReward()} + reply["reward"].asInt()); });
+    on("offerWallRewardReceivedCallback", [](const Value& reply) {
+        storePendingReward(std::int64_t{getPendingOffersReward()} + reply["reward"].asInt());
+    });
     on("stopSoundsBeforeAd", [](const Value&) { SoundsHandler::pauseAll(kVideoPauseLevel); });
     on("startSoundsAfterAd", [](const Value&) { SoundsHandler::resumeAll(kVideoPauseLevel); });
 }

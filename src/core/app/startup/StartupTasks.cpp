@@ -2,6 +2,7 @@
 
 #include "core/app/startup/CoreTasks.h"
 #include "core/app/startup/LobbyTasks.h"
+#include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
 
 namespace zx {
@@ -10,9 +11,11 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<LoadLocalizationFile>(game, 3);
     chain.add<InitializeParser>(game, 3);
     chain.add<InitializeCommonModule>(game, 5);
+    chain.add<InitializePurchaseShop>(game, 3);
     chain.add<InitializeLocalNotification>(game, 3);
     chain.add<InitializeLevelConfiguration>(game, 5);
     chain.add<InitializeSounds>(game, 5);
+    chain.add<InitializeAds>(game, 7);
     chain.add<InitializeXPlatformShare>(game, 3);
     chain.add<InitializeFacebook>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
