@@ -62,8 +62,8 @@ public:
     // Drops the textures that nothing else holds.
     void purgeUnused();
 
-    // For a host that draws every frame. While it is off, a preload decodes nothing and ends on the next step.
-    // Turning it off waits for the decoders.
+    // For a host that draws every frame: get() starts decoding too. While it is off, a preload decodes nothing and ends
+    // on the next step. Turning it off waits for the decoders.
     void setDecodesAhead(bool decodes);
     // Calls back for finished preloads. The stage calls it every step.
     void deliverPreloads();

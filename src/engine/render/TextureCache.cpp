@@ -46,7 +46,11 @@ private:
 };
 
 std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
-    return obtain(file);
+    const std::shared_ptr<FileTexture> texture = obtain(file);
+    // What is asked for is about to be drawn: a new scene's pictures decode side by side, not one after another.
+    if (texture && m_decodesAhead)
+        texture->startDecoding();
+    return texture;
 }
 
 std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {

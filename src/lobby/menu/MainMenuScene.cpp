@@ -2,8 +2,10 @@
 
 #include "core/common/AppEvents.h"
 #include "core/sound/SoundsHandler.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "scene/sound/SoundEngine.h"
 
@@ -15,6 +17,17 @@ MainMenuScene::MainMenuScene(PlayerProgressManager& player, BundleManager& bundl
     setName("MainMenuScene");
     add<MainMenuLayer>(player, bundles, settings, firstEntry);
     add<engine::Layer>()->setName(ViewManager::POPUP_LAYER_NAME);
+}
+
+void MainMenuScene::preloadPictures() {
+    for (const char* picture : {"lobby-strip.png", "Lobby.png", "lobby-skyline.png", "lobby-sky.png"})
+        engine::textures().get(picture);
+    for (int index = 0; index < LevelConfigHandler::getActiveLevelCount(); ++index) {
+        const std::string card =
+            LevelConfigHandler::getLevelButtonImagePath(LevelConfigHandler::getLevelIdForIndex(index));
+        if (engine::files().exists(card))
+            engine::textures().get(card);
+    }
 }
 
 void MainMenuScene::onEnter() {

@@ -15,6 +15,9 @@ public:
     MainMenuScene(PlayerProgressManager& player, BundleManager& bundles, const GameSettingsManager& settings,
                   bool firstEntry);
 
+    // Starts decoding its largest pictures, so that its first frame need not. The catalogue must have been loaded.
+    static void preloadPictures();
+
 private:
     void onEnter() override;
     void onExit() override;

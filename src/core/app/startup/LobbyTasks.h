@@ -4,6 +4,7 @@
 #include "core/app/startup/StartupTasks.h"
 #include "features/notifications/LocalNotificationHandler.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
+#include "lobby/menu/MainMenuScene.h"
 
 namespace zx {
 
@@ -19,6 +20,7 @@ struct InitializeLevelConfiguration final : StartupTask {
                                                   "level_button.png");
         m_game.bundles.setLevelCatalogue(LevelConfigHandler::getInstance());
         m_game.playerActions.setLevelCountSource(LevelConfigHandler::getTotalLevelCount);
+        MainMenuScene::preloadPictures();
     }
 };
 
