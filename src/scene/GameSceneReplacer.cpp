@@ -2,6 +2,7 @@
 
 #include "core/common/AppEvents.h"
 #include "engine/render/SpriteFrame.h"
+#include "monetisation/ads/AdsHandler.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {
@@ -11,6 +12,7 @@ void GameSceneReplacer::onEnter() {
     engine::dispatch(kOpenIngameScene);
     engine::spriteFrames().purgeUnused();
     engine::textures().purgeUnused();
+    AdsHandler::hideBannerAd();
 }
 
 } // namespace zx

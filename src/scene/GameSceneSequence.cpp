@@ -62,6 +62,7 @@ void GameScene::updateGraphicsAfterSpin() {
     addLevelUpCommandsToCommandQueue();
     addPicksAndGameModeChangeToCommandQueue();
     addGameModeEndSequenceToCommandQueue();
+    addStep(m_commands.createLowCoinsPromotionCommand());
     addGameModeStartedSequenceToCommandQueue();
 
     addRespinSequenceToCommandQueue();

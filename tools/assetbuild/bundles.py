@@ -1,4 +1,4 @@
-"""What the backend serves of a machine, packed from what the earlier stages built."""
+"""What the backend serves of machines and promotions, packed from what the earlier stages built."""
 
 import io
 import zipfile
@@ -42,9 +42,19 @@ def copy_jackpot(job, level):
     job.write(f"{DOWNLOADS}/jackpots/{name}", job.read(f"game/levels/level{level}/{name}"))
 
 
+def pack_promotion(job, name):
+    """One package for each resolution: the layout, and that resolution's folder of pictures."""
+    files = job.built(f"{DOWNLOADS}/promotions/{name}/")
+    for resolution in RESOLUTIONS:
+        wanted = {path: data for path, data in files.items() if "/" not in path or path.startswith(f"{resolution}/")}
+        job.write(f"{DOWNLOADS}/promotions/{name}-{resolution}.zip", archive(wanted))
+
+
 def build(job):
     source = documents.load(job)
     for level in source["machines"]:
         pack_machine(job, level)
     for level in source["jackpots"]:
         copy_jackpot(job, level)
+    for name in source["promotions"]:
+        pack_promotion(job, name)

@@ -7,6 +7,7 @@
 #include "core/config/ConfigurationStorageHandler.h"
 #include "core/loading/LoadingScene.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
+#include "core/app/links/ShopLinks.h"
 #include "lobby/menu/MainMenuScene.h"
 
 namespace zx {
@@ -57,6 +58,7 @@ void GameFactory::addSceneObservers() {
     observe(kMainMenuLoaded, [this] {
         onMainMenuLoaded();
         FirstRunReporter::postScreenEvent("DisplayMainMenu", "DisplayMainMenuFirstEver");
+        m_game.popups.add<PendingPurchasePopupLink>(m_game.player);
     });
 
     observe(kOpenIngameScene, [this] {
@@ -77,6 +79,7 @@ void GameFactory::createMainMenuScene(bool firstTime) {
 void GameFactory::onMainMenuLoaded() {
     if (std::exchange(m_mainMenuArrivalPending, false))
         onMainMenuArrival();
+    checkAndAwardOffersCoins();
     checkForUpdateAlert();
 }
 

@@ -44,6 +44,7 @@ private:
     // Popups and rewards
     void addPopupObservers();
     void addRewardObservers();
+    void checkAndAwardOffersCoins();
     void checkForUpdateAlert();
     void onUpdateAlertLoaded(bool forced);
     void queueUpdateAlert();

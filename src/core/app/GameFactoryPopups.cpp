@@ -5,6 +5,8 @@
 #include "core/app/links/SocialLinks.h"
 #include "core/common/ViewManager.h"
 #include "core/social/VersionUpdateModule.h"
+#include "core/app/links/ShopLinks.h"
+#include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
 
 namespace zx {
@@ -18,6 +20,24 @@ void GameFactory::addPopupObservers() {
         ViewManager::showPopup(
             PayTable::create(m_game.bundles.getCurrentLevelPath(), m_game.rtp.getRewardMultiplier()));
         AnalyticsHandler::postCustomEvent("DisplayPaytable", "1");
+    });
+
+    // The shop and free coins
+    observe(kOpenPurchaseShop, [this] {
+        m_game.popups.add<MainShopPopupLink>(m_game.player);
+        AnalyticsHandler::postCustomEvent("DisplayShop", "1");
+    });
+    observe(kOpenPurchaseMiniShop, [this] { m_game.popups.add<PurchasePopupLink>(m_game.player); });
+    observe(kPromotionButtonPressed, [this] { m_game.popups.add<IAPPromoUILink>(m_game.player); });
+    observe(kOpenFreeCoinsPopup, [this] {
+        m_game.popups.add<FreeCoinsPopupLink>(m_game.player);
+        AnalyticsHandler::postCustomEvent("DisplayFreeCoinsPopup", "1");
+    });
+
+    // Settings
+    observe(kOpenSettingsPopup, [this] {
+        m_game.popups.add<SettingsPopupLink>();
+        AnalyticsHandler::postCustomEvent("DisplaySettings", "1");
     });
 
     // Social
@@ -46,6 +66,13 @@ void GameFactory::onUpdateAlertLoaded(bool forced) {
 void GameFactory::queueUpdateAlert() {
     m_versionAlertHandled = true;
     m_game.popups.add<VersionUpdatePopupLink>();
+}
+
+void GameFactory::checkAndAwardOffersCoins() {
+    if (const int coins = AdsHandler::getPendingOffersReward(); coins > 0) {
+        m_game.player.changeCreditsBy(coins, true, true);
+        AdsHandler::clearPendingOffersReward();
+    }
 }
 
 void GameFactory::addRewardObservers() {

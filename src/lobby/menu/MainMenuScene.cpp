@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuLayer.h"
+#include "monetisation/ads/AdsHandler.h"
 #include "scene/sound/SoundEngine.h"
 
 namespace zx {
@@ -36,6 +37,7 @@ void MainMenuScene::onEnter() {
     engine::dispatch(kMainMenuLoaded);
     engine::spriteFrames().purgeUnused();
     engine::textures().purgeUnused();
+    AdsHandler::hideBannerAd();
 }
 
 void MainMenuScene::onExit() {

@@ -34,9 +34,13 @@ ShopCellUI::ShopCellUI(const ShopItemModel& item, int picture, std::function<voi
     ui::setText(this, "sale_label", fmt::format("{:.0f} %", item.m_freePercent));
     ui::setText(this, "free_label", localized("shop_free"));
     ui::setText(this, "amount_label", TextUtils::formatWithCommas(item.m_rewardAmount));
-    require<engine::Sprite>("currency_image")
-        ->setImage(item.m_rewardType == ShopItemRewardType::Coins ? "inapp_Coin_image.png"
-                                                                  : fmt::format("iap_gem_{}.png", picture));
+    const bool isCoins = item.m_rewardType == ShopItemRewardType::Coins;
+    auto* image = require<engine::Sprite>("currency_image");
+    image->setImage(isCoins ? "inapp_Coin_image.png" : fmt::format("iap_gem_{}.png", picture));
+    if (isCoins && picture > 0) {
+        image->setVisible(false);
+        ui::setVisible(this, fmt::format("coin_heap_{}", picture), true);
+    }
 }
 
 MiniShopCellUI::MiniShopCellUI(const ShopItemModel& item, int picture, std::function<void()> onBuy) {

@@ -2,6 +2,7 @@
 
 #include "core/queues/BasicCommands.h"
 #include "scene/commands/GameModePopupCommands.h"
+#include "scene/commands/LowCoinsPromotionCommand.h"
 #include "scene/commands/PresentationCommands.h"
 
 namespace zx {
@@ -34,6 +35,10 @@ CommandPtr CommandFactory::createWinAnimationsCommand(engine::Node& node, WinAni
 
 CommandPtr CommandFactory::createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const {
     return make<UpdatePlayerBetAfterLevelUpCommand>("UpdatePlayerBetAfterLevelUpCommand", m_level, hud);
+}
+
+CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {
+    return make<LowCoinsPromotionCommand>("LowCoinsPromotionCommand", m_level);
 }
 
 CommandPtr CommandFactory::createFreeSpinPopupCommand(bool isDirect) const {

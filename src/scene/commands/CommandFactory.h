@@ -31,6 +31,9 @@ public:
     CommandPtr createGameModeEndedPopupCommand(bool isBonusGame, HudLayer& hud) const;
     CommandPtr createReelBgAndFreeSpinPanelCommand(HudLayer& hud, GridLayer& grid, bool isStarting) const;
 
+    // The shop
+    CommandPtr createLowCoinsPromotionCommand() const;
+
 private:
     LevelServices& m_level;
 };

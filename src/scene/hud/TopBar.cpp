@@ -11,6 +11,7 @@
 #include "scene/hud/DropDownMenu.h"
 #include "scene/hud/NumberAnimator.h"
 #include "slotengine/SlotEngineEvents.h"
+#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {
@@ -52,7 +53,8 @@ TopBar::TopBar(Node* bar, PlayerProgressManager& player, const GameSettingsManag
     updateGems(player.getGems());
     updateCredits(player.getCredits());
     wireButtons(type);
-    ui::setVisible(bar, "nodeBuyCoinsDeal", false);
+    checkAndUpdateDealButtonStatus();
+    timers().every("deal", 1, [this](double) { checkAndUpdateDealButtonStatus(); });
     enableButtons(true);
 
     keep(listen(kPlayerCreditsUpdated, kDefaultPriority, [this](bool sound) { animateCredits(sound); }));
@@ -74,6 +76,16 @@ void TopBar::wireButtons(TopBarType type) {
         ui::onClick(m_bar, "btnHalfBuyCoins", openShop),
         ui::onClick(m_bar, "btnHalfDeal", [] { dispatch(kPromotionButtonPressed); }),
     };
+}
+
+void TopBar::checkAndUpdateDealButtonStatus() {
+    const auto promotion = PurchaseShopHandler::getActiveTimeLimitedIAPPromotion();
+    const bool hasDeal = promotion && promotion->isValidated();
+    ui::setVisible(m_bar, "nodeBuyCoinsDeal", hasDeal);
+    ui::setVisible(m_bar, "nodeBuyCoins", !hasDeal);
+    if (hasDeal)
+        ui::setText(m_bar, "txtDealTimer",
+                    CommonModuleUtils::getFormattedTimeString(promotion->getPromotionRemainingTimeInSeconds()));
 }
 
 void TopBar::btnBackPressed() {

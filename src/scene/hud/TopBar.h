@@ -51,6 +51,7 @@ private:
     };
 
     void wireButtons(TopBarType type);
+    void checkAndUpdateDealButtonStatus();
     void btnBackPressed();
     void onShowIconFlyAnimation(IconFlyAnimationEvent event) const;
 

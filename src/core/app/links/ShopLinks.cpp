@@ -1,0 +1,61 @@
+#include "core/app/links/ShopLinks.h"
+
+#include "core/common/AppEvents.h"
+#include "lobby/popups/FreeCoinsPopup.h"
+#include "lobby/popups/SettingsPopup.h"
+#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "slotengine/player/PlayerProgressManager.h"
+
+namespace zx {
+
+RewardCallback PurchaseLink::rewardCallback() {
+    return keptAlive([this](Currency currency, std::int64_t amount) {
+        if (amount > 0 && currency == Currency::Coins)
+            m_player.changeCreditsBy(amount, true, true);
+        else if (amount > 0)
+            m_player.changeGemsBy(amount, true, true);
+        onPopupClosed();
+    });
+}
+
+void ShopLink::onPopupClosed() {
+    complete();
+    engine::dispatch(kDisplayShopClosePlacement);
+}
+
+void MainShopPopupLink::showOn(engine::Node* popupLayer) {
+    PurchaseShopHandler::showPurchaseShopUI(popupLayer, rewardCallback());
+}
+
+void PurchasePopupLink::showOn(engine::Node* popupLayer) {
+    PurchaseShopHandler::showMiniShopUI(popupLayer, rewardCallback());
+}
+
+void IAPPromoUILink::showOn(engine::Node* popupLayer) {
+    PurchaseShopHandler::showCurrentActiveTimeLimitedPromotion(popupLayer, rewardCallback());
+}
+
+void PendingPurchasePopupLink::showOn(engine::Node* popupLayer) {
+    const ShopItemModel* item = PurchaseShopHandler::getPendingInAppPurchaseItem();
+    if (!item || !PurchaseShopHandler::isReady())
+        complete();
+    else if (item->m_rewardType == ShopItemRewardType::SpecialOffer)
+        startOffer(popupLayer, *item);
+    else
+        PurchaseShopHandler::showPendingPurchaseCollectPopup(popupLayer, rewardCallback(), *item);
+}
+
+// An offer that nothing can start stays pending.
+void PendingPurchasePopupLink::startOffer(engine::Node* /*popupLayer*/, const ShopItemModel& /*item*/) {
+    complete();
+}
+
+void FreeCoinsPopupLink::showOn(engine::Node* popupLayer) {
+    popupLayer->addChild(FreeCoinsPopup::create(m_player, completion()));
+}
+
+void SettingsPopupLink::showOn(engine::Node* popupLayer) {
+    popupLayer->addChild(SettingsPopup::create(completion()));
+}
+
+} // namespace zx
