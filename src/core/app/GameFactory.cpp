@@ -2,12 +2,12 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/app/GameShell.h"
+#include "core/app/links/ShopLinks.h"
 #include "core/app/startup/StartupTasks.h"
 #include "core/common/PushNotificationManager.h"
 #include "core/config/ConfigurationStorageHandler.h"
 #include "core/loading/LoadingScene.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
-#include "core/app/links/ShopLinks.h"
 #include "lobby/menu/MainMenuScene.h"
 
 namespace zx {

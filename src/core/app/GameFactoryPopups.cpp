@@ -2,10 +2,10 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/app/links/MessageLinks.h"
+#include "core/app/links/ShopLinks.h"
 #include "core/app/links/SocialLinks.h"
 #include "core/common/ViewManager.h"
 #include "core/social/VersionUpdateModule.h"
-#include "core/app/links/ShopLinks.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
 

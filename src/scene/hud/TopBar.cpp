@@ -7,11 +7,11 @@
 #include "core/common/ViewManager.h"
 #include "engine/animation/Layout.h"
 #include "engine/ui/Widget.h"
+#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "scene/celebrations/AnimationsContainer.h"
 #include "scene/hud/DropDownMenu.h"
 #include "scene/hud/NumberAnimator.h"
 #include "slotengine/SlotEngineEvents.h"
-#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {
