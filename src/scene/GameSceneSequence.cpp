@@ -60,6 +60,7 @@ void GameScene::updateGraphicsAfterSpin() {
 
     addNewTriggerTransitionsCommandToCommandQueue();
     addLevelUpCommandsToCommandQueue();
+    addStep(m_commands.createPlayerTypeChoicePopupCommand());
     addPicksAndGameModeChangeToCommandQueue();
     addGameModeEndSequenceToCommandQueue();
     addStep(m_commands.createLowCoinsPromotionCommand());
@@ -87,6 +88,10 @@ void GameScene::addWinSequenceToCommandQueue() {
         addStep(
             CommandFactory::createActionCommand(&m_gridLayer, m_gridLayer.getExpansionAction(), "expanisionCommand"));
     addStep(CommandFactory::createWinAnimationsCommand(*this, m_winAnimations));
+    if (m_level.outcome.isFiveOfAKindOccurred())
+        addStep(CommandFactory::createFiveOfAKindCommand());
+    if (m_level.outcome.isAnyOfBigWinsOccurred())
+        addStep(m_commands.createBigWinCommand());
 }
 
 void GameScene::addNewTriggerTransitionsCommandToCommandQueue() {
@@ -97,13 +102,18 @@ void GameScene::addNewTriggerTransitionsCommandToCommandQueue() {
 void GameScene::addLevelUpCommandsToCommandQueue() {
     if (m_level.player.getLevelUpBonusCredits() == 0)
         return;
+    const auto countCreditsUp = [this] { m_hud.onCreditsUpdated(true); };
+    const auto chooseLevel = [this](int level) { m_nextLevel = level; };
+    addStep(m_commands.createLevelUpCommand(m_starsBeforeSpin, countCreditsUp, chooseLevel));
     addStep(m_commands.createUpdatePlayerBetAfterLevelUpCommand(m_hud));
     addDelay("", 1);
 }
 
 // The player's choices shape the next pending transition, which is then processed.
 void GameScene::addPicksAndGameModeChangeToCommandQueue() {
+    addStep(m_commands.createPickAGameModeCommand());
     addFreeSpinPopupCommandToCommandQueueForHiddenSelection();
+    addStep(m_commands.createHiddenSelectionPopupCommand());
     addGameModeChangeCommandToCommandQueue();
 }
 
@@ -210,6 +220,7 @@ void GameScene::addBonusGameToCommandQueue() {
         addRespinSequenceToCommandQueue();
         addSceneChangeCommandToCommandQueue();
     };
+    addStep(m_commands.createBonusGameCommand(), isDue);
     addStep(m_commands.createGameModeEndedPopupCommand(true, m_hud), isDue);
     addStep("updateHudCommand", showTotal, isDue);
     addStep("checkIfTriggerStackIsNotEmpty", leaveBonusMode, isDue);

@@ -2,6 +2,7 @@
 
 #include "core/common/IconFlyAnimationEvent.h"
 #include "core/common/TextUtils.h"
+#include "core/popups/CreateScreen.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/Layout.h"
@@ -10,6 +11,8 @@
 #include "engine/graph/ParticleSystem.h"
 #include "engine/graph/Sprite.h"
 #include "engine/ui/Label.h"
+#include "scene/celebrations/LevelUpAnimation.h"
+#include "scene/celebrations/WinAnimations.h"
 
 namespace zx {
 
@@ -27,12 +30,41 @@ void addCopy(const Label& label, Node* parent) {
     copy->setColor(label.color());
 }
 
+void showOrFinish(Node* parent, Node* celebration, const AnimationsContainer::Callback& onFinished) {
+    if (celebration)
+        parent->addChild(celebration);
+    else
+        invokeCopy(onFinished);
+}
+
 } // namespace
 
 void AnimationsContainer::addSearchPath() {
     for (const char* path : {"ModuleCommonResources/particles/WinAnimations", "ModuleCommonResources/CSB/WinAnimations",
                              "ModuleCommonResources/CSB/LevelUpAnimation"})
         files().addSearchPath(path);
+}
+
+void AnimationsContainer::playFiveOfAKindAnimation(Node* parent, const Callback& onFinished, bool sound) {
+    showOrFinish(parent, createScreen<FiveOfAKindAnimation>(onFinished, sound), onFinished);
+}
+
+void AnimationsContainer::playBigWinAnimation(Node* parent, std::int64_t win, const Callback& onFinished, bool sound) {
+    showOrFinish(parent, createScreen<BigWinAnimation>(win, onFinished, sound), onFinished);
+}
+
+void AnimationsContainer::playMegaWinAnimation(Node* parent, std::int64_t win, std::int64_t megaAmount,
+                                               const Callback& onFinished, bool sound) {
+    showOrFinish(parent, createScreen<MegaWinAnimation>(win, megaAmount, onFinished, sound), onFinished);
+}
+
+void AnimationsContainer::playZunoVexaWinAnimation(Node* parent, std::int64_t win, std::int64_t megaAmount,
+                                                   std::int64_t topAmount, const Callback& onFinished, bool sound) {
+    showOrFinish(parent, createScreen<ZunoVexaWinAnimation>(win, megaAmount, topAmount, onFinished, sound), onFinished);
+}
+
+LevelUpAnimation* AnimationsContainer::getLevelUpAnimation(const LevelUpAnimationModel& model) {
+    return createScreen<LevelUpAnimation>(model);
 }
 
 void AnimationsContainer::playCollectAnimation(Node* host, const IconFlyAnimationEvent& event) {

@@ -9,12 +9,26 @@ class ParticleSystem;
 
 namespace zx {
 
+class LevelUpAnimation;
 struct IconFlyAnimationEvent;
+struct LevelUpAnimationModel;
 
 // The front door of the game's celebrations. As a node, it is one flight of coins or gems.
 class AnimationsContainer : public engine::Node {
 public:
+    using Callback = std::function<void()>;
+
     static void addSearchPath();
+
+    // Each adds its celebration to `parent`. One that cannot be built is logged, and finishes at once.
+    static void playFiveOfAKindAnimation(engine::Node* parent, const Callback& onFinished, bool sound);
+    static void playBigWinAnimation(engine::Node* parent, std::int64_t win, const Callback& onFinished, bool sound);
+    static void playMegaWinAnimation(engine::Node* parent, std::int64_t win, std::int64_t megaAmount,
+                                     const Callback& onFinished, bool sound);
+    static void playZunoVexaWinAnimation(engine::Node* parent, std::int64_t win, std::int64_t megaAmount,
+                                         std::int64_t topAmount, const Callback& onFinished, bool sound);
+    // For the caller to add. Null, with a logged error, when it cannot be built.
+    static LevelUpAnimation* getLevelUpAnimation(const LevelUpAnimationModel& model);
 
     // Flies the event's icons to its target, above everything else on `host`.
     static void playCollectAnimation(engine::Node* host, const IconFlyAnimationEvent& event);

@@ -1,8 +1,14 @@
 #include "scene/commands/CommandFactory.h"
 
 #include "core/queues/BasicCommands.h"
+#include "scene/LevelServices.h"
+#include "scene/commands/BonusGameCommand.h"
+#include "scene/commands/CelebrationCommands.h"
 #include "scene/commands/GameModePopupCommands.h"
+#include "scene/commands/LevelUpCommand.h"
 #include "scene/commands/LowCoinsPromotionCommand.h"
+#include "scene/commands/PickCommands.h"
+#include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
 
 namespace zx {
@@ -33,12 +39,42 @@ CommandPtr CommandFactory::createWinAnimationsCommand(engine::Node& node, WinAni
     return make<WinAnimationsCommand>("winAnimationsCommand", node, builder);
 }
 
+CommandPtr CommandFactory::createFiveOfAKindCommand() {
+    return make<FiveOfAKindCommand>("fiveOfAKindCommand");
+}
+
+CommandPtr CommandFactory::createBigWinCommand() const {
+    return make<BigWinCommand>("bigWinCommand", m_level);
+}
+
+CommandPtr CommandFactory::createLevelUpCommand(int starsBefore, std::function<void()> onCreditsUpdated,
+                                                std::function<void(int)> onLevelChosen) const {
+    return make<LevelUpCommand>("levelUpCommand", m_level, starsBefore, std::move(onCreditsUpdated),
+                                std::move(onLevelChosen));
+}
+
+CommandPtr CommandFactory::createPlayerTypeChoicePopupCommand() const {
+    return make<PlayerTypeChoicePopupCommand>("PlayerTypeChoicePopupCommand", m_level.playerType);
+}
+
 CommandPtr CommandFactory::createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const {
     return make<UpdatePlayerBetAfterLevelUpCommand>("UpdatePlayerBetAfterLevelUpCommand", m_level, hud);
 }
 
 CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {
     return make<LowCoinsPromotionCommand>("LowCoinsPromotionCommand", m_level);
+}
+
+CommandPtr CommandFactory::createPickAGameModeCommand() const {
+    return make<PickAGameModeCommand>("pickAGameModeCommand", m_level);
+}
+
+CommandPtr CommandFactory::createHiddenSelectionPopupCommand() const {
+    return make<HiddenSelectionPopupCommand>("hiddenSelectionPopupCommand", m_level.gameModes);
+}
+
+CommandPtr CommandFactory::createBonusGameCommand() const {
+    return make<BonusGameCommand>("bonusGameCommand", m_level);
 }
 
 CommandPtr CommandFactory::createFreeSpinPopupCommand(bool isDirect) const {

@@ -21,11 +21,19 @@ public:
     // Wins
     CommandPtr createMysteryCommand(GridLayer& grid) const;
     static CommandPtr createWinAnimationsCommand(engine::Node& node, WinAnimationBuilder& builder);
+    static CommandPtr createFiveOfAKindCommand();
+    CommandPtr createBigWinCommand() const;
 
-    // Stars
+    // The player's progress
+    CommandPtr createLevelUpCommand(int starsBefore, std::function<void()> onCreditsUpdated,
+                                    std::function<void(int level)> onLevelChosen) const;
+    CommandPtr createPlayerTypeChoicePopupCommand() const;
     CommandPtr createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const;
 
     // Game modes
+    CommandPtr createPickAGameModeCommand() const;
+    CommandPtr createHiddenSelectionPopupCommand() const;
+    CommandPtr createBonusGameCommand() const;
     CommandPtr createFreeSpinPopupCommand(bool isDirect) const;
     CommandPtr createBonusGamePopupCommand() const;
     CommandPtr createGameModeEndedPopupCommand(bool isBonusGame, HudLayer& hud) const;

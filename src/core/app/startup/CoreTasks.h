@@ -12,6 +12,7 @@
 #include "core/social/XPlatformShareHandler.h"
 #include "core/sound/SoundsHandler.h"
 #include "scene/celebrations/AnimationsContainer.h"
+#include "scene/picks/PickAGameSelection.h"
 
 namespace zx {
 
@@ -37,6 +38,7 @@ struct InitializeCommonModule final : StartupTask {
     void process() override {
         CommonModule::getInstance()->initialize();
         AnimationsContainer::addSearchPath();
+        PickAGameSelection::addSearchPath();
     }
 };
 

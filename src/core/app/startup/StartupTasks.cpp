@@ -1,5 +1,6 @@
 #include "core/app/startup/StartupTasks.h"
 
+#include "core/app/startup/BonusGameTasks.h"
 #include "core/app/startup/CoreTasks.h"
 #include "core/app/startup/LobbyTasks.h"
 #include "core/app/startup/StoreTasks.h"
@@ -18,6 +19,7 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeAds>(game, 7);
     chain.add<InitializeXPlatformShare>(game, 3);
     chain.add<InitializeFacebook>(game, 3);
+    chain.add<InitializeZuruRavoGame>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
     chain.add<InitializeVersionUpdate>(game, 3);
 }

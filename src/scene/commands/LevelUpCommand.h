@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/common/AppEvents.h"
+#include "core/queues/Command.h"
+#include "scene/celebrations/LevelUpAnimation.h"
+
+namespace zx {
+
+struct LevelServices;
+
+// Celebrates the stars that a spin has earned, whose bonus is in the wallet already, and readies the machine that they
+// unlock if the player wants to go there.
+class LevelUpCommand final : public Command {
+public:
+    LevelUpCommand(LevelServices& level, int starsBefore, std::function<void()> onCreditsUpdated,
+                   std::function<void(int level)> onLevelChosen);
+    ~LevelUpCommand() override;
+
+private:
+    void virtualStart() override;
+    // The last of them, or kNoLevel.
+    int findUnlockedLevel() const;
+
+    void openUnlockedLevel(int level);
+    void onLevelOpenStartCallback(bool workNeeded);
+    void onLevelOpenDone(int level, bool ready);
+    void showLoader();
+    void hideLoader();
+    void onLevelUpSequenceComplete();
+
+    LevelServices& m_level;
+    const int m_starsBefore;
+    std::function<void(int)> m_onLevelChosen;
+    LevelUpAnimationModel m_model;
+    engine::WeakRef<engine::Node> m_loadingLayer;
+};
+
+} // namespace zx
