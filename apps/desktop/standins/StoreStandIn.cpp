@@ -45,7 +45,7 @@ private:
         ValueList products;
         for (const Value& id : ids)
             if (const auto cents = centsOf(id.asString()))
-                products.push_back(describe(id.asString(), *cents));
+                products.emplace_back(describe(id.asString(), *cents));
         reply("onProductRequestSuccess", {{"products", products}});
     }
 
@@ -85,7 +85,7 @@ private:
         setState("orderCount", state("orderCount").asInt() + 1);
         const ValueMap receipt{{"orderId", fmt::format("TEST-{}", state("orderCount").asInt())}};
         ValueList orders = state("orders").asList();
-        orders.push_back(ValueMap{{"purchasedID", id}, {"receiptInfo", receipt}});
+        orders.emplace_back(ValueMap{{"purchasedID", id}, {"receiptInfo", receipt}});
         setState("orders", orders);
     }
 

@@ -1,6 +1,8 @@
 // A player who does anything at any time.
 
 #include "Playthrough.h"
+#include "Popups.h"
+#include "core/app/EntryPoint.h"
 #include "engine/graph/Stage.h"
 #include "engine/ui/Widget.h"
 
@@ -63,9 +65,14 @@ private:
     void tapWidget() { pressWidget(0); }
     void holdWidget() { pressWidget(between(0.2, 2)); }
     void tapAnywhere() { m_play.drag(anywhere(), {}, 0); }
-    void pressBack() { m_play.pressBack(); }
     void jumpClock() { m_play.moveClock(between(-2 * kHour, 30 * kHour)); }
     void idle() { m_play.wait(between(0.5, 4)); }
+
+    // Not in the bare lobby, where it would end the game.
+    void pressBack() {
+        if (zx::statusOf(m_play.host().game()).scene != "lobby" || isAnythingInTheWay())
+            m_play.pressBack();
+    }
 
     void drag() {
         const Vec2 from = anywhere();
