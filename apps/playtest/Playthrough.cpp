@@ -70,7 +70,10 @@ void Playthrough::run(std::string_view line) {
 
 void Playthrough::step() {
     ++m_steps;
-    m_host->step();
+    if (m_stepWrapper)
+        m_stepWrapper([this] { m_host->step(); });
+    else
+        m_host->step();
     m_errors.checkNoneUnannounced();
 }
 

@@ -28,6 +28,7 @@ struct Options {
 class Playthrough {
 public:
     enum class Ending { None, Restart, Kill };
+    using StepWrapper = std::function<void(const std::function<void()>& step)>;
 
     // Goes on from what an earlier process saved, if there was one.
     Playthrough(const Options& options, const engine::Value& saved);
@@ -46,6 +47,8 @@ public:
 
     // Time. A node's raw pointer is not safe across any of these.
     void step();
+    // Hands every step to a function that must take it, for measuring; an empty one ends that.
+    void wrapSteps(StepWrapper wrapper) { m_stepWrapper = std::move(wrapper); }
     void wait(double seconds);
     // Steps until the condition holds, which may be at once; false when the time runs out.
     bool waitFor(const std::function<bool()>& condition, double seconds = kPatience);
@@ -81,6 +84,7 @@ private:
     // The backend's threads read the clock too.
     std::atomic<double> m_clockBase;
     std::atomic<std::int64_t> m_steps = 0;
+    StepWrapper m_stepWrapper;
     Ending m_ending = Ending::None;
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<host::Host> m_host;

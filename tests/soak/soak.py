@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Treats the game badly, under ASan and UBSan: random play, sudden death, damaged files and senseless backend rows.
+
+Every case is made from its number, so one that fails can be run again alone: --only monkey-7.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import pathlib
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PLAYTEST = ROOT / "build/check/bin/playtest"
+PLAYTHROUGHS = ROOT / "tests/playthroughs"
+RICH_PLAYER = (PLAYTHROUGHS / "rich_player.lines").read_text().splitlines()
+STILL_PLAYS = ["lobby", "level 0", "spin 1"]
+ANY_ERROR = 'allow error ""'
+SECONDS_FOR_A_SCRIPT = 1500
+
+
+class Failure(Exception):
+    pass
+
+
+def play(lines, *options):
+    """Runs a script to its end, and gives the states that it printed."""
+    command = [PLAYTEST, *map(str, options), "-"]
+    try:
+        run = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True, errors="replace",
+                             timeout=SECONDS_FOR_A_SCRIPT)
+    except subprocess.TimeoutExpired as error:
+        raise Failure("the game froze") from error
+    if run.returncode != 0:
+        raise Failure("\n".join(run.stderr.splitlines()[-60:]))
+    return states(run.stdout)
+
+
+def states(output):
+    return [json.loads(line) for line in output.splitlines() if line.startswith("{") and line.endswith("}")]
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def monkey(number, minutes):
+    """Random input, while the network and the phone's modules come and go."""
+    chance = random.Random(number)
+    troubles = ["offline", "online", "backend ok", "backend ok", "restart", "kill"]
+    troubles += [f"backend {fault}" for fault in ("fail", "missing", "empty", "rubbish", "list", "error", "cut", "stall")]
+    troubles += (PLAYTHROUGHS / "phone_troubles.lines").read_text().splitlines()
+    # A download that arrives as rubbish is rightly an error.
+    lines = ["allow error archive", "allow error ModuleLevelConfig"]
+    levels = range(2)
+    if number % 2:
+        lines += RICH_PLAYER
+        levels = range(5)
+    for _ in range(minutes * 2):
+        lines += [chance.choice(troubles)]
+        if chance.random() < 0.25:
+            lines += ["online", "backend ok", "restart", f"level {chance.choice(levels[:3])}"]
+        lines += ["mash 30"]
+    lines += ["online", "backend ok", "monkey 1"]
+    play(lines, "--seed", number, "--size", chance.choice(["1600x900", "1024x768", "2560x1080", "640x360"]))
+
+
+def sudden_death(number):
+    """SIGKILL at a random moment of spins, a purchase and a download. The record must be whole, and no older than the
+    last spin that had ended."""
+    chance = random.Random(number)
+    errands = [["level 0", "spin fast 2", "state"], ["level 3", "spin fast 1", "state"],
+               [*(PLAYTHROUGHS / "buy_coins.lines").read_text().splitlines(), "state"]]
+    chance.shuffle(errands)
+    with tempfile.TemporaryDirectory() as data:
+        lines = [*RICH_PLAYER, "launch", "state", *sum(errands, []) * 20]
+        with subprocess.Popen([PLAYTEST, "--data", data, "--seed", str(number), "-"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, start_new_session=True) as game:
+            game.stdin.write("\n".join(lines))
+            game.stdin.close()
+            seen = "".join(game.stdout.readline() for _ in range(chance.randint(1, 3)))
+            time.sleep(chance.uniform(0, 1))
+            if game.poll() is not None:
+                raise Failure("it ended by itself:\n" + game.stderr.read()[-3000:])
+            os.killpg(game.pid, signal.SIGKILL)
+            before = states(seen + game.stdout.read())[-1]
+
+        # The game that wrote the record had been running for a little while.
+        after = play(["clock +3600", "lobby", "state", "level 3", "spin fast 1"], "--data", data)[0]
+        # Between two states lie at most two bets, which are nothing to a rich player.
+        if after["spins"] < before["spins"] or after["stars"] < before["stars"] or after["credits"] < before["credits"] * 0.99:
+            raise Failure(f"the record went back from {before} to {after}")
+
+
+def make_used_data_folder(folder):
+    play([*RICH_PLAYER, "level 4", "spin 2", *(PLAYTHROUGHS / "buy_coins.lines").read_text().splitlines(), "background",
+          "foreground"], "--data", folder)
+    return sorted(path.relative_to(folder) for path in folder.rglob("*") if path.is_file())
+
+
+def damaged_file(used, name, damage):
+    """The game starts and plays, whatever has become of one of its files."""
+    with tempfile.TemporaryDirectory() as scratch:
+        data = pathlib.Path(scratch) / "data"
+        shutil.copytree(used, data)
+        whole = (data / name).read_bytes()
+        noise = random.Random(str(name)).randbytes(max(len(whole), 64))
+        (data / name).write_bytes({"cut": whole[:len(whole) // 2], "empty": b"", "noise": noise}[damage])
+        # A damaged machine may refuse to open, but may not take the game down with it.
+        visit = ["lobby", "scroll to level 4", "tap level4", "wait 2", "mash 5"] if "Level4" in str(name) else []
+        play([ANY_ERROR, "clock +3600", *visit, *STILL_PLAYS], "--data", data)
+
+
+def mutated(value, chance):
+    """The value, with some of its parts missing or turned into nonsense."""
+    if chance.random() < 0.08:
+        return chance.choice([None, "", "x", -1, 0, 2**31, -2**63, 1e300, 0.5, True, [], {}, "../x", "%s%n"])
+    if isinstance(value, dict):
+        return {key: mutated(member, chance) for key, member in value.items() if chance.random() > 0.03}
+    if isinstance(value, list):
+        return [mutated(element, chance) for element in value if chance.random() > 0.05]
+    return value
+
+
+def senseless_rows(number):
+    """Every class but the catalogue of machines, which decides whether there is anything to play, holds nonsense."""
+    chance = random.Random(number)
+    rows = []
+    for path in sorted((ROOT / "build/assets/remote").glob("*.json")):
+        results = json.loads(path.read_text())["results"]
+        spoiled = [row for row in (mutated(row, chance) for row in results) if isinstance(row, dict)]
+        if path.stem == "Levels":
+            spoiled = results[:1] + [row for row in spoiled[1:] if row.get("level") not in (0, None, "", "x", 0.5, [], {})]
+        if path.stem not in ("UpdateVersion", "Leaderboard"):
+            rows.append(f"backend rows {path.stem} {quoted(json.dumps(spoiled))}")
+    # Some classes take effect at once, and some at the next start.
+    play([ANY_ERROR, *RICH_PLAYER, *rows, "mash 30", "restart", *rows, "mash 60", "restart", *rows, "level 0", "mash 60"],
+         "--seed", number)
+
+
+def cases(short, used):
+    for number in range(4 if short else 50):
+        yield f"monkey-{number}", monkey, number, 5 if short else 20
+    for number in range(8 if short else 200):
+        yield f"kill-{number}", sudden_death, number
+    for number in range(4 if short else 40):
+        yield f"rows-{number}", senseless_rows, number
+    damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
+    for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
+        yield f"file-{damage}-{name}", damaged_file, used, name, damage
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--short", action="store_true", help="a few cases of each kind, and no fuzzing")
+    parser.add_argument("--only", metavar="PREFIX", default="", help="the cases whose names start so, and no fuzzing")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    options = parser.parse_args()
+
+    failed = 0
+    with tempfile.TemporaryDirectory() as used, concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        runs = {pool.submit(*case): name for name, *case in cases(options.short, pathlib.Path(used))
+                if name.startswith(options.only)}
+        for run in concurrent.futures.as_completed(runs):
+            if error := run.exception():
+                failed += 1
+                print(f"FAILED {runs[run]}\n{error}\n", flush=True)
+    print(f"soak: {len(runs) - failed} passed, {failed} failed")
+    sys.exit(1 if failed or not runs else 0)
+
+
+if __name__ == "__main__":
+    main()
