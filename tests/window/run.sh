@@ -27,7 +27,7 @@ logged() {
 }
 
 has_spun() {
-    (($(setting player_total_spins_key) + 0 >= $1))
+    (($(setting player_total_spins) + 0 >= $1))
 }
 
 # until_true WHAT CONDITION ACTION: does the action, every second or so, until the condition holds.
@@ -74,7 +74,7 @@ until_true "a spin in the resized window" "has_spun 2" "click 566 430"
 until_true "Escape to lead to the lobby" "logged 'Creating main menu scene' 2" "xdotool key Escape"
 close
 
-spins=$(setting player_total_spins_key)
+spins=$(setting player_total_spins)
 start
 open_first_machine 2
 until_true "a spin after starting again" "has_spun $((spins + 1))" "click 566 330"

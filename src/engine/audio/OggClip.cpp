@@ -46,11 +46,6 @@ std::uint64_t countFrames(std::string_view page) {
     return 0;
 }
 
-// Inlined after the checks on the text's length, this move sets off false overflow warnings in g++ 12.
-[[gnu::noipa]] std::optional<OggClip> makeClip(std::string&& bytes, int channels, int sampleRate, double seconds) {
-    return OggClip{std::move(bytes), channels, sampleRate, seconds};
-}
-
 } // namespace
 
 std::optional<OggClip> OggClip::parse(std::string bytes) {
@@ -60,8 +55,8 @@ std::optional<OggClip> OggClip::parse(std::string bytes) {
     if (frames == 0 || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxSampleRate ||
         bytes.compare(kPacketAt, kVorbisMark.size(), kVorbisMark) != 0)
         return std::nullopt;
-    return makeClip(std::move(bytes), static_cast<int>(channels), static_cast<int>(rate),
-                    static_cast<double>(frames) / static_cast<double>(rate));
+    return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate),
+                    static_cast<double>(frames) / static_cast<double>(rate)};
 }
 
 } // namespace engine
