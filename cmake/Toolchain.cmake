@@ -8,7 +8,10 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Payouts depend on exact single precision, so nothing may fuse a multiply with an add.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-semantic-interposition)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-Wl,--as-needed)
+if(NOT CMAKE_CROSSCOMPILING)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 if(ZUNOVEXA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
