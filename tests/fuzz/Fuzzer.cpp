@@ -97,7 +97,8 @@ void archive(std::string_view input) {
 // The way of every class: into a value, through the cache, and to the row for this platform.
 void backendReply(std::string_view input) {
     const std::string cache = files().writablePath() + "cache.plist";
-    if (const Value reply = ParseModuleUtils::convertDocumentToCObject(input); reply.isMap() && writePropertyList(cache, reply))
+    if (const Value reply = ParseModuleUtils::convertDocumentToCObject(input);
+        reply.isMap() && writePropertyList(cache, reply))
         rowForPlatform(readPropertyList(cache)["results"].asList());
 }
 
@@ -117,8 +118,8 @@ Target s_target;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::map<std::string_view, Target> targets{
-        {"level", {levelDefinition}}, {"level-assets", {levelAssets}}, {"plist", {propertyList}},
-        {"layout", {layout, true}},   {"archive", {archive}},          {"backend", {backendReply}},
+        {"level", {levelDefinition}},    {"level-assets", {levelAssets}}, {"plist", {propertyList}},
+        {"layout", {layout, true}},      {"archive", {archive}},          {"backend", {backendReply}},
         {"bridge", {bridgeReply, true}},
     };
     s_target = targets.at(std::getenv("FUZZ_TARGET"));

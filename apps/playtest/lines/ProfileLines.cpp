@@ -58,9 +58,9 @@ void reportFrames(Playthrough& play, const Arguments& args) {
     if (times.empty())
         throw Failure("no frame was profiled");
     std::ranges::sort(times);
-    fmt::print("{:<28} median {:.2f} ms, 99th percentile {:.2f} ms, at most {} draw calls, {} MB ({} frames)\n", args[0],
-               times[times.size() / 2], times[times.size() * 99 / 100], profile.mostDrawCalls, residentMegabytes(),
-               times.size());
+    fmt::print("{:<28} median {:.2f} ms, 99th percentile {:.2f} ms, at most {} draw calls, {} MB ({} frames)\n",
+               args[0], times[times.size() / 2], times[times.size() * 99 / 100], profile.mostDrawCalls,
+               residentMegabytes(), times.size());
 }
 
 void reportTime(Playthrough& play, const Arguments& args) {

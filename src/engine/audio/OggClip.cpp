@@ -56,7 +56,7 @@ std::optional<OggClip> OggClip::parse(std::string bytes) {
         bytes.compare(kPacketAt, kVorbisMark.size(), kVorbisMark) != 0)
         return std::nullopt;
     return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate),
-                    static_cast<double>(frames) / static_cast<double>(rate)};
+                   static_cast<double>(frames) / static_cast<double>(rate)};
 }
 
 } // namespace engine
