@@ -135,9 +135,11 @@ void BigWinAnimation::startFireworks() {
     }
 }
 
+// Behind the title and the counter, which must stay readable.
 void BigWinAnimation::playParticleEffect(std::string_view file, Vec2 screenShare) {
-    auto* particles = add<ParticleSystem>(file);
-    particles->setPosition({width() * screenShare.x, height() * screenShare.y});
+    Node* sky = require("bg");
+    auto* particles = sky->add<ParticleSystem>(file);
+    particles->setPosition(sky->toLocal({width() * screenShare.x, height() * screenShare.y}));
     particles->setRemoveWhenDone(true);
 }
 
