@@ -96,7 +96,10 @@ void ZuruRavoBonusGame::showPair() {
 void ZuruRavoBonusGame::onHigherLevel() {
     m_board.dealNextLevel();
     placeCards();
-    playSection("deal", [this] { setInteractive(true); });
+    playSection("deal", [this] {
+        setInteractive(true);
+        timeline()->play("idle", Playback::Loop);
+    });
 }
 
 void ZuruRavoBonusGame::onSuccess() {

@@ -135,7 +135,7 @@ void WheelSpinLayer::startWheel() {
     m_rotation = act::speed(m_speed, act::forever(act::rotateBy(1, kFullDegreesPerSecond)));
     m_wheel->runAction(m_rotation);
     timers().everyFrame(kTurnTimer, [this](double) { turn(); });
-    timers().after(randomInt(kShortestSpinSeconds, kLongestSpinSeconds), [this] { m_isDecelerating = true; });
+    timers().after(randomInt(kShortestSpinSeconds, kLongestSpinSeconds), [this] { stopWheel(); });
     startLights();
 }
 

@@ -39,6 +39,8 @@ private:
     void startWheelSoon();
     void startWheel();
     void startLights();
+    // It slows to a crawl, and rests on the next sector to come under the pointer.
+    void stopWheel() { m_isDecelerating = true; }
     void turn();
     void rampSpeed();
     void clickAtPeg();

@@ -112,7 +112,7 @@ void BigWinAnimation::startNextTier() {
     const Tier& tier = kTiers[++m_tier];
     startTierSounds();
     playSection(tier.appear, [this, &tier] { timeline()->play(tier.idle, Playback::Loop); });
-    startFireworks();
+    playZunoVexaWinParticles();
 }
 
 void BigWinAnimation::startTierSounds() {
@@ -125,7 +125,7 @@ void BigWinAnimation::startTierSounds() {
 }
 
 // Each call adds a set to those that are going off already.
-void BigWinAnimation::startFireworks() {
+void BigWinAnimation::playZunoVexaWinParticles() {
     for (const Firework& firework : kFireworks) {
         const auto burst = [this, &firework] {
             playSfx("ZunoVexa_Win_SingleFirework_Sound");

@@ -28,7 +28,7 @@ private:
     bool isInLastTier() const { return m_tier + 1 == m_targets.size(); }
     void startNextTier();
     void startTierSounds();
-    void startFireworks();
+    void playZunoVexaWinParticles();
     void playParticleEffect(std::string_view file, engine::Vec2 screenShare);
 
     void endAnimation();

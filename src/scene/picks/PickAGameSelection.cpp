@@ -121,11 +121,14 @@ void PickAGameSelection::playParticleAppearingAnimation() {
 }
 
 void PickAGameSelection::cardPressed(int index) {
-    if (!beginClosing())
-        return;
-    require("touch_Flashlight")->setX(m_cards.at(index)->x());
+    if (beginClosing())
+        playTouchEffect(index);
+}
+
+void PickAGameSelection::playTouchEffect(int chosen) {
+    require("touch_Flashlight")->setX(m_cards.at(chosen)->x());
     playSfx("PickBonusGame_Click_BoxMove_Sound");
-    playSection("TouchEffect", [this, index] { playDisappearingAnimation(index); });
+    playSection("TouchEffect", [this, chosen] { playDisappearingAnimation(chosen); });
 }
 
 void PickAGameSelection::playDisappearingAnimation(int chosen) {

@@ -39,6 +39,7 @@ private:
     void playCardAppearingAnimation(std::size_t index);
     void playParticleAppearingAnimation();
     void cardPressed(int index);
+    void playTouchEffect(int chosen);
     void playDisappearingAnimation(int chosen);
     void playSelectCardAnimation(int index);
     void raiseCallback(int index);
