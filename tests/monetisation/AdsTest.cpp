@@ -1,0 +1,122 @@
+#include "core/common/CommonModuleUtils.h"
+#include "lobby/popups/FreeCoinsPopup.h"
+#include "monetisation/ads/AdsHandler.h"
+#include "slotengine/player/GameSettingsManager.h"
+#include "slotengine/player/PlayerProgressManager.h"
+#include "support/StoreTest.h"
+
+namespace zx {
+namespace {
+
+using namespace engine;
+
+class AdsTest : public testing_support::StoreTest {
+protected:
+    struct Game : IAdsEngineDelegate {
+        bool isPayingUser() const override { return isPaying; }
+        Node* getPopupLayer() const override { return ViewManager::getPopupLayer(); }
+        bool isPaying = false;
+    };
+
+    void start() {
+        AdsHandler::initializeAds(m_game);
+        step();
+        fill();
+    }
+    void fill() {
+        phone().reply("setAdsCacheStatus", json(R"({"FyberVideo": true, "VungleVideo": true, "AdColonyVideo": true,
+            "FyberOfferWall": true, "AdMobBanner": {"cached": true, "width": 320, "height": 50}})"));
+    }
+    void openFreeCoins() {
+        popupLayer()->addChild(FreeCoinsPopup::create(m_player, [this] { ++m_closes; }));
+    }
+
+    std::shared_ptr<Game> m_game = std::make_shared<Game>();
+    GameSettingsManager m_settings{"data/GameSettings.json"};
+    PlayerProgressManager m_player{m_settings, nullptr, false};
+    int m_closes = 0;
+};
+
+TEST_F(AdsTest, NetworksAreUsedUpInOrderOfPriority) {
+    setRows("Videos", R"([{"Network": "Fyber", "all": 5}, {"Network": "AdColony", "all": 1, "Android": 0},
+                          {"Network": "VUNGLE", "all": 0, "Android": 2}, {"Network": "Unknown", "all": 1}])");
+    start();
+    std::vector<std::string> asked;
+    while (AdsHandler::showVideoAd({}))
+        asked.push_back(phone().sent("showVideoAd").back()["network"].asString());
+    EXPECT_THAT(asked, testing::ElementsAre("vungle", "fyber"));
+
+    EXPECT_EQ(popupCount(), 1);
+    wait(5.1);
+    EXPECT_EQ(popupCount(), 0);
+}
+
+TEST_F(AdsTest, ACloseCallsBackOnceOnTheNextStepEvenWithoutAPopupLayer) {
+    start();
+    ViewManager::showScene(create<AppScene>(SceneKind::Loading));
+    step();
+    ASSERT_TRUE(AdsHandler::showVideoAd([this] { ++m_closes; }));
+    phone().reply("videoAdClosedCallback");
+    phone().reply("videoAdClosedCallback");
+    EXPECT_EQ(m_closes, 0);
+    step();
+    phone().reply("videoAdClosedCallback");
+    step();
+    EXPECT_EQ(m_closes, 1);
+}
+
+TEST_F(AdsTest, LimitsAreCountsForASessionAndADay) {
+    setRows("AdLimit", R"([{"Type": "Placement Ads", "DaysWait": 1, "LimitSession": 2, "LimitDay": 3},
+                           {"Type": "Offer Wall", "LimitSession": -1, "LimitDay": -1}])");
+    start();
+    const auto showAll = [] {
+        int shown = 0;
+        for (; AdsHandler::isPlacementAdsValidForDayLimit(); ++shown)
+            AdsHandler::recordPlacementAdsForDayLimit();
+        dispatch(kAdsLimitSessionEnded);
+        return shown;
+    };
+    EXPECT_EQ(showAll(), 0);
+    advanceClock(kSecondsPerDay);
+    EXPECT_THAT((std::array{showAll(), showAll(), showAll()}), testing::ElementsAre(2, 1, 0));
+    advanceClock(kSecondsPerDay);
+    EXPECT_EQ(showAll(), 2);
+    EXPECT_FALSE(AdsHandler::isOfferWallValidForDayLimit());
+}
+
+TEST_F(AdsTest, BannersWaitTheirDaysAndSparePayingPlayers) {
+    setRows("AdLimit", R"([{"Type": "Banner Ads", "DaysWait": 2}])");
+    start();
+    advanceClock(2 * kSecondsPerDay - 1);
+    EXPECT_EQ(AdsHandler::showBannerAd().height, 0);
+    advanceClock(1);
+    EXPECT_EQ(AdsHandler::showBannerAd().height, 50);
+    m_game->isPaying = true;
+    EXPECT_EQ(AdsHandler::showBannerAd().height, 0);
+    EXPECT_EQ(phone().sent("showBannerAd").size(), 1);
+}
+
+TEST_F(AdsTest, FreeCoinsCloseWhenTheAdHasGoneByTheTap) {
+    start();
+    for (const char* button : {"watchVideoButton", "specialOfferButton"}) {
+        fill();
+        openFreeCoins();
+        phone().reply("setAdsCacheStatus");
+        press(button);
+        EXPECT_EQ(popupCount(), 0) << button;
+    }
+    EXPECT_EQ(m_closes, 2);
+}
+
+TEST_F(AdsTest, AVideoThatEndsAfterItsPopupPaysNothing) {
+    start();
+    openFreeCoins();
+    press("watchVideoButton");
+    showLobby();
+    phone().reply("videoAdClosedCallback");
+    step();
+    EXPECT_EQ(popupCount(), 0);
+}
+
+} // namespace
+} // namespace zx
