@@ -21,7 +21,8 @@ protected:
         Value rows = json(rowsJson);
         for (Value& row : rows.list())
             row.map().merge(ValueMap(json(R"({"objectId": "p", "Name": "Deal", "Type": "FirstTime", "Offer": "Price",
-                "IAP1": "coins3", "IAP2": "promo_welcome", "LimitDay": 99, "LimitSession": 99})").asMap()));
+                "IAP1": "coins3", "IAP2": "promo_welcome", "LimitDay": 99, "LimitSession": 99})")
+                                         .asMap()));
         writePropertyList(dataFolder() + "IAPPromo/IAPPromo.plist", ValueMap{{"results", rows}});
         openStore();
     }
@@ -130,7 +131,8 @@ TEST_F(PromotionTest, OnlyASafePackageOfALivePromotionIsKept) {
     const auto row = [](const std::string& id, const std::string& name, const std::string& file) {
         const std::string url = R"({"url": "http://backend.zunovexa.test/downloads/)" + file + R"(.zip"})";
         return fmt::format(R"({{"objectId": "{0}", "Name": "{1}", "updatedAt": "v1",
-            "Assets_HDR": {2}, "Assets_HD": {2}, "Assets_SD": {2}}})", id, name, url);
+            "Assets_HDR": {2}, "Assets_HD": {2}, "Assets_SD": {2}}})",
+                           id, name, url);
     };
     openStoreWith(fmt::format("[{}, {}, {}, {}]", row("replaced", "a", "good"), row("good", "A", "good"),
                               row("climbs", "../b", "good"), row("evil", "c", "evil")));

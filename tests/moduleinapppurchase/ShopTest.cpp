@@ -3,7 +3,6 @@
 #include "moduleinapppurchase/cpp/ShopPurchase.h"
 #include "support/StoreTest.h"
 
-
 namespace zx {
 namespace {
 

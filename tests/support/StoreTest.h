@@ -44,7 +44,7 @@ protected:
         const engine::Value request = phone().sent("initIAP").back();
         for (const engine::Value& id : request["products"].asList()) {
             const double price = std::stod(id.asString().substr(id.asString().rfind('_') + 1)) / 100;
-            products.push_back(
+            products.emplace_back(
                 engine::ValueMap{{"productIdentifier", id}, {"price", price}, {"currencyCode", "EUR"}});
         }
         phone().reply("onProductRequestSuccess", engine::ValueMap{{"products", products}});

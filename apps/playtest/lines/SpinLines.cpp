@@ -131,6 +131,20 @@ void spin(Playthrough& play, int count, bool stopEarly) {
         spinOnce(play, stopEarly);
 }
 
+void spinUntilShown(Playthrough& play, const std::string& name) {
+    const double deadline = play.secondsPlayed() + kLongestRound;
+    while (!findShown(name)) {
+        if (play.secondsPlayed() > deadline)
+            throw Failure("no spin brought {}", name);
+        if (isPlayersTurn())
+            play.tap("btnSpin");
+        else if (isAnythingInTheWay())
+            answerWhateverIsInTheWay(play);
+        else
+            play.wait(0.1);
+    }
+}
+
 // The top bar may still be counting.
 void expectBalanceShown(Playthrough& play) {
     play.require("the top bar to show the wallet", [] {
@@ -142,6 +156,7 @@ void expectBalanceShown(Playthrough& play) {
 const Commands commands{
     {"spin COUNT", [](Playthrough& play, const Arguments& args) { spin(play, args.integer(0), false); }},
     {"spin fast COUNT", [](Playthrough& play, const Arguments& args) { spin(play, args.integer(0), true); }},
+    {"spin until NAME", [](Playthrough& play, const Arguments& args) { spinUntilShown(play, args[0]); }},
     {"finish spin", [](Playthrough& play, const Arguments&) { playToTheEnd(play); }},
     {"expect balance", [](Playthrough& play, const Arguments&) { expectBalanceShown(play); }},
 };
