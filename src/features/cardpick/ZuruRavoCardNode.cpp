@@ -1,5 +1,6 @@
 #include "features/cardpick/ZuruRavoCardNode.h"
 
+#include "core/common/CommonModuleUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Label.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 constexpr double kHalfFlipSeconds = 0.2;
 // The middle of the plate on the card's face, from the middle of the card.
-constexpr Vec2 kValueOffset{0, -70};
+constexpr Vec2 kPlateOffset{0, -70};
+constexpr Size kPlateSize{164, 104};
 
 } // namespace
 
@@ -22,10 +24,13 @@ ZuruRavoCardNode::ZuruRavoCardNode(int imageIndex, int bonusValue)
       m_face(add<Sprite>(fmt::format("bonusgame1_{}1.png", imageIndex))) {
     m_face->setVisible(false);
     const Vec2 middle = m_face->size().center();
-    if (bonusValue < 0)
+    if (bonusValue < 0) {
         m_face->add<Sprite>("bonusgame1_higherwin.png")->setPosition(middle);
-    else
-        m_face->add<Label>("fonts/gold.fnt", fmt::format("x{}", bonusValue))->setPosition(middle + kValueOffset);
+        return;
+    }
+    auto* value = m_face->add<Label>("fonts/gold.fnt", fmt::format("x{}", bonusValue));
+    value->setPosition(middle + kPlateOffset);
+    CommonModuleUtils::autofitString(value, kPlateSize);
 }
 
 bool ZuruRavoCardNode::runFlip() {
