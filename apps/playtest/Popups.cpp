@@ -27,8 +27,11 @@ Node* topmostObstacle() {
     return obstacle;
 }
 
-// Leaves out what covers the whole screen, which is there to block touches.
+// Leaves out what covers the whole screen, which is there to block touches, and the level-up's offer, which is
+// declined like any other.
 void collectButtons(Node& node, std::vector<Widget*>& buttons) {
+    if (node.name() == "RewardNode")
+        return;
     auto* widget = dynamic_cast<Widget*>(&node);
     if (widget && widget->width() < stage().visibleSize().width && isOnScreen(*widget) &&
         widget->acceptsTouchAt(centerOf(*widget)))

@@ -9,6 +9,8 @@
 #include "scene/hud/PopupLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
+#include "monetisation/offers/OfferGutter.h"
 
 namespace zx {
 
@@ -37,6 +39,8 @@ GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSp
     keep(listenToBackKey(kDefaultPriority, [this] { onBackKey(); }));
 
     m_level.respin.initialize(m_hud);
+    if (m_level.player.getTotalSpins() > 0)
+        showSpecialOfferButton();
 }
 
 GameScene::~GameScene() {
@@ -73,6 +77,13 @@ void GameScene::handleExternalTrigger() {
     addRespinSequenceToCommandQueue();
     addSceneChangeCommandToCommandQueue();
     m_commandQueue.start();
+}
+
+void GameScene::showSpecialOfferButton() {
+    const auto openOffer = [](SpecialOfferType type) {
+        dispatch(kSpecialOfferButtonPressed, static_cast<std::uint8_t>(type));
+    };
+    OfferGutter::place(SpecialOfferHandler::showSpecialOfferButton(&m_hud, {}, openOffer), OfferGutter::kButtonY);
 }
 
 void GameScene::onBackKey() {

@@ -4,6 +4,7 @@
 #include "core/queues/CommandQueue.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/wins/WinAnimationBuilder.h"
+#include "monetisation/offers/SpecialOfferBadgeManager.h"
 
 namespace zx {
 
@@ -40,6 +41,7 @@ private:
     void onEnter() override;
     void handleExternalTrigger();
     void onBackKey();
+    void showSpecialOfferButton();
 
     // The road of a spin (GameSceneSpin.cpp)
     void spinButtonTouched();
@@ -65,8 +67,10 @@ private:
     void addGameModeChangeCommandToCommandQueue();
     void addGameModeEndSequenceToCommandQueue();
     void addGameModeStartedSequenceToCommandQueue();
+    void addRiggedSpecialOfferCommandToCommandQueue();
     void addFreeSpinStartToCommandQueue();
     void addBonusGameToCommandQueue();
+    void addSpecialOfferCheckSequenceToCommandQueue();
     void addRespinSequenceToCommandQueue();
     void addSceneChangeCommandToCommandQueue();
 
@@ -89,6 +93,7 @@ private:
 
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;
+    SpecialOfferBadgeManager m_offerBadges{m_hud};
 
     int m_starsBeforeSpin = 0;
     // The level that the player has chosen to go on to, from a level-up.

@@ -10,6 +10,7 @@
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 
@@ -66,6 +67,7 @@ void GameScene::updateGraphicsAfterSpin() {
     addStep(m_commands.createLowCoinsPromotionCommand());
     addGameModeStartedSequenceToCommandQueue();
 
+    addSpecialOfferCheckSequenceToCommandQueue();
     addRespinSequenceToCommandQueue();
     addSceneChangeCommandToCommandQueue();
     m_commandQueue.start();
@@ -90,6 +92,7 @@ void GameScene::addWinSequenceToCommandQueue() {
     addStep(CommandFactory::createWinAnimationsCommand(*this, m_winAnimations));
     if (m_level.outcome.isFiveOfAKindOccurred())
         addStep(CommandFactory::createFiveOfAKindCommand());
+    addStep(m_commands.createSpecialOfferWinMultiplierCommand(m_offerBadges));
     if (m_level.outcome.isAnyOfBigWinsOccurred())
         addStep(m_commands.createBigWinCommand());
 }
@@ -184,12 +187,21 @@ void GameScene::addGameModeStartedSequenceToCommandQueue() {
              [this] { return getTransitions().getStartingOrResumingTransition() != nullptr; });
     addStep(m_commands.createBonusGamePopupCommand(), startedWith(TransitionType::DirectBonusPopup));
     addStep(m_commands.createFreeSpinPopupCommand(true), startedWith(TransitionType::DirectFreeSpinPopup));
+    addRiggedSpecialOfferCommandToCommandQueue();
     addFreeSpinStartToCommandQueue();
     addBonusGameToCommandQueue();
 }
 
+// It comes before the free spins are counted, so that a multiplier taken now applies to them.
+void GameScene::addRiggedSpecialOfferCommandToCommandQueue() {
+    if (m_level.spinner.getRigger().isRigged() && m_level.rigging.getRiggedSpecialOfferType() != SpecialOfferType::None)
+        addStep(m_commands.createRiggedSpecialOfferCommand());
+}
+
 void GameScene::addFreeSpinStartToCommandQueue() {
     GameModeManager& modes = m_level.gameModes;
+    addStep("updateFreeSpinMultiplierCommand",
+            [&modes] { modes.setFreeSpinCountMultiplier(SpecialOfferHandler::getFreeSpinMultiplier()); });
     addStep("FreeSpinMultiplierApplierCommand", [this, &modes] {
         if (getTransitions().starting && isInFreeSpinMode())
             modes.applyFreeSpinCountMultiplier();
@@ -202,6 +214,8 @@ void GameScene::addFreeSpinStartToCommandQueue() {
     });
     addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, true),
             [this] { return isFreeSpins(getTransitions().getStartingOrResumingTransition()); });
+    addStep(m_commands.createSpecialOfferFreeSpinMultiplierCommand(m_offerBadges),
+            [this] { return isFreeSpins(getTransitions().starting); });
 }
 
 void GameScene::addBonusGameToCommandQueue() {
@@ -224,6 +238,11 @@ void GameScene::addBonusGameToCommandQueue() {
     addStep(m_commands.createGameModeEndedPopupCommand(true, m_hud), isDue);
     addStep("updateHudCommand", showTotal, isDue);
     addStep("checkIfTriggerStackIsNotEmpty", leaveBonusMode, isDue);
+}
+
+void GameScene::addSpecialOfferCheckSequenceToCommandQueue() {
+    if (m_level.outcome.getCurrentSpinWinCredits() == 0)
+        addStep("checkForSpecialOffersCommand", [this] { m_offerBadges.updateSpecialOfferAfterNoWinSpin(); });
 }
 
 void GameScene::addRespinSequenceToCommandQueue() {

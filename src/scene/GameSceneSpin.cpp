@@ -13,6 +13,7 @@
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 
@@ -92,8 +93,8 @@ void GameScene::clearLastSpin() {
 void GameScene::takeBet(std::int64_t bet) {
     PlayerProgressManager& player = m_level.player;
     const auto mode = m_level.gameModes.getCurrentGameMode();
-    m_level.outcome.setGameModeMultiplier(mode->getMultiplier());
-    player.setXpMultiplier(mode->getXpMultiplier());
+    m_level.outcome.setGameModeMultiplier(mode->getMultiplier() * SpecialOfferHandler::getWinMultiplier());
+    player.setXpMultiplier(mode->getXpMultiplier() * SpecialOfferHandler::getXpMultiplier());
     m_starsBeforeSpin = player.getStars();
 
     m_level.playerActions.addToUserSpinCount(m_levelIndex);
@@ -123,6 +124,9 @@ void GameScene::computeAndPaySpin(std::int64_t bet) {
 void GameScene::spinEnded() {
     m_level.sounds.stopSpinMusicAfterDelay();
     updateGraphicsAfterSpin();
+    // A new player is offered nothing before having played.
+    if (m_level.player.getTotalSpins() == 0)
+        showSpecialOfferButton();
     m_level.player.incrementTotalSpins();
     m_level.player.backupUser();
     m_hud.setSpinButtonText(true);

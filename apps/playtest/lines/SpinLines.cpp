@@ -11,6 +11,7 @@
 #include "scene/grid/GridLayer.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace playtest {
 namespace {
@@ -68,7 +69,9 @@ private:
     void onSpinEnded() {
         const LevelServices& level = requireLevel().getServices();
         const std::int64_t bet = requireLevel().isInFreeSpinMode() ? 0 : level.outcome.getBet();
-        m_winnings += level.outcome.getCurrentSpinWinCredits() - bet + level.player.getLevelUpBonusCredits();
+        m_winnings += level.outcome.getCurrentSpinWinCredits() - bet;
+        m_winnings += level.player.getLevelUpBonusCredits() *
+                      SpecialOfferHandler::getRunningMultiplier(SpecialOfferType::LevelUpMultiplier);
 
         level.spinner.getSlotGrid().forEachTile([this](TilePosition position, const SlotTile& tile) {
             m_paidGrid[position] = {tile.id, tile.flags.expanding || tile.flags.expandingSingle};

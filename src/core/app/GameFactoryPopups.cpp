@@ -8,6 +8,7 @@
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
+#include "core/app/links/SpecialOfferPopupLink.h"
 
 namespace zx {
 
@@ -39,6 +40,10 @@ void GameFactory::addPopupObservers() {
         m_game.popups.add<SettingsPopupLink>();
         AnalyticsHandler::postCustomEvent("DisplaySettings", "1");
     });
+
+    // Offers
+    observe(kSpecialOfferButtonPressed,
+            [this](std::uint8_t type) { m_game.popups.add<SpecialOfferPopupLink>(static_cast<SpecialOfferType>(type)); });
 
     // Social
     observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });

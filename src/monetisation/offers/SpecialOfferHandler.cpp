@@ -292,7 +292,7 @@ void SpecialOfferHandler::postOfferActivationEvent(Type type) {
     postOfferAnalyticsEvent(findOffer(type), "_Activated");
 }
 
-bool SpecialOfferHandler::isOfferActiveForIAPItemObjectId(std::string_view itemObjectId) {
+bool SpecialOfferHandler::canStartOfferByIAPItemObjectId(std::string_view itemObjectId) {
     const SpecialOfferDataModel* offer = findOfferSoldAs(itemObjectId);
     return offer && offer->isRunning();
 }

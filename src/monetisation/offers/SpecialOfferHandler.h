@@ -67,7 +67,7 @@ public:
     static void postOfferActivationEvent(SpecialOfferType type);
 
     // Purchases that were paid for and never granted
-    static bool isOfferActiveForIAPItemObjectId(std::string_view itemObjectId);
+    static bool canStartOfferByIAPItemObjectId(std::string_view itemObjectId);
     // Calls back after the success dialog; at once when no offer is sold as that item, or it is running.
     static void startOfferByPendingIAPItemObjectId(engine::Node* host, std::string_view itemObjectId,
                                                    std::function<void()> onDone);

@@ -10,6 +10,7 @@
 #include "scene/commands/PickCommands.h"
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
+#include "scene/commands/SpecialOfferCommands.h"
 
 namespace zx {
 namespace {
@@ -59,6 +60,20 @@ CommandPtr CommandFactory::createPlayerTypeChoicePopupCommand() const {
 
 CommandPtr CommandFactory::createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const {
     return make<UpdatePlayerBetAfterLevelUpCommand>("UpdatePlayerBetAfterLevelUpCommand", m_level, hud);
+}
+
+CommandPtr CommandFactory::createSpecialOfferWinMultiplierCommand(SpecialOfferBadgeManager& badges) const {
+    return make<SpecialOfferWinMultiplierCommand>("SpecialOfferWinMultiplierCommand", m_level.outcome, badges);
+}
+
+CommandPtr CommandFactory::createSpecialOfferFreeSpinMultiplierCommand(SpecialOfferBadgeManager& badges) const {
+    return make<SpecialOfferFreeSpinMultiplierCommand>("SpecialOfferFreeSpinsMultiplierCommand", m_level.gameModes,
+                                                       badges);
+}
+
+CommandPtr CommandFactory::createRiggedSpecialOfferCommand() const {
+    return make<RiggedSpecialOfferCommand>("RiggedSpecialOfferCommand", m_level.rigging,
+                                           m_level.rigging.getRiggedSpecialOfferType());
 }
 
 CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {

@@ -7,6 +7,7 @@ namespace zx {
 
 class GridLayer;
 class HudLayer;
+class SpecialOfferBadgeManager;
 class WinAnimationBuilder;
 struct LevelServices;
 
@@ -38,6 +39,11 @@ public:
     CommandPtr createBonusGamePopupCommand() const;
     CommandPtr createGameModeEndedPopupCommand(bool isBonusGame, HudLayer& hud) const;
     CommandPtr createReelBgAndFreeSpinPanelCommand(HudLayer& hud, GridLayer& grid, bool isStarting) const;
+
+    // Special offers
+    CommandPtr createSpecialOfferWinMultiplierCommand(SpecialOfferBadgeManager& badges) const;
+    CommandPtr createSpecialOfferFreeSpinMultiplierCommand(SpecialOfferBadgeManager& badges) const;
+    CommandPtr createRiggedSpecialOfferCommand() const;
 
     // The shop
     CommandPtr createLowCoinsPromotionCommand() const;

@@ -11,6 +11,9 @@
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
+#include "monetisation/ads/AdsHandler.h"
+#include "engine/base/Log.h"
 
 namespace zx {
 
@@ -20,9 +23,16 @@ namespace {
 
 // The one star level that analytics hears of.
 constexpr int kMilestoneStars = 5;
+constexpr SpecialOfferType kOffer = SpecialOfferType::LevelUpMultiplier;
+
+using OfferState = LevelUpSpecialOfferCanBeActivateBy;
 
 bool isUnlocked(int level, int stars) {
     return LevelConfigHandler::getLevelUnlockStatus(level, stars) == LevelUnlockStatus::Unlocked;
+}
+
+OfferState getLevelUpActivationType(SpecialOfferActivationMethod method) {
+    return method == SpecialOfferActivationMethod::VideoAd ? OfferState::VideoAd : OfferState::OfferDialog;
 }
 
 } // namespace
@@ -54,7 +64,9 @@ void LevelUpCommand::virtualStart() {
         m_model.onPlayUnlockedLevel = whileAlive(this, [this, level] { openUnlockedLevel(level); });
     }
 
-    if (!ViewManager::showPopup(AnimationsContainer::getLevelUpAnimation(m_model))) {
+    prepareOffer();
+    m_animation = AnimationsContainer::getLevelUpAnimation(m_model);
+    if (!ViewManager::showPopup(m_animation.get())) {
         invokeCopy(m_model.onCollect);
         onLevelUpSequenceComplete();
     }
@@ -65,6 +77,59 @@ int LevelUpCommand::findUnlockedLevel() const {
         if (!isUnlocked(level, m_starsBefore) && isUnlocked(level, m_model.starLevel))
             return level;
     return kNoLevel;
+}
+
+void LevelUpCommand::prepareOffer() {
+    using Offers = SpecialOfferHandler;
+    const bool isRunning = Offers::isOfferActive(kOffer);
+    if (!Offers::isOfferEnabled(kOffer) || !(isRunning || Offers::checkOfferLimits(kOffer)))
+        return;
+    // The method comes first, for the multiplier and the time depend on it.
+    const SpecialOfferActivationMethod method = Offers::getOfferActivationMethodByType(kOffer);
+    m_model.offerActivationType = isRunning ? OfferState::AlreadyActive : getLevelUpActivationType(method);
+    m_model.offerMultiplier = std::max(Offers::getMultiplier(kOffer), 1);
+    m_model.offerTimeLeft = Offers::getOfferTimeLeft(kOffer);
+    if (isRunning) {
+        m_level.player.changeCreditsBy(getOfferExtra(), false, true);
+    } else {
+        m_model.onOfferClicked = whileAlive(this, [this] { specialOfferClickedCallback(); });
+        Offers::postOfferAppearanceEvent(kOffer);
+    }
+}
+
+void LevelUpCommand::specialOfferClickedCallback() {
+    if (m_model.offerActivationType == OfferState::VideoAd)
+        return watchVideoForOffer();
+    m_offerListener.addSpecialOfferResultCallback([this](const auto& response) { onSpecialOfferResult(response); });
+    SpecialOfferHandler::showOfferDialog(ViewManager::getPopupLayer(), kOffer, false);
+}
+
+// A video multiplies this one bonus, and starts no timer.
+void LevelUpCommand::watchVideoForOffer() {
+    const auto onWatched = [this] {
+        hideLoader();
+        multiplyLevelUpBonusAmount();
+        SpecialOfferHandler::postOfferActivationEvent(kOffer);
+    };
+    showLoader();
+    if (!AdsHandler::showVideoAd(whileAlive(this, onWatched)))
+        hideLoader();
+}
+
+void LevelUpCommand::onSpecialOfferResult(const sOfferResponseData& response) {
+    if (response.type() == kOffer && response.code == OfferResponseCode::Activated)
+        multiplyLevelUpBonusAmount();
+}
+
+void LevelUpCommand::multiplyLevelUpBonusAmount() {
+    if (std::exchange(m_isOfferTaken, true))
+        return;
+    AnalyticsHandler::postCrashlyticsCustomLog(fmt::format(
+        "LevelUpCommand multiplyLevelUpBonusAmount Called with Credits: {} multiplier: {} newMaxBet: {} currentStars: {}",
+        m_model.levelUpBonusCredits, m_model.offerMultiplier, m_model.newMaxBet, m_model.starLevel));
+    m_level.player.changeCreditsBy(getOfferExtra(), false, false);
+    if (m_animation)
+        m_animation->multiplyLevelUpBonusAmount();
 }
 
 void LevelUpCommand::openUnlockedLevel(int level) {
@@ -103,6 +168,9 @@ void LevelUpCommand::hideLoader() {
 void LevelUpCommand::onLevelUpSequenceComplete() {
     m_level.player.clearLevelUpRewards();
     dispatch(kBetChanged);
+    m_offerListener.removeSpecialOfferResultCallback();
+    if (m_model.onOfferClicked)
+        SpecialOfferHandler::updateOfferLimitsBy(kOffer, 1);
     complete();
 }
 

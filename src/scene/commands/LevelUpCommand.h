@@ -3,6 +3,7 @@
 #include "core/common/AppEvents.h"
 #include "core/queues/Command.h"
 #include "scene/celebrations/LevelUpAnimation.h"
+#include "monetisation/offers/ISpecialOfferListener.h"
 
 namespace zx {
 
@@ -21,6 +22,14 @@ private:
     // The last of them, or kNoLevel.
     int findUnlockedLevel() const;
 
+    // The offer that multiplies the bonus
+    void prepareOffer();
+    void specialOfferClickedCallback();
+    void watchVideoForOffer();
+    void onSpecialOfferResult(const sOfferResponseData& response);
+    void multiplyLevelUpBonusAmount();
+    std::int64_t getOfferExtra() const { return m_model.levelUpBonusCredits * (m_model.offerMultiplier - 1); }
+
     void openUnlockedLevel(int level);
     void onLevelOpenStartCallback(bool workNeeded);
     void onLevelOpenDone(int level, bool ready);
@@ -32,7 +41,10 @@ private:
     const int m_starsBefore;
     std::function<void(int)> m_onLevelChosen;
     LevelUpAnimationModel m_model;
+    engine::WeakRef<LevelUpAnimation> m_animation;
     engine::WeakRef<engine::Node> m_loadingLayer;
+    SpecialOfferResultListener m_offerListener;
+    bool m_isOfferTaken = false;
 };
 
 } // namespace zx

@@ -8,6 +8,7 @@
 #include "scene/sound/SoundEngine.h"
 #include "scene/wins/WinlineLayer.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 
@@ -59,11 +60,12 @@ void WinAnimationBuilder::runGridLayerWinAnimations() {
 
 void WinAnimationBuilder::runHudLayerWinAnimations() {
     const std::int64_t win = m_level.outcome.getCurrentSpinWinCredits();
-    // A level-up bonus is in the wallet already, but has its own moment.
-    m_hud.updateCreditsText(m_level.player.getCredits() - m_level.player.getLevelUpBonusCredits());
-    m_hud.displayTotalWinAmount(win);
+    const std::int64_t baseWin = win / SpecialOfferHandler::getWinMultiplier();
+    // A level-up bonus and an offer's share of the win are in the wallet already, but each has its own moment.
+    m_hud.updateCreditsText(m_level.player.getCredits() - m_level.player.getLevelUpBonusCredits() - (win - baseWin));
+    m_hud.displayTotalWinAmount(baseWin);
     if (const auto mode = m_level.gameModes.getCurrentGameMode(); mode->hasFreeSpins())
-        m_hud.winInFreeSpinMode(win, m_level.outcome.getGameModeCredits(mode->getName()));
+        m_hud.winInFreeSpinMode(baseWin, m_level.outcome.getGameModeCredits(mode->getName()));
     m_hud.displayCoinFountain();
 }
 

@@ -29,6 +29,8 @@ public:
     bool isRiggingEnabledForCurrentSpin() const;
     RigType getRigType() const { return isRiggingEnabledForCurrentSpin() ? m_selected.rigType : RigType::None; }
     SpecialOfferType getRiggedSpecialOfferType() const { return m_selected.specialOffer; }
+    // Call once the offer has been made.
+    void clearRiggedSpecialOfferType() { m_selected.specialOffer = SpecialOfferType::None; }
 
     // Call when the grid really was rigged, so that each spin-number option is used once.
     void removeRiggedOption();

@@ -5,6 +5,7 @@
 #include "core/app/startup/LobbyTasks.h"
 #include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
+#include "core/app/startup/OfferTasks.h"
 
 namespace zx {
 
@@ -22,6 +23,7 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeZuruRavoGame>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
     chain.add<InitializeVersionUpdate>(game, 3);
+    chain.add<InitializeSpecialOffer>(game, 3);
 }
 
 } // namespace zx
