@@ -3,14 +3,14 @@
 #include "core/common/AppEvents.h"
 #include "core/statistics/PlayerActionsManager.h"
 #include "engine/base/Clock.h"
+#include "monetisation/offers/OfferGutter.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
 #include "scene/hud/PopupLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "monetisation/offers/SpecialOfferHandler.h"
-#include "monetisation/offers/OfferGutter.h"
 
 namespace zx {
 

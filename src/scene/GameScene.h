@@ -2,9 +2,9 @@
 
 #include "core/common/ViewManager.h"
 #include "core/queues/CommandQueue.h"
+#include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/wins/WinAnimationBuilder.h"
-#include "monetisation/offers/SpecialOfferBadgeManager.h"
 
 namespace zx {
 

@@ -3,6 +3,7 @@
 #include "core/common/AppEvents.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/GameSceneReplacer.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
@@ -10,7 +11,6 @@
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 

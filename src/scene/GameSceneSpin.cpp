@@ -5,6 +5,7 @@
 #include "core/statistics/PlayerActionsManager.h"
 #include "core/statistics/VersionFlag.h"
 #include "engine/files/Settings.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
@@ -13,7 +14,6 @@
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
-#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 

@@ -4,11 +4,11 @@
 #include "core/app/links/MessageLinks.h"
 #include "core/app/links/ShopLinks.h"
 #include "core/app/links/SocialLinks.h"
+#include "core/app/links/SpecialOfferPopupLink.h"
 #include "core/common/ViewManager.h"
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
-#include "core/app/links/SpecialOfferPopupLink.h"
 
 namespace zx {
 
@@ -42,8 +42,9 @@ void GameFactory::addPopupObservers() {
     });
 
     // Offers
-    observe(kSpecialOfferButtonPressed,
-            [this](std::uint8_t type) { m_game.popups.add<SpecialOfferPopupLink>(static_cast<SpecialOfferType>(type)); });
+    observe(kSpecialOfferButtonPressed, [this](std::uint8_t type) {
+        m_game.popups.add<SpecialOfferPopupLink>(static_cast<SpecialOfferType>(type));
+    });
 
     // Social
     observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });

@@ -48,7 +48,8 @@ void SpecialOfferButtonManager::_onSessionStarted() {
 
 SpecialOfferButton* SpecialOfferButtonManager::showButtonAt(engine::Node* parent, engine::Vec2 position,
                                                             PressCallback onPressed) {
-    m_button = parent->add<SpecialOfferButton>([this, onPressed = std::move(onPressed)] { onButtonPressed(onPressed); });
+    m_button =
+        parent->add<SpecialOfferButton>([this, onPressed = std::move(onPressed)] { onButtonPressed(onPressed); });
     m_button->setPosition(position);
     m_button->setScale(kButtonScale);
     // A pending purchase starts its offer without telling the listeners.

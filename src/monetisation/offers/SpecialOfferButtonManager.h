@@ -3,8 +3,8 @@
 #include "core/config/RemoteClass.h"
 #include "engine/base/Subscription.h"
 #include "engine/base/Timers.h"
-#include "monetisation/offers/SpecialOfferButton.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
+#include "monetisation/offers/SpecialOfferButton.h"
 #include "monetisation/offers/SpecialOfferButtonModel.h"
 
 namespace zx {

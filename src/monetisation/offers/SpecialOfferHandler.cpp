@@ -294,14 +294,14 @@ void SpecialOfferHandler::postOfferActivationEvent(Type type) {
 
 bool SpecialOfferHandler::canStartOfferByIAPItemObjectId(std::string_view itemObjectId) {
     const SpecialOfferDataModel* offer = findOfferSoldAs(itemObjectId);
-    return offer && offer->isRunning();
+    return offer && !offer->isRunning();
 }
 
 void SpecialOfferHandler::startOfferByPendingIAPItemObjectId(engine::Node* host, std::string_view itemObjectId,
                                                              std::function<void()> onDone) {
-    SpecialOfferDataModel* offer = findOfferSoldAs(itemObjectId);
-    if (!offer || offer->isRunning())
+    if (!canStartOfferByIAPItemObjectId(itemObjectId))
         return engine::invokeOnce(onDone);
+    SpecialOfferDataModel* offer = findOfferSoldAs(itemObjectId);
     offer->setActivationMethod(Method::IAP);
     getInstance()->_startOffer(*offer);
     host->add<SpecialOfferSuccessDialog>(*offer, std::move(onDone));

@@ -67,8 +67,9 @@ public:
     static void postOfferActivationEvent(SpecialOfferType type);
 
     // Purchases that were paid for and never granted
+    // Whether an offer is sold as that item, and is not running.
     static bool canStartOfferByIAPItemObjectId(std::string_view itemObjectId);
-    // Calls back after the success dialog; at once when no offer is sold as that item, or it is running.
+    // Calls back after the success dialog; at once when it cannot start. The caller books the purchase.
     static void startOfferByPendingIAPItemObjectId(engine::Node* host, std::string_view itemObjectId,
                                                    std::function<void()> onDone);
 

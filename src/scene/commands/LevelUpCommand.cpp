@@ -6,14 +6,14 @@
 #include "core/common/ViewManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
+#include "engine/base/Log.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/LevelButton.h"
+#include "monetisation/ads/AdsHandler.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "monetisation/offers/SpecialOfferHandler.h"
-#include "monetisation/ads/AdsHandler.h"
-#include "engine/base/Log.h"
 
 namespace zx {
 

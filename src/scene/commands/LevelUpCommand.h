@@ -2,8 +2,8 @@
 
 #include "core/common/AppEvents.h"
 #include "core/queues/Command.h"
-#include "scene/celebrations/LevelUpAnimation.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
+#include "scene/celebrations/LevelUpAnimation.h"
 
 namespace zx {
 

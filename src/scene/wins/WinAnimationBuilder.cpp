@@ -2,13 +2,13 @@
 
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "scene/wins/WinlineLayer.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "monetisation/offers/SpecialOfferHandler.h"
 
 namespace zx {
 

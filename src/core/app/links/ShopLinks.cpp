@@ -4,6 +4,7 @@
 #include "lobby/popups/FreeCoinsPopup.h"
 #include "lobby/popups/SettingsPopup.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {
@@ -45,9 +46,15 @@ void PendingPurchasePopupLink::showOn(engine::Node* popupLayer) {
         PurchaseShopHandler::showPendingPurchaseCollectPopup(popupLayer, rewardCallback(), *item);
 }
 
-// An offer that nothing can start stays pending.
-void PendingPurchasePopupLink::startOffer(engine::Node* /*popupLayer*/, const ShopItemModel& /*item*/) {
-    complete();
+// An offer that nothing can start, or that is still running, stays pending.
+void PendingPurchasePopupLink::startOffer(engine::Node* popupLayer, const ShopItemModel& item) {
+    const auto next = keptAlive([this] { process(); });
+    if (SpecialOfferHandler::canStartOfferByIAPItemObjectId(item.m_objectId)) {
+        SpecialOfferHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
+        PurchaseShopHandler::removeFromPending(item.m_productId);
+    } else {
+        complete();
+    }
 }
 
 void FreeCoinsPopupLink::showOn(engine::Node* popupLayer) {

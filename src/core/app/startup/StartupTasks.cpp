@@ -3,9 +3,9 @@
 #include "core/app/startup/BonusGameTasks.h"
 #include "core/app/startup/CoreTasks.h"
 #include "core/app/startup/LobbyTasks.h"
+#include "core/app/startup/OfferTasks.h"
 #include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
-#include "core/app/startup/OfferTasks.h"
 
 namespace zx {
 

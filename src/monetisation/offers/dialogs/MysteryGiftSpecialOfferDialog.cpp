@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFinishSound = "SpecialOfferMysteryGift_Finish_Sound";
 constexpr SpecialOfferDataModel::Range kPercentRoll{1, 100};
 
-int draw(SpecialOfferDataModel::Range range) {
+int roll(SpecialOfferDataModel::Range range) {
     return NumberUtils::getRandomNumber<int>(range.min, std::max(range.min, range.max));
 }
 
@@ -33,11 +33,11 @@ MysteryGiftSpecialOfferDialog::MysteryGiftSpecialOfferDialog(const SpecialOfferD
 }
 
 void MysteryGiftSpecialOfferDialog::drawReward() {
-    if (m_offer.rewardCoinsProbability >= draw(kPercentRoll)) {
-        m_amount = draw(m_offer.rewardCoinsMultiplier) * m_context.wallet->getPlayerMaxBet();
+    if (m_offer.rewardCoinsProbability >= roll(kPercentRoll)) {
+        m_amount = roll(m_offer.rewardCoinsMultiplier) * m_context.wallet->getPlayerMaxBet();
     } else {
         m_currency = Currency::Gems;
-        m_amount = draw(m_offer.rewardGems);
+        m_amount = roll(m_offer.rewardGems);
     }
 }
 
