@@ -21,6 +21,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 PLAYTEST = ROOT / "build/check/bin/playtest"
 PLAYTHROUGHS = ROOT / "tests/playthroughs"
 RICH_PLAYER = (PLAYTHROUGHS / "rich_player.lines").read_text().splitlines()
+BUY_COINS = f"include {PLAYTHROUGHS}/buy_coins.lines"
 STILL_PLAYS = ["lobby", "level 0", "spin 1"]
 ANY_ERROR = 'allow error ""'
 SECONDS_FOR_A_SCRIPT = 1500
@@ -77,7 +78,7 @@ def sudden_death(number):
     last spin that had ended."""
     chance = random.Random(number)
     errands = [["level 0", "spin fast 2", "state"], ["level 3", "spin fast 1", "state"],
-               [*(PLAYTHROUGHS / "buy_coins.lines").read_text().splitlines(), "state"]]
+               [BUY_COINS, "state"]]
     chance.shuffle(errands)
     with tempfile.TemporaryDirectory() as data:
         lines = [*RICH_PLAYER, "launch", "state", *sum(errands, []) * 20]
@@ -100,7 +101,7 @@ def sudden_death(number):
 
 
 def make_used_data_folder(folder):
-    play([*RICH_PLAYER, "level 4", "spin 2", *(PLAYTHROUGHS / "buy_coins.lines").read_text().splitlines(), "background",
+    play([*RICH_PLAYER, "level 4", "spin 2", BUY_COINS, "background",
           "foreground"], "--data", folder)
     return sorted(path.relative_to(folder) for path in folder.rglob("*") if path.is_file())
 
