@@ -1,0 +1,87 @@
+#include "features/jackpot/JackpotCounters.h"
+
+#include "core/common/AppEvents.h"
+#include "core/common/TextUtils.h"
+#include "core/localization/LocalizationHandler.h"
+#include "core/sound/SoundsHandler.h"
+#include "engine/animation/Layout.h"
+#include "engine/files/FileSystem.h"
+#include "features/jackpot/JackpotSystemHandler.h"
+#include "scene/hud/NumberAnimator.h"
+
+namespace zx {
+namespace {
+
+// These layouts have no size, and are drawn around their origin.
+engine::Node* addLayout(engine::Node* parent, std::string_view file) {
+    engine::Node* layout = engine::loadLayout(file);
+    if (!layout)
+        return parent->add<engine::Node>();
+    parent->addChild(layout);
+    return layout;
+}
+
+// A downloaded row may name a design that this version has no counter for.
+std::string counterLayoutFile(int layoutNumber) {
+    std::string file = fmt::format("Jackpot_{}.csb", layoutNumber);
+    return engine::files().exists(file) ? file : "Jackpot_0.csb";
+}
+
+} // namespace
+
+JackpotCounter::JackpotCounter(int levelId, std::string_view layoutFile, std::string_view labelName,
+                               std::string_view tag)
+    : m_levelId(levelId),
+      m_layout(addLayout(this, layoutFile)),
+      m_score(m_layout, labelName),
+      m_animator(add<NumberAnimator>()) {
+    setName(tag);
+    keep(engine::listen(kJackpotInternetState, kJackpotListenerPriority, [this] { updateJackpotUI(); }));
+    keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority,
+                        [this](const JackpotWinNotificationData& win) {
+                            if (win.levelId == m_levelId)
+                                updateJackpotUI();
+                        }));
+    updateJackpotUI();
+}
+
+void JackpotCounter::updateJackpotUI() {
+    m_animator->stop();
+    if (!JackpotSystemHandler::getConnectionState())
+        m_score.setText(localized("NO_INTERNET"));
+    else if (JackpotSystemHandler::isJackpotConfigured(m_levelId))
+        addNumberAnimator();
+}
+
+// The value grows evenly, so a count over the rest of the period keeps step with it.
+void JackpotCounter::addNumberAnimator() {
+    m_score.setText(TextUtils::formatWithCommas(JackpotSystemHandler::getCurrentJackpotValue(m_levelId)));
+    m_animator->animateLabelToNumber(
+        m_score.label(), m_layout->require("txtBounds")->size(), JackpotSystemHandler::getMaxJackpotValue(m_levelId),
+        static_cast<double>(JackpotSystemHandler::getJackpotRemainingTime(m_levelId)), false, 0, name());
+}
+
+JackpotIcon::JackpotIcon(int level, bool eligible)
+    : JackpotCounter(level, eligible ? "JackpotIcon.csb" : "JackpotIcon_Grey.csb", "jackpotIcon/txtScore",
+                     "JackpotIcon"),
+      m_eligible(eligible),
+      m_background(require("jackpotIcon/background")) {}
+
+JackpotLevelCounter::JackpotLevelCounter(int level, int layoutNumber)
+    : JackpotCounter(level, counterLayoutFile(layoutNumber), "Jackpot/BitmapFontLabel_1", "JackpotLevelCounter") {
+    engine::runTimeline(this, counterLayoutFile(layoutNumber))->playAll(engine::Playback::Loop);
+}
+
+JackpotEligible::JackpotEligible(bool eligible)
+    : m_eligible(eligible),
+      m_background(addLayout(this, eligible ? "Eligible.csb" : "NotEligible.csb")->require("background")) {
+    setName(eligible ? "Eligible" : "NotEligible");
+    const char* hindrance = JackpotSystemHandler::getConnectionState() ? "JACKPOT_RAISE_BET" : "JACKPOT_GO_ONLINE";
+    ui::setText(this, "txtState", localized(eligible ? "JACKPOT_ELIGIBLE" : hindrance));
+}
+
+void JackpotEligible::onEnter() {
+    SoundsHandler::playSfx("JackPot_EligibleBox_FadeIn_Sound");
+}
+
+} // namespace zx
