@@ -11,6 +11,8 @@
 #include "scene/hud/PopupLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "features/leaderboard/LeaderboardManager.h"
+#include "scene/hud/JackpotDisplay.h"
 
 namespace zx {
 
@@ -25,6 +27,8 @@ GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSp
       m_winlines(*views.winlines),
       m_hud(*views.hud),
       m_popupLayer(create<PopupLayer>()),
+      m_jackpot(m_hud.add<JackpotDisplay>(m_levelIndex, level.player, level.outcome)),
+      m_achievements(&m_hud, level.player),
       m_commands(level),
       m_winAnimations(level, m_hud, m_gridLayer, m_winlines),
       m_nextLevel(kNoLevel),
@@ -38,6 +42,7 @@ GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSp
     keep(listen(kSpinEnded, kDefaultPriority, [this] { spinEnded(); }));
     keep(listenToBackKey(kDefaultPriority, [this] { onBackKey(); }));
 
+    m_level.leaderboard.initialiseNotificationBadge(&m_hud);
     m_level.respin.initialize(m_hud);
     if (m_level.player.getTotalSpins() > 0)
         showSpecialOfferButton();
@@ -50,6 +55,7 @@ GameScene::~GameScene() {
     m_level.player.leaveLevel();
     m_level.player.setFixedBet(0);
     m_level.gameModes.reset();
+    m_level.leaderboard.uninitialiseNotificationBadge();
     m_level.respin.deinitialize();
 }
 

@@ -5,9 +5,11 @@
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/wins/WinAnimationBuilder.h"
+#include "features/achievements/AchievementsManager.h"
 
 namespace zx {
 
+class JackpotDisplay;
 class PopupLayer;
 struct UpdatedTransitions;
 
@@ -70,6 +72,8 @@ private:
     void addRiggedSpecialOfferCommandToCommandQueue();
     void addFreeSpinStartToCommandQueue();
     void addBonusGameToCommandQueue();
+    void addAchievementsCheckSequenceToCommandQueue();
+    void addLeaderboardNotificationCheckSequenceToCommandQueue();
     void addSpecialOfferCheckSequenceToCommandQueue();
     void addRespinSequenceToCommandQueue();
     void addSceneChangeCommandToCommandQueue();
@@ -78,6 +82,7 @@ private:
     void broadcastFreeSpinCountAfterSpin(const UpdatedTransitions& transitions) const;
     void updateFixedBetValue(const UpdatedTransitions& transitions);
     void checkForMaxBet();
+    void checkForAchievements();
     void changeScene();
 
     // What the last change of mode did.
@@ -90,6 +95,8 @@ private:
     WinlineLayer& m_winlines;
     HudLayer& m_hud;
     PopupLayer* m_popupLayer;
+    JackpotDisplay* m_jackpot;
+    AchievementsManager m_achievements;
 
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;

@@ -11,6 +11,8 @@
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "features/leaderboard/LeaderboardManager.h"
+#include "scene/commands/AchievementCommands.h"
 
 namespace zx {
 
@@ -67,6 +69,8 @@ void GameScene::updateGraphicsAfterSpin() {
     addStep(m_commands.createLowCoinsPromotionCommand());
     addGameModeStartedSequenceToCommandQueue();
 
+    addAchievementsCheckSequenceToCommandQueue();
+    addLeaderboardNotificationCheckSequenceToCommandQueue();
     addSpecialOfferCheckSequenceToCommandQueue();
     addRespinSequenceToCommandQueue();
     addSceneChangeCommandToCommandQueue();
@@ -93,7 +97,9 @@ void GameScene::addWinSequenceToCommandQueue() {
     if (m_level.outcome.isFiveOfAKindOccurred())
         addStep(CommandFactory::createFiveOfAKindCommand());
     addStep(m_commands.createSpecialOfferWinMultiplierCommand(m_offerBadges));
-    if (m_level.outcome.isAnyOfBigWinsOccurred())
+    if (const std::int64_t jackpot = m_level.outcome.getCurrentSpinJackpotCredits(); jackpot > 0)
+        addStep(CommandFactory::createJackpotWinCommand(m_levelIndex, jackpot));
+    else if (m_level.outcome.isAnyOfBigWinsOccurred())
         addStep(m_commands.createBigWinCommand());
 }
 
@@ -238,6 +244,30 @@ void GameScene::addBonusGameToCommandQueue() {
     addStep(m_commands.createGameModeEndedPopupCommand(true, m_hud), isDue);
     addStep("updateHudCommand", showTotal, isDue);
     addStep("checkIfTriggerStackIsNotEmpty", leaveBonusMode, isDue);
+}
+
+void GameScene::addAchievementsCheckSequenceToCommandQueue() {
+    const auto isCompleted = [this] { return m_achievements.isAchievementCompleted(); };
+    addStep("checkForAchievementsCommand", [this] { checkForAchievements(); });
+    addStep(CommandFactory::createAchievementCompletedCommand(m_achievements), isCompleted);
+    addStep(CommandFactory::createAchievementCompletePopupCommand(m_achievements, m_hud),
+            [isCompleted] { return isCompleted() && AchievementCompletePopupCommand::isOnOffer(); });
+    addStep(CommandFactory::createAchievementProgressNotificationCommand(m_achievements), isCompleted);
+}
+
+void GameScene::checkForAchievements() {
+    const GameOutcomeStorage& outcome = m_level.outcome;
+    const auto& starting = getTransitions().starting;
+    m_achievements.updateAchievementsAfterSpin(
+        {.wonCredits = outcome.getCurrentSpinWinCredits() > 0,
+         .maxBet = !m_level.player.isNextBetAvailable(),
+         .gameModeWon = isBonusGame(starting) && outcome.getGameModeCredits(starting->targetMode->getName()) != 0,
+         .fiveOfAKind = outcome.isFiveOfAKindOccurred(),
+         .bigWin = outcome.isAnyOfBigWinsOccurred()});
+}
+
+void GameScene::addLeaderboardNotificationCheckSequenceToCommandQueue() {
+    addStep("checkForAchievementsCommand", [this] { m_level.leaderboard.updateNotificationsAfterSpin(); });
 }
 
 void GameScene::addSpecialOfferCheckSequenceToCommandQueue() {

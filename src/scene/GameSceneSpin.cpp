@@ -14,6 +14,7 @@
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
+#include "scene/hud/JackpotDisplay.h"
 
 namespace zx {
 
@@ -78,6 +79,7 @@ void GameScene::startSpin() {
 }
 
 void GameScene::clearLastSpin() {
+    m_jackpot->hideJackpotUI();
     m_hud.hide2xWinButton();
     m_hud.hideHigherBetPopup();
     m_gridLayer.clearAnimationsAndStopSounds();

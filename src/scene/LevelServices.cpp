@@ -2,6 +2,7 @@
 
 #include "slotengine/meters/MeterStateSerialiser.h"
 #include "slotengine/steering/PlayerTypeManager.h"
+#include "features/jackpot/JackpotSystemHandler.h"
 
 namespace zx {
 
@@ -12,6 +13,7 @@ LevelServices::LevelServices(const AppServices& app)
       spinner(gameModes, outcome, meters, true),
       respin(gameModes),
       rigging(player, playerType) {
+    outcome.setJackpotProvider(JackpotSystemHandler::getInstance());
     playerType.init(rigging.getRiggingConfiguration());
 }
 

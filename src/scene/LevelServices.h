@@ -15,6 +15,7 @@ namespace zx {
 class BonusGamesManager;
 class BundleManager;
 class GameSettingsManager;
+class LeaderboardManager;
 class LevelAssetsManager;
 class LevelManager;
 class LevelParser;
@@ -35,6 +36,7 @@ struct AppServices {
     SoundEngine& sounds;
     const GameSettingsManager& settings;
     const LevelManager& levels;
+    LeaderboardManager& leaderboard;
     PlayerActionsManager& playerActions;
     PlayerTypeManager& playerType;
     const RTPManager& rtp;

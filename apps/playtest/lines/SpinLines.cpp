@@ -12,6 +12,7 @@
 #include "scene/grid/GridLayer.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "features/achievements/AchievementsHandler.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +33,18 @@ const GameScene& requireLevel() {
     throw Failure("no level is open");
 }
 
+// The achievement that is being worked on, and what completing it must pay.
+struct ActiveAchievement {
+    int level = AchievementsHandler::getAchievementLevel();
+    int index = AchievementsHandler::getAchievementsProgressManager().getActiveIndex();
+    std::shared_ptr<const AchievementDataModel> model = AchievementsHandler::getActiveAchievementDataModel();
+
+    std::int64_t rewardIfCompleted() const {
+        const ActiveAchievement now;
+        return model && (now.level != level || now.index != index) ? model->rewardAt(level) : 0;
+    }
+};
+
 // Watches spins from outside: the reels must show the grid that was paid, and it adds up what the wallet should gain.
 class Auditor {
 public:
@@ -41,7 +54,7 @@ public:
         m_subscriptions += engine::listen(kRewardCredits, -1, [this](std::int64_t amount) { m_winnings += amount; });
     }
 
-    std::int64_t winnings() const { return m_winnings; }
+    std::int64_t winnings() const { return m_winnings + m_achievement.rewardIfCompleted(); }
 
     // Empty when there is none. Once the presentation is over, mystery tiles have been revealed and wilds have
     // expanded.
@@ -67,6 +80,7 @@ private:
     };
 
     void onSpinEnded() {
+        m_winnings += std::exchange(m_achievement, {}).rewardIfCompleted();
         const LevelServices& level = requireLevel().getServices();
         const std::int64_t bet = requireLevel().isInFreeSpinMode() ? 0 : level.outcome.getBet();
         m_winnings += level.outcome.getCurrentSpinWinCredits() - bet;
@@ -86,6 +100,7 @@ private:
         m_bonusMode = mode.hasBonusGame() ? mode.getName() : "";
     }
 
+    ActiveAchievement m_achievement;
     std::int64_t m_winnings = 0;
     std::map<TilePosition, PaidTile> m_paidGrid;
     std::string m_bonusMode;

@@ -39,6 +39,7 @@ void GameFactory::updateProgress(int weight) {
 
 void GameFactory::allTaskComplete() {
     addObservers();
+    m_game.leaderboard.onEnterForeground();
     createMainMenuScene(true);
 }
 
@@ -51,6 +52,7 @@ void GameFactory::addObservers() {
 
 void GameFactory::addSceneObservers() {
     observe(kOpenMainMenuScene, [this] {
+        m_game.leaderboard.postLeaderboardPlayerData();
         LevelConfigHandler::refreshLevelConfig();
         createMainMenuScene(false);
     });
@@ -86,6 +88,7 @@ void GameFactory::onMainMenuLoaded() {
 void GameFactory::onMainMenuArrival() {
     m_firstRun.onMainMenuArrival();
     m_managedBackgroundTask = false;
+    m_game.leaderboard.setManagedBackgroundTask(false);
 }
 
 } // namespace zx

@@ -9,6 +9,7 @@
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
+#include "core/app/links/LeaderboardLinks.h"
 
 namespace zx {
 
@@ -48,6 +49,7 @@ void GameFactory::addPopupObservers() {
 
     // Social
     observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });
+    observe(kOpenLeaderboardPopup, [this] { openLeaderboard(m_game.leaderboard, m_game.popups); });
 
     // Updates
     observe(kVersionUpdateEnded, [this] { m_versionAlertHandled = true; });

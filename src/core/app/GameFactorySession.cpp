@@ -5,6 +5,7 @@
 #include "core/sound/SoundsHandler.h"
 #include "engine/graph/Stage.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
+#include "features/jackpot/JackpotSystemHandler.h"
 
 namespace zx {
 namespace {
@@ -49,6 +50,8 @@ void GameFactory::onAppComesBackground() {
     m_firstRun.onBackground();
     m_game.playerActions.logUserActions();
 
+    m_game.leaderboard.onEnterBackground();
+    JackpotSystemHandler::onEnterBackground();
     SoundsHandler::pauseAll(kAppPauseLevel);
 }
 
@@ -62,8 +65,10 @@ void GameFactory::onAppComesForeground() {
         m_mainMenuArrivalPending = true;
     }
 
+    m_game.leaderboard.onEnterForeground();
     GameShell::removeSplashScreen();
     SoundsHandler::resumeAll(kAppPauseLevel);
+    JackpotSystemHandler::onEnterForeground();
 }
 
 void GameFactory::onBackButtonPressed() {
@@ -73,6 +78,7 @@ void GameFactory::onBackButtonPressed() {
 void GameFactory::exitGame() {
     dispatchInOrder({kLevelBackgroundNotifications, kLocalNotificationRegister});
     m_game.playerActions.logUserActions();
+    JackpotSystemHandler::onEnterBackground();
     engine::stage().requestQuit();
 }
 

@@ -16,6 +16,7 @@
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
+#include "features/leaderboard/LeaderboardManager.h"
 
 namespace zx {
 
@@ -31,6 +32,7 @@ struct GameServices {
     PlayerTypeManager playerType{player};
     BundleManager bundles{ResolutionSelector::getResultionString(), levels, levelAssets, player, bonusGames};
     SoundEngine sounds{levelAssets, player};
+    LeaderboardManager leaderboard{player};
     MeterStateSerialiser meterStates;
     RTPManager rtp{playerType, player, levels};
     PopUpQue popups;
@@ -41,6 +43,7 @@ struct GameServices {
                                  .sounds = sounds,
                                  .settings = settings,
                                  .levels = levels,
+.leaderboard = leaderboard,
                                  .playerActions = playerActions,
                                  .playerType = playerType,
                                  .rtp = rtp,

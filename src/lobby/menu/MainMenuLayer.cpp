@@ -14,10 +14,13 @@
 #include "scene/hud/TopBar.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "features/jackpot/JackpotSystemHandler.h"
+#include "features/jackpot/JackpotWonByPlayer.h"
 
 namespace zx {
 namespace {
 
+constexpr double kJackpotToastOffset = 140;
 constexpr double kButtonsPerScreen = 2.8;
 constexpr double kLevelButtonWidth = 500;
 // How far the row can be pulled past either end.
@@ -101,10 +104,13 @@ void MainMenuLayer::createPanels() {
 void MainMenuLayer::addObservers() {
     keep(engine::listen(kAppComesForeground, kAfterRefresh, [this] { reloadLevelButtons(); }));
     keep(engine::listen(kLevelNotReady, kDefaultPriority, [this] { reloadLevelButtons(); }));
+    keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority, [this](const JackpotWinNotificationData& win) {
+ JackpotWonByPlayer::announce(win, this, kJackpotToastOffset); }));
     keep(engine::listenToKeys(this, [this](engine::KeyEvent& key) { onKeyReleased(key); }));
 }
 
 void MainMenuLayer::createLevelButtons() {
+    JackpotSystemHandler::reinnitializeJackpots(LevelConfigHandler::getLevelsJackpotJsonMap());
     m_nextButtonPosition = m_firstButtonPosition;
     for (int index = 0; index < LevelConfigHandler::getActiveLevelCount(); ++index) {
         const int id = LevelConfigHandler::getLevelIdForIndex(index);

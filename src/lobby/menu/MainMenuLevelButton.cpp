@@ -14,6 +14,8 @@
 #include "lobby/menu/LevelDownloadProgressMeter.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "features/jackpot/JackpotCounters.h"
+#include "features/jackpot/JackpotSystemHandler.h"
 
 namespace zx {
 namespace {
@@ -22,6 +24,7 @@ constexpr engine::Color kLockedTint{117, 117, 117};
 constexpr engine::Color kDownloadingTint{49, 49, 49};
 constexpr int kExplanationZ = 6;
 constexpr int kMeterZ = 222;
+constexpr int kJackpotCounterTag = 1010;
 
 const char* dayOrDays(int count) {
     return count == 1 ? "DAY" : "DAYS";
@@ -50,8 +53,19 @@ MainMenuLevelButton::MainMenuLevelButton(int levelId, const PlayerProgressManage
     initializeLockReasonUI(status);
     animateLevelButton(isUnlocked);
 
+    addJackpotCounter();
+    keep(engine::listen(kJackpotDataReset, kJackpotListenerPriority, [this] { addJackpotCounter(); }));
+
     addDownloadObserver();
     setupObserverAndProgressUI();
+}
+
+void MainMenuLevelButton::addJackpotCounter() {
+    engine::Node* place = layout()->require("jackpot");
+    if (engine::Node* previous = place->childByTag(kJackpotCounterTag))
+        previous->removeFromParent();
+    if (JackpotSystemHandler::isJackpotConfigured(getLevelId()))
+        place->add<JackpotLevelCounter>(getLevelId(), designId())->setTag(kJackpotCounterTag);
 }
 
 LevelUnlockStatus MainMenuLevelButton::unlockStatus() const {

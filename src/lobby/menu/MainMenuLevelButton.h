@@ -20,6 +20,7 @@ public:
 
 private:
     LevelUnlockStatus unlockStatus() const;
+    void addJackpotCounter();
 
     // The lock
     void initializeLockReasonUI(LevelUnlockStatus status);

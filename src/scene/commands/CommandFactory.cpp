@@ -10,6 +10,8 @@
 #include "scene/commands/PickCommands.h"
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
+#include "scene/commands/AchievementCommands.h"
+#include "scene/commands/JackpotWinCommand.h"
 #include "scene/commands/SpecialOfferCommands.h"
 
 namespace zx {
@@ -56,6 +58,22 @@ CommandPtr CommandFactory::createLevelUpCommand(int starsBefore, std::function<v
 
 CommandPtr CommandFactory::createPlayerTypeChoicePopupCommand() const {
     return make<PlayerTypeChoicePopupCommand>("PlayerTypeChoicePopupCommand", m_level.playerType);
+}
+
+CommandPtr CommandFactory::createJackpotWinCommand(int level, std::int64_t amount) {
+    return make<JackpotWinCommand>("jackpotCommand", level, amount);
+}
+
+CommandPtr CommandFactory::createAchievementCompletedCommand(AchievementsManager& achievements) {
+    return make<AchievementCompletedCommand>("AchievementCompletedCommand", achievements);
+}
+
+CommandPtr CommandFactory::createAchievementCompletePopupCommand(AchievementsManager& achievements, HudLayer& hud) {
+    return make<AchievementCompletePopupCommand>("AchievementCompletePopupCommand", achievements, hud);
+}
+
+CommandPtr CommandFactory::createAchievementProgressNotificationCommand(AchievementsManager& achievements) {
+    return make<AchievementProgressNotificationCommand>("AchievementProgressNotificationCommand", achievements);
 }
 
 CommandPtr CommandFactory::createUpdatePlayerBetAfterLevelUpCommand(HudLayer& hud) const {

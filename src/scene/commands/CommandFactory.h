@@ -5,6 +5,7 @@
 
 namespace zx {
 
+class AchievementsManager;
 class GridLayer;
 class HudLayer;
 class SpecialOfferBadgeManager;
@@ -24,6 +25,12 @@ public:
     static CommandPtr createWinAnimationsCommand(engine::Node& node, WinAnimationBuilder& builder);
     static CommandPtr createFiveOfAKindCommand();
     CommandPtr createBigWinCommand() const;
+    static CommandPtr createJackpotWinCommand(int level, std::int64_t amount);
+
+    // Achievements
+    static CommandPtr createAchievementCompletedCommand(AchievementsManager& achievements);
+    static CommandPtr createAchievementCompletePopupCommand(AchievementsManager& achievements, HudLayer& hud);
+    static CommandPtr createAchievementProgressNotificationCommand(AchievementsManager& achievements);
 
     // The player's progress
     CommandPtr createLevelUpCommand(int starsBefore, std::function<void()> onCreditsUpdated,

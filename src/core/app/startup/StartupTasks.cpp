@@ -6,6 +6,7 @@
 #include "core/app/startup/OfferTasks.h"
 #include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
+#include "core/app/startup/RankingTasks.h"
 
 namespace zx {
 
@@ -23,6 +24,9 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeZuruRavoGame>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
     chain.add<InitializeVersionUpdate>(game, 3);
+    chain.add<InitializeJackpotSystem>(game, 3);
+    chain.add<InitializeAchievements>(game, 3);
+    chain.add<InitializeLeaderboard>(game, 3);
     chain.add<InitializeSpecialOffer>(game, 3);
 }
 
