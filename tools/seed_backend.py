@@ -16,6 +16,11 @@ import urllib.request
 
 EMBEDDED_DOWNLOADS = "http://backend.zunovexa.test/downloads/"
 LEADERBOARD = "Leaderboard"
+# PostgreSQL refuses a query on a column that no row has brought yet, and every player's first request is one.
+LEADERBOARD_COLUMNS = {
+    "player_id": "String", "fb_id": "String", "coins": "Number", "stars": "Number", "gems": "Number",
+    "sessions_total": "Number", "spins_total": "Number", "purchases": "Array", "platforms": "Array", "game_date_last": "Date",
+}
 SERVER_COLUMNS = {"objectId", "createdAt", "updatedAt"}
 READING = ["find", "get", "count"]
 WRITING = ["create", "update", "delete", "addField"]
@@ -83,7 +88,8 @@ def seed_class(server, uploads, name, rows, exists):
         server.send("DELETE", f"purge/{name}")
         server.send("DELETE", f"schemas/{name}")
     permissions = {action: {"*": True} if action in READING or is_leaderboard else {} for action in READING + WRITING}
-    server.send("POST", f"schemas/{name}", {"classLevelPermissions": permissions})
+    fields = {column: {"type": kind} for column, kind in LEADERBOARD_COLUMNS.items() if is_leaderboard}
+    server.send("POST", f"schemas/{name}", {"classLevelPermissions": permissions, "fields": fields})
     for row in rows:
         server.send("POST", f"classes/{name}", row)
     return f"{name}: {len(rows)} rows"
@@ -106,7 +112,8 @@ def main():
     uploads = Uploads(server, options.assets / "downloads")
     try:
         existing = {schema["className"] for schema in server.send("GET", "schemas")["results"]}
-        for name, rows in {LEADERBOARD: [], **classes}.items():
+        # The leaderboard's file holds made-up rivals for the embedded backend; a real board has real players only.
+        for name, rows in {**classes, LEADERBOARD: []}.items():
             print(seed_class(server, uploads, name, rows, name in existing))
     except SeedError as error:
         sys.exit(f"seed_backend: {error}")
