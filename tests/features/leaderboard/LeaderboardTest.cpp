@@ -117,10 +117,11 @@ TEST_F(Leaderboard, EveryCallerIsAnsweredOnce) {
 TEST_F(Leaderboard, SessionsAreCountedAndRemindOfTheRank) {
     setRivals(2600);
     start();
+    const std::uint32_t sessions = m_player.getTotalSessions();
     m_manager.onEnterForeground();
     m_manager.onEnterForeground();
     step(2);
-    EXPECT_EQ(m_player.getTotalSessions(), 1u);
+    EXPECT_EQ(m_player.getTotalSessions(), sessions + 1);
     ASSERT_EQ(LocalNotificationHandler::getQueue().size(), 2u);
     for (const LocalNotificationModel& reminder : LocalNotificationHandler::getQueue())
         EXPECT_THAT(reminder.bodyText, testing::HasSubstr(" 101"));
@@ -128,10 +129,10 @@ TEST_F(Leaderboard, SessionsAreCountedAndRemindOfTheRank) {
     engine::dispatch(kInAppPurchaseTaskStarted);
     m_manager.onEnterBackground();
     m_manager.onEnterForeground();
-    EXPECT_EQ(m_player.getTotalSessions(), 1u);
+    EXPECT_EQ(m_player.getTotalSessions(), sessions + 1);
     m_manager.setManagedBackgroundTask(false);
     m_manager.onEnterForeground();
-    EXPECT_EQ(m_player.getTotalSessions(), 2u);
+    EXPECT_EQ(m_player.getTotalSessions(), sessions + 2);
 }
 
 TEST_F(Leaderboard, TheDialogCountsTheRankOfAPlayerBelowTheList) {
