@@ -3,16 +3,16 @@
 #include "core/common/AppEvents.h"
 #include "core/statistics/PlayerActionsManager.h"
 #include "engine/base/Clock.h"
+#include "features/leaderboard/LeaderboardManager.h"
 #include "monetisation/offers/OfferGutter.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
+#include "scene/hud/JackpotDisplay.h"
 #include "scene/hud/PopupLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "features/leaderboard/LeaderboardManager.h"
-#include "scene/hud/JackpotDisplay.h"
 
 namespace zx {
 

@@ -2,10 +2,10 @@
 
 #include "core/common/ViewManager.h"
 #include "core/queues/CommandQueue.h"
+#include "features/achievements/AchievementsManager.h"
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/wins/WinAnimationBuilder.h"
-#include "features/achievements/AchievementsManager.h"
 
 namespace zx {
 

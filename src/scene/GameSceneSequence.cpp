@@ -3,16 +3,16 @@
 #include "core/common/AppEvents.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
+#include "features/leaderboard/LeaderboardManager.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/GameSceneReplacer.h"
 #include "scene/LevelServices.h"
+#include "scene/commands/AchievementCommands.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "features/leaderboard/LeaderboardManager.h"
-#include "scene/commands/AchievementCommands.h"
 
 namespace zx {
 

@@ -9,12 +9,12 @@
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "scene/hud/HudLayer.h"
+#include "scene/hud/JackpotDisplay.h"
 #include "scene/sound/SoundEngine.h"
 #include "scene/wins/WinlineLayer.h"
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
-#include "scene/hud/JackpotDisplay.h"
 
 namespace zx {
 

@@ -1,8 +1,8 @@
 #include "scene/LevelServices.h"
 
+#include "features/jackpot/JackpotSystemHandler.h"
 #include "slotengine/meters/MeterStateSerialiser.h"
 #include "slotengine/steering/PlayerTypeManager.h"
-#include "features/jackpot/JackpotSystemHandler.h"
 
 namespace zx {
 

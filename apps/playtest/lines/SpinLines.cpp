@@ -6,13 +6,13 @@
 #include "core/common/TextUtils.h"
 #include "engine/base/Log.h"
 #include "engine/graph/Stage.h"
+#include "features/achievements/AchievementsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/GameScene.h"
 #include "scene/LevelServices.h"
 #include "scene/grid/GridLayer.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "features/achievements/AchievementsHandler.h"
 
 namespace playtest {
 namespace {

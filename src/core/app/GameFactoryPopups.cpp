@@ -1,6 +1,7 @@
 #include "core/app/GameFactory.h"
 
 #include "core/analytics/AnalyticsHandler.h"
+#include "core/app/links/LeaderboardLinks.h"
 #include "core/app/links/MessageLinks.h"
 #include "core/app/links/ShopLinks.h"
 #include "core/app/links/SocialLinks.h"
@@ -9,7 +10,6 @@
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/paytable/PayTable.h"
-#include "core/app/links/LeaderboardLinks.h"
 
 namespace zx {
 

@@ -4,8 +4,8 @@
 #include "core/common/ViewManager.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/graph/Stage.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
 #include "features/jackpot/JackpotSystemHandler.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/common/UserDefaultsDataStorageManager.h"
 #include "core/queues/PopUpQue.h"
 #include "core/statistics/PlayerActionsManager.h"
+#include "features/leaderboard/LeaderboardManager.h"
 #include "scene/GameSceneFactory.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/bonus/BonusGamesManager.h"
@@ -16,7 +17,6 @@
 #include "slotengine/player/PlayerProgressManager.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 #include "slotengine/steering/RTPManager.h"
-#include "features/leaderboard/LeaderboardManager.h"
 
 namespace zx {
 
@@ -43,7 +43,7 @@ struct GameServices {
                                  .sounds = sounds,
                                  .settings = settings,
                                  .levels = levels,
-.leaderboard = leaderboard,
+                                 .leaderboard = leaderboard,
                                  .playerActions = playerActions,
                                  .playerType = playerType,
                                  .rtp = rtp,

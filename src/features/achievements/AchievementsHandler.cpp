@@ -24,7 +24,8 @@ std::unique_ptr<AchievementsHandler>& instance() {
 } // namespace
 
 AchievementsHandler::AchievementsHandler()
-    : m_onBackground(engine::listen(kAchievementBackgroundNotifications, kDefaultPriority, registerLocalNotifications)) {}
+    : m_onBackground(
+          engine::listen(kAchievementBackgroundNotifications, kDefaultPriority, registerLocalNotifications)) {}
 
 AchievementsHandler* AchievementsHandler::getInstance() {
     if (!instance())
@@ -124,7 +125,8 @@ void AchievementsHandler::registerLocalNotifications() {
     if (engine::randomInt(0, 1) == 1)
         std::swap(first, second);
     LocalNotificationHandler::registerLocalNotification("LocalNotification_30Min", first, kFirstReminderSeconds, false);
-    LocalNotificationHandler::registerLocalNotification("LocalNotification_24Hr", second, kSecondReminderSeconds, false);
+    LocalNotificationHandler::registerLocalNotification("LocalNotification_24Hr", second, kSecondReminderSeconds,
+                                                        false);
 }
 
 } // namespace zx

@@ -100,8 +100,8 @@ void JackpotWinAnimation::createFallingCoin() {
     const double x = randomReal(sprite->width() / 2, width());
     sprite->setPosition({x, randomReal(height() - 2 * sprite->height(), height())});
     sprite->setScale(randomReal(0.5, 1));
-    sprite->runAction(act::sequence({act::moveTo(kCoinFallSeconds, {x, -sprite->height() / 2}),
-                                     act::call([coin] { coin->removeFromParent(); })}));
+    sprite->runAction(act::sequence(
+        {act::moveTo(kCoinFallSeconds, {x, -sprite->height() / 2}), act::call([coin] { coin->removeFromParent(); })}));
     runTimeline(coin, kCoinFile)->play("flipping", Playback::Loop);
     // The shower falls behind the amount, which stays readable.
     m_layout->require("coinShower")->addChild(coin);

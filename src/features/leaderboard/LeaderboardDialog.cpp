@@ -156,8 +156,8 @@ void LeaderboardDialog::cancelLoading() {
 
 void LeaderboardDialog::showDialog() {
     layout()->setVisible(true);
-    m_background->runAction(act::sequence(
-        {act::scaleTo(0.2, kOvershoot, Easing::SineOut), act::scaleTo(0.25, 1, Easing::SineInOut)}));
+    m_background->runAction(
+        act::sequence({act::scaleTo(0.2, kOvershoot, Easing::SineOut), act::scaleTo(0.25, 1, Easing::SineInOut)}));
     SoundsHandler::playSfx("fx-popup");
 }
 

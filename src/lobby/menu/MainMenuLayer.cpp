@@ -9,13 +9,13 @@
 #include "engine/animation/Layout.h"
 #include "engine/animation/Timeline.h"
 #include "engine/base/Log.h"
+#include "features/jackpot/JackpotSystemHandler.h"
+#include "features/jackpot/JackpotWonByPlayer.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuLevelButton.h"
 #include "scene/hud/TopBar.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "features/jackpot/JackpotSystemHandler.h"
-#include "features/jackpot/JackpotWonByPlayer.h"
 
 namespace zx {
 namespace {
@@ -104,8 +104,10 @@ void MainMenuLayer::createPanels() {
 void MainMenuLayer::addObservers() {
     keep(engine::listen(kAppComesForeground, kAfterRefresh, [this] { reloadLevelButtons(); }));
     keep(engine::listen(kLevelNotReady, kDefaultPriority, [this] { reloadLevelButtons(); }));
-    keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority, [this](const JackpotWinNotificationData& win) {
- JackpotWonByPlayer::announce(win, this, kJackpotToastOffset); }));
+    keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority,
+                        [this](const JackpotWinNotificationData& win) {
+                            JackpotWonByPlayer::announce(win, this, kJackpotToastOffset);
+                        }));
     keep(engine::listenToKeys(this, [this](engine::KeyEvent& key) { onKeyReleased(key); }));
 }
 

@@ -9,13 +9,13 @@
 #include "engine/animation/Timeline.h"
 #include "engine/files/FileSystem.h"
 #include "engine/ui/Label.h"
+#include "features/jackpot/JackpotCounters.h"
+#include "features/jackpot/JackpotSystemHandler.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/downloads/LevelBundleDownloader.h"
 #include "lobby/menu/LevelDownloadProgressMeter.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "features/jackpot/JackpotCounters.h"
-#include "features/jackpot/JackpotSystemHandler.h"
 
 namespace zx {
 namespace {

@@ -48,7 +48,8 @@ void AchievementCompletePopupCommand::showCollectPopup() {
                                        .message = localized("PURCHASE_POPUP_MESSAGE_AFTER_ACHIEVEMENT_COMPLETE"),
                                        .amount = m_achievements.getCompletedAchievementData().rewardAmount,
                                        .currency = Currency::Coins};
-    ViewManager::showPopup(CollectPopup::create(data, whileAlive(this, [this](Currency, std::int64_t) { payAgain(); })));
+    ViewManager::showPopup(
+        CollectPopup::create(data, whileAlive(this, [this](Currency, std::int64_t) { payAgain(); })));
 }
 
 void AchievementCompletePopupCommand::payAgain() {

@@ -2,16 +2,16 @@
 
 #include "core/queues/BasicCommands.h"
 #include "scene/LevelServices.h"
+#include "scene/commands/AchievementCommands.h"
 #include "scene/commands/BonusGameCommand.h"
 #include "scene/commands/CelebrationCommands.h"
 #include "scene/commands/GameModePopupCommands.h"
+#include "scene/commands/JackpotWinCommand.h"
 #include "scene/commands/LevelUpCommand.h"
 #include "scene/commands/LowCoinsPromotionCommand.h"
 #include "scene/commands/PickCommands.h"
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
-#include "scene/commands/AchievementCommands.h"
-#include "scene/commands/JackpotWinCommand.h"
 #include "scene/commands/SpecialOfferCommands.h"
 
 namespace zx {

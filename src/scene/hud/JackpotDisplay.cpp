@@ -71,7 +71,8 @@ void JackpotDisplay::hideJackpotUI() {
         return;
     SoundsHandler::playSfx(kLeavingSound);
     const Vec2 tucked{m_icon->x(), m_icon->y() - kTuckedDepth * m_icon->getBgHeight()};
-    std::exchange(m_badge, nullptr)->runAction(act::sequence({act::moveTo(kBadgeInSeconds, tucked), act::removeSelf()}));
+    std::exchange(m_badge, nullptr)
+        ->runAction(act::sequence({act::moveTo(kBadgeInSeconds, tucked), act::removeSelf()}));
 }
 
 void JackpotDisplay::removeJackpotUI() {

@@ -22,10 +22,9 @@ protected:
     // With one achievement, so that each completion raises the level.
     void define(std::string_view type, int target,
                 std::string_view reward = R"({"Type": "Ruby", "Value": 500, "IncrementFactor": 100})") {
-        writeFile("own/Achievements.json",
-                  fmt::format(R"({{"Achievements": [{{"Id": 9, "Name": "Goals", "Reward": {},
+        writeFile("own/Achievements.json", fmt::format(R"({{"Achievements": [{{"Id": 9, "Name": "Goals", "Reward": {},
                                   "Rule": {{"Type": "{}", "Value": {}, "IncrementFactor": 2}}}}]}})",
-                              reward, type, target));
+                                                       reward, type, target));
         engine::files().prependSearchPath(dataFolder() + "own");
         Handler::initialize();
         m_manager.emplace(&scene(), m_player);
@@ -46,8 +45,8 @@ protected:
 };
 
 TEST_F(Achievements, EachTypeCountsItsOwnSpins) {
-    const AchievementUpdatingData spins[] = {{.maxBet = true},     {.maxBet = true, .bigWin = true},
-                                             {.wonCredits = true}, {.fiveOfAKind = true, .bigWin = true},
+    const AchievementUpdatingData spins[] = {{.maxBet = true},      {.maxBet = true, .bigWin = true},
+                                             {.wonCredits = true},  {.fiveOfAKind = true, .bigWin = true},
                                              {.gameModeWon = true}, {.wonCredits = true, .maxBet = true}};
     const std::pair<const char*, int> cases[] = {{"Spin", 6},   {"SpinMaxBet", 3},     {"5xKindWin", 1},
                                                  {"BigWin", 2}, {"ConsecutiveWin", 2}, {"spin", 0}};

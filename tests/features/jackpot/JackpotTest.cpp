@@ -23,11 +23,11 @@ protected:
     static constexpr int kLevel = 7;
 
     void start(int minutes, double fakeWinChance = -1, std::int64_t minimum = 1'000'000) {
-        const std::string file = writeFile(
-            "Jackpot.json",
-            fmt::format(R"({{"min_jackpot_value": {}, "max_jackpot_value": {}, "jackpot_timeup_minutes": {},
+        const std::string file =
+            writeFile("Jackpot.json",
+                      fmt::format(R"({{"min_jackpot_value": {}, "max_jackpot_value": {}, "jackpot_timeup_minutes": {},
                 "fake_player_win_probability": {}, "eligibility_criteria": {{"bet": "min", "min_bet": 500}}}})",
-                        minimum, 2 * minimum, minutes, fakeWinChance));
+                                  minimum, 2 * minimum, minutes, fakeWinChance));
         System::initialize({{kLevel, file}});
         System::restartJackpot(kLevel);
     }
