@@ -22,6 +22,8 @@ engine::Value ErrorWatch::save() const {
 void ErrorWatch::allow(const std::string& text) {
     const std::scoped_lock lock(m_mutex);
     m_announced.try_emplace(text, false);
+    // The host opens the data folder before a script's first line.
+    std::erase_if(m_unannounced, [&](const std::string& message) { return message.find(text) != message.npos; });
 }
 
 void ErrorWatch::expect(const std::string& text) {
