@@ -74,7 +74,8 @@ class Uploads:
         if isinstance(value, list):
             return [self.rewrite(element) for element in value]
         if isinstance(value, str) and value.startswith(EMBEDDED_DOWNLOADS):
-            return self.upload(value)["url"]
+            # The server renames what it stores, so it cannot stand in for a folder.
+            return "" if value.endswith("/") else self.upload(value)["url"]
         return value
 
 

@@ -2,6 +2,7 @@
 
 #include "core/common/ViewManager.h"
 #include "core/queues/CommandQueue.h"
+#include "features/wheel/BonusWheelManager.h"
 #include "features/achievements/AchievementsManager.h"
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
@@ -100,6 +101,7 @@ private:
 
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;
+    BonusWheelManager m_bonusWheel{m_hud};
     SpecialOfferBadgeManager m_offerBadges{m_hud};
 
     int m_starsBeforeSpin = 0;

@@ -6,6 +6,7 @@
 #include "core/queues/PopUpQue.h"
 #include "engine/animation/Layout.h"
 #include "engine/graph/Stage.h"
+#include "features/freespins/FreeSpinsHandler.h"
 #include "lobby/menu/LevelButton.h"
 #include "scene/GameScene.h"
 #include "scene/PreloadTasks.h"
@@ -42,6 +43,18 @@ void GameSceneFactory::createIngameScene(bool forcedFreeSpin) {
     AnalyticsHandler::postCrashlyticsCustomLog("Preloading of the game scene started");
     addLoadingProcessesInChain(forcedFreeSpin);
     m_loadingChain.execute();
+}
+
+void GameSceneFactory::applyExternalTrigger(const std::string& json) {
+    m_level.externalTriggers.addTriggerJson(json);
+    m_triggerCommand = CommandFactory(m_level).createExternalTriggerCommand([this](int levelIndex) {
+        if (m_level.bundles.selectLevel(levelIndex))
+            createIngameScene(FreeSpinsHandler::isForced());
+        else
+            m_level.externalTriggers.clear();
+    });
+    m_triggerCommand->setCompleteCallback([this] { m_triggerCommand = nullptr; });
+    m_triggerCommand->start();
 }
 
 void GameSceneFactory::addLoadingProcessesInChain(bool forcedFreeSpin) {

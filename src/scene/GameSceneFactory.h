@@ -5,6 +5,7 @@
 
 namespace zx {
 
+class Command;
 class GameScene;
 class LoadingScene;
 struct LevelAssetsData;
@@ -18,6 +19,8 @@ public:
     // Opens the level that BundleManager::selectLevel has accepted; it is on stage some frames later.
     // One whose layout is broken leads back to the lobby.
     void createIngameScene(bool forcedFreeSpin);
+    // Offers the trigger as a gift, and opens its level, in its game mode, if the player takes it.
+    void applyExternalTrigger(const std::string& json);
 
     const LevelServices& getServices() const { return m_level; }
 
@@ -30,6 +33,7 @@ private:
     void allTaskComplete() override;
 
     LevelServices m_level;
+    std::shared_ptr<Command> m_triggerCommand;
     LoadingChain m_loadingChain{this};
     engine::WeakRef<LoadingScene> m_loadingScene;
     // Built by the last task, and shown when the chain completes.

@@ -1,4 +1,4 @@
-"""What the backend serves of machines and promotions, packed from what the earlier stages built."""
+"""What the backend serves of machines, promotions and other games, packed from what the earlier stages built."""
 
 import io
 import zipfile
@@ -50,6 +50,14 @@ def pack_promotion(job, name):
         job.write(f"{DOWNLOADS}/promotions/{name}-{resolution}.zip", archive(wanted))
 
 
+def pack_more_games(job, folder, configurations):
+    for name, data in job.built(f"{SHIPPED}/{configurations}/").items():
+        job.write(f"{DOWNLOADS}/{folder}/{name}", data)
+    for resolution in RESOLUTIONS:
+        pictures = job.built(f"{DOWNLOADS}/{folder}/{resolution}/")
+        job.write(f"{DOWNLOADS}/{folder}/Resources-{resolution}.zip", archive(pictures))
+
+
 def build(job):
     source = documents.load(job)
     for level in source["machines"]:
@@ -58,3 +66,4 @@ def build(job):
         copy_jackpot(job, level)
     for name in source["promotions"]:
         pack_promotion(job, name)
+    pack_more_games(job, **source["moreGames"])

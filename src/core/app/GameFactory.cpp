@@ -2,11 +2,14 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/app/GameShell.h"
+#include "core/app/links/RetentionLinks.h"
 #include "core/app/links/ShopLinks.h"
 #include "core/app/startup/StartupTasks.h"
+#include "core/common/CommonModule.h"
 #include "core/common/PushNotificationManager.h"
 #include "core/config/ConfigurationStorageHandler.h"
 #include "core/loading/LoadingScene.h"
+#include "engine/files/Settings.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuScene.h"
 
@@ -17,6 +20,11 @@ void postPlayerTags(const PlayerProgressManager& player) {
     PushNotificationManager::postTags({{"PLAYER_COINS", std::to_string(player.getCredits())},
                                        {"PLAYER_GEMS", std::to_string(player.getGems())},
                                        {"PLAYER_STARS", std::to_string(player.getStars())}});
+}
+
+// Until its first spin has started.
+bool isForcedGiftDue() {
+    return CommonModule::getInstance()->isForcedFreeSpinEnabled() && !engine::settings().getBool("ForcedFreeSpinFlag");
 }
 
 } // namespace
@@ -87,6 +95,11 @@ void GameFactory::onMainMenuLoaded() {
 
 void GameFactory::onMainMenuArrival() {
     m_firstRun.onMainMenuArrival();
+    if (isForcedGiftDue()) {
+        if (!std::exchange(m_freeSpinGiftQueued, true))
+            m_game.popups.add<FreeSpinLink>();
+        return;
+    }
     m_managedBackgroundTask = false;
     m_game.leaderboard.setManagedBackgroundTask(false);
 }

@@ -70,8 +70,9 @@ private:
     bool m_managedBackgroundTask = false;
     // The next return goes on with the same session.
     bool m_notSessionEnd = false;
-    // The update alert is offered once in a run.
+    // The update alert and the forced gift are each offered once in a run.
     bool m_versionAlertHandled = false;
+    bool m_freeSpinGiftQueued = false;
 
     engine::Timers m_timers;
     engine::Subscriptions m_observers;

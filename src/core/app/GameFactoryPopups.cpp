@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/app/links/LeaderboardLinks.h"
 #include "core/app/links/MessageLinks.h"
+#include "core/app/links/RetentionLinks.h"
 #include "core/app/links/ShopLinks.h"
 #include "core/app/links/SocialLinks.h"
 #include "core/app/links/SpecialOfferPopupLink.h"
@@ -50,6 +51,10 @@ void GameFactory::addPopupObservers() {
     // Social
     observe(kFacebookLoginPressed, [this] { m_game.popups.add<FacebookPopupLink>(); });
     observe(kOpenLeaderboardPopup, [this] { openLeaderboard(m_game.leaderboard, m_game.popups); });
+
+    // Bonuses
+    observe(kStartHomeWheelSpin, [this](engine::Node* picture) { m_game.popups.add<WheelSpinPopupLink>(picture); });
+    observe(kTriggerFreeSpinPopup, [this](const std::string& json) { m_game.gameScenes.applyExternalTrigger(json); });
 
     // Updates
     observe(kVersionUpdateEnded, [this] { m_versionAlertHandled = true; });

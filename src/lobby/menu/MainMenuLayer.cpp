@@ -1,6 +1,7 @@
 #include "lobby/menu/MainMenuLayer.h"
 
 #include "core/common/AppEvents.h"
+#include "core/common/CommonModule.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
@@ -13,6 +14,9 @@
 #include "features/jackpot/JackpotWonByPlayer.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuLevelButton.h"
+#include "lobby/menu/ScrollingButtons.h"
+#include "lobby/moregames/MoreGameButton.h"
+#include "lobby/moregames/MoreGamesHandler.h"
 #include "scene/hud/TopBar.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -77,6 +81,7 @@ MainMenuLayer::MainMenuLayer(PlayerProgressManager& player, BundleManager& bundl
 
 MainMenuLayer::~MainMenuLayer() {
     FacebookHandler::removeListener(this);
+    MoreGamesHandler::checkAndRefreshData();
 }
 
 void MainMenuLayer::onEnter() {
@@ -91,6 +96,8 @@ void MainMenuLayer::createBg() {
 }
 
 void MainMenuLayer::createPanels() {
+    ScrollingButtons::init(m_hud->require("nodeScrollingPanel"),
+                           CommonModule::getInstance()->isFreeCoinsButtonNeeded());
     wirePanelButton(m_hud, "btnLeaderBoard", kOpenLeaderboardPopup);
 
     engine::Node* social = m_hud->require("nodeScoialConnectButton");
@@ -114,6 +121,8 @@ void MainMenuLayer::addObservers() {
 void MainMenuLayer::createLevelButtons() {
     JackpotSystemHandler::reinnitializeJackpots(LevelConfigHandler::getLevelsJackpotJsonMap());
     m_nextButtonPosition = m_firstButtonPosition;
+    const auto moreGamesCount = static_cast<int>(MoreGamesHandler::getMoreGamesData().size());
+    const bool hasLeadingGame = moreGamesCount > 0 && appendMoreGame(0);
     for (int index = 0; index < LevelConfigHandler::getActiveLevelCount(); ++index) {
         const int id = LevelConfigHandler::getLevelIdForIndex(index);
         const bool isComingSoon = LevelConfigHandler::isComingSoonEnabled(id);
@@ -125,8 +134,19 @@ void MainMenuLayer::createLevelButtons() {
             button->setClickCallback([this, button] { levelButtonPressed(*button); });
         appendToRow(button);
     }
+    for (int index = 1; index < moreGamesCount; ++index)
+        appendMoreGame(index);
     m_levelScroller->setInnerSize({std::trunc(m_nextButtonPosition.x), height()});
+    if (hasLeadingGame)
+        m_levelScroller->setOffset({-gapBetweenButtons(width()), m_levelScroller->offset().y});
     adjustBGPositionForScrolling();
+}
+
+bool MainMenuLayer::appendMoreGame(int index) {
+    MoreGameButton* button = MoreGameButton::create(index, MoreGamesHandler::getImagePathForIndex(index));
+    if (button)
+        appendToRow(button);
+    return button != nullptr;
 }
 
 void MainMenuLayer::appendToRow(engine::Node* button) {

@@ -35,6 +35,8 @@ private:
     void createLevelButtons();
     // Puts a button at the end of the row.
     void appendToRow(engine::Node* button);
+    // False when that game has no picture.
+    bool appendMoreGame(int index);
     void reloadLevelButtons();
     // Centres a level's button, as far as the row allows.
     void performScroll(int levelId);

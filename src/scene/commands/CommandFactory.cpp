@@ -5,6 +5,7 @@
 #include "scene/commands/AchievementCommands.h"
 #include "scene/commands/BonusGameCommand.h"
 #include "scene/commands/CelebrationCommands.h"
+#include "scene/commands/ExternalTriggerCommand.h"
 #include "scene/commands/GameModePopupCommands.h"
 #include "scene/commands/JackpotWinCommand.h"
 #include "scene/commands/LevelUpCommand.h"
@@ -108,6 +109,11 @@ CommandPtr CommandFactory::createHiddenSelectionPopupCommand() const {
 
 CommandPtr CommandFactory::createBonusGameCommand() const {
     return make<BonusGameCommand>("bonusGameCommand", m_level);
+}
+
+CommandPtr CommandFactory::createExternalTriggerCommand(std::function<void(int levelIndex)> onLevelReady) const {
+    return make<ExternalTriggerCommand>("ExternalTriggerCommand", m_level.externalTriggers, m_level.player,
+                                        std::move(onLevelReady));
 }
 
 CommandPtr CommandFactory::createFreeSpinPopupCommand(bool isDirect) const {

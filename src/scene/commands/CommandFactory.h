@@ -42,6 +42,7 @@ public:
     CommandPtr createPickAGameModeCommand() const;
     CommandPtr createHiddenSelectionPopupCommand() const;
     CommandPtr createBonusGameCommand() const;
+    CommandPtr createExternalTriggerCommand(std::function<void(int levelIndex)> onLevelReady) const;
     CommandPtr createFreeSpinPopupCommand(bool isDirect) const;
     CommandPtr createBonusGamePopupCommand() const;
     CommandPtr createGameModeEndedPopupCommand(bool isBonusGame, HudLayer& hud) const;

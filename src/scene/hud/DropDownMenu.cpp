@@ -8,6 +8,7 @@
 #include "core/sound/SoundsHandler.h"
 #include "engine/animation/Layout.h"
 #include "engine/bridge/Platform.h"
+#include "features/rate/RateUtils.h"
 
 namespace zx {
 
@@ -22,6 +23,7 @@ DropDownMenu::DropDownMenu(Node* menu)
     : m_timeline(runTimeline(menu, "DropDownMenu.csb")), m_soundBox(menu->require<CheckBox>("soundCheckBox")) {
     Node* items = menu->require("menuListView");
     items->require<Widget>("menuImgSound")->setClickCallback([this] { soundImagePressed(); });
+    ui::onClick(items, "menuBtnRateUs", RateUtils::performRateAction);
     ui::onClick(items, "menuBtnBuyCredits", [] { dispatch(kOpenPurchaseShop); });
     ui::onClick(items, "menuBtnLeaderboard", [] { dispatch(kOpenLeaderboardPopup); });
     Widget* support = ui::onClick(items, "menuBtnSupport", [] {

@@ -1,6 +1,7 @@
 #include "core/app/links/ShopLinks.h"
 
 #include "core/common/AppEvents.h"
+#include "features/wheel/BonusGameWheelSpinHandler.h"
 #include "lobby/popups/FreeCoinsPopup.h"
 #include "lobby/popups/SettingsPopup.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
@@ -52,6 +53,8 @@ void PendingPurchasePopupLink::startOffer(engine::Node* popupLayer, const ShopIt
     if (SpecialOfferHandler::canStartOfferByIAPItemObjectId(item.m_objectId)) {
         SpecialOfferHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
         PurchaseShopHandler::removeFromPending(item.m_productId);
+    } else if (BonusGameWheelSpinHandler::sellsItem(item.m_objectId)) {
+        BonusGameWheelSpinHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
     } else {
         complete();
     }

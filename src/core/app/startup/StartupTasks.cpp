@@ -3,6 +3,7 @@
 #include "core/app/startup/BonusGameTasks.h"
 #include "core/app/startup/CoreTasks.h"
 #include "core/app/startup/LobbyTasks.h"
+#include "core/app/startup/RetentionTasks.h"
 #include "core/app/startup/OfferTasks.h"
 #include "core/app/startup/RankingTasks.h"
 #include "core/app/startup/StoreTasks.h"
@@ -13,6 +14,7 @@ namespace zx {
 void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<LoadLocalizationFile>(game, 3);
     chain.add<InitializeParser>(game, 3);
+    chain.add<InitializeInstallationDetection>(game, 3);
     chain.add<InitializeCommonModule>(game, 5);
     chain.add<InitializePurchaseShop>(game, 3);
     chain.add<InitializeLocalNotification>(game, 3);
@@ -21,11 +23,15 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeAds>(game, 7);
     chain.add<InitializeXPlatformShare>(game, 3);
     chain.add<InitializeFacebook>(game, 3);
+    chain.add<InitializeRate>(game, 3);
+    chain.add<InitializeConsecutiveXDayBonus>(game, 3);
     chain.add<InitializeZuruRavoGame>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);
     chain.add<InitializeVersionUpdate>(game, 3);
+    chain.add<InitializeBonusGameWheelSpin>(game, 3);
     chain.add<InitializeJackpotSystem>(game, 3);
     chain.add<InitializeAchievements>(game, 3);
+    chain.add<InitializeFreeSpins>(game, 3);
     chain.add<InitializeLeaderboard>(game, 3);
     chain.add<InitializeSpecialOffer>(game, 3);
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/freespins/IFreeSpinsPopup.h"
+
+namespace zx {
+
+// Shows what the gift holds and on which machine. A video that cannot be shown does not stand in the gift's way.
+class FreeSpinsNormalPopup final : public IFreeSpinsPopup {
+public:
+    FreeSpinsNormalPopup(const PopupData& data, AnswerCallback onAnswer);
+
+private:
+    void fillTexts(const PopupData& data);
+    void showMachine(int levelIndex);
+    void onSpinNowButton();
+
+    bool m_isVideoFirst;
+};
+
+} // namespace zx

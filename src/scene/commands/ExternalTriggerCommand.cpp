@@ -1,0 +1,79 @@
+#include "scene/commands/ExternalTriggerCommand.h"
+
+#include "core/common/CommonLoadingLayer.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/common/ViewManager.h"
+#include "core/localization/LocalizationHandler.h"
+#include "core/popups/NormalPopup.h"
+#include "features/freespins/FreeSpinsHandler.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
+#include "slotengine/modes/ExternalTriggerManager.h"
+#include "slotengine/player/PlayerProgressManager.h"
+
+namespace zx {
+
+using engine::whileAlive;
+
+ExternalTriggerCommand::ExternalTriggerCommand(ExternalTriggerManager& triggers, const PlayerProgressManager& player,
+                                               LevelCallback onLevelReady)
+    : m_triggers(triggers), m_player(player), m_onLevelReady(std::move(onLevelReady)) {}
+
+void ExternalTriggerCommand::virtualStart() {
+    if (!m_triggers.hasPendingTrigger())
+        return complete();
+    FreeSpinsHandler::showFreeSpinWithData(getUnhandledTriggerPopupData(),
+                                           whileAlive(this, [this](bool accepted) { onAnswer(accepted); }));
+}
+
+IFreeSpinsPopup::PopupData ExternalTriggerCommand::getUnhandledTriggerPopupData() const {
+    const GameModeProperties& properties = m_triggers.getPendingTrigger()->properties;
+    const auto* spins = findProperty<FreeSpinCountProperty>(properties);
+    const auto* bet = findProperty<FixedBetProperty>(properties);
+    return {.freeSpinCount = spins ? spins->value : 0,
+            .levelIndex = m_triggers.getPendingLevelIndex(),
+            .totalBet = bet ? bet->bet : 0};
+}
+
+void ExternalTriggerCommand::onAnswer(bool accepted) {
+    if (!accepted) {
+        m_triggers.clear();
+        return complete();
+    }
+    const auto onChecked = [this](int, bool downloadNeeded) {
+        if (downloadNeeded)
+            showLoader();
+    };
+    const auto onReady = [this](int levelIndex, bool ready, bool) { onLevelPrepared(levelIndex, ready); };
+    LevelConfigHandler::openAndStartLevel(m_triggers.getPendingLevelIndex(), m_player.getStars(), nullptr, onChecked,
+                                          whileAlive(this, onReady));
+}
+
+void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
+    if (ready) {
+        m_onLevelReady(levelIndex);
+    } else {
+        m_triggers.clear();
+        showDownloadFailedPopup();
+    }
+    hideLoader();
+    complete();
+}
+
+void ExternalTriggerCommand::showLoader() {
+    CommonLoadingLayer* loader = CommonModuleUtils::getLoadingLayer();
+    loader->setConsumeBackKey(true);
+    ViewManager::showPopup(loader);
+    m_loader = loader;
+}
+
+void ExternalTriggerCommand::hideLoader() {
+    if (m_loader)
+        m_loader->removeFromParent();
+}
+
+void ExternalTriggerCommand::showDownloadFailedPopup() {
+    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+        localized("Download_fail_title"), localized("Download_fail_desc"), localized("Ok_button"), true));
+}
+
+} // namespace zx
