@@ -2,8 +2,8 @@
 
 #include "core/common/ViewManager.h"
 #include "core/queues/CommandQueue.h"
-#include "features/wheel/BonusWheelManager.h"
 #include "features/achievements/AchievementsManager.h"
+#include "features/wheel/BonusWheelManager.h"
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/wins/WinAnimationBuilder.h"

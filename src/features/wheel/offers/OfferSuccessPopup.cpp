@@ -26,8 +26,7 @@ OfferSuccessPopup::OfferSuccessPopup(std::string_view message, std::string_view 
 }
 
 void OfferSuccessPopup::preloadAssets() {
-    for (const char* picture : {"SmallWheel.png", "fonts/Impact_grey_70.png"})
-        engine::textures().preload(picture);
+    engine::textures().preload("SmallWheel.png");
 }
 
 void OfferSuccessPopup::hideDialog(ButtonType button) {
