@@ -103,8 +103,7 @@ void JackpotWinAnimation::createFallingCoin() {
     sprite->runAction(act::sequence(
         {act::moveTo(kCoinFallSeconds, {x, -sprite->height() / 2}), act::call([coin] { coin->removeFromParent(); })}));
     runTimeline(coin, kCoinFile)->play("flipping", Playback::Loop);
-    // The shower falls behind the amount, which stays readable.
-    m_layout->require("coinShower")->addChild(coin);
+    addChild(coin);
 }
 
 void JackpotWinAnimation::playJackpotWinParticles() {
