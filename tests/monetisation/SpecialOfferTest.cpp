@@ -76,7 +76,6 @@ protected:
 };
 
 TEST_F(SpecialOfferTest, RowsThatCannotBeUsedAreLeftOut) {
-    expectError("../up");
     const SpecialOffers offers = SpecialOfferModelParser::parse({
         row("WINMULTIPLIER", R"({"objectId": "a", "gems_price": 12.9})"),
         row("XPMultiplier", R"({"objectId": "a"})"),
@@ -84,6 +83,7 @@ TEST_F(SpecialOfferTest, RowsThatCannotBeUsedAreLeftOut) {
         row("Jackpot"),
         row("MysteryGift", R"({"RewardCoinsMultiplier": [0, 50], "RewardGems": [2, 50]})"),
     });
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("../up")));
     ASSERT_EQ(offers.size(), 2);
     EXPECT_EQ(offers.at("a").type, Type::WinMultiplier);
     EXPECT_EQ(offers.at("a").gemsPrice, 12);

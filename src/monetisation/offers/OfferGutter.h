@@ -8,8 +8,8 @@ class Node;
 namespace zx::OfferGutter {
 
 // Heights above the bottom of the screen.
-inline constexpr double kButtonY = 478;
-inline constexpr double kBadgeY = 282;
+inline constexpr double kButtonY = 508;
+inline constexpr double kBadgeY = 292;
 
 // Stands a node, anchored at its centre, in the strip, and shrinks it if it would reach the reels.
 void place(engine::Node* node, double y);
