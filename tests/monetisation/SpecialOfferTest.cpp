@@ -97,8 +97,8 @@ TEST_F(SpecialOfferTest, EachRefusalIsReportedOnceWithItsFirstReason) {
            row("XPMultiplier", R"({"IsEnabled": false, "limit_per_day": 0})"),
            row("LevelUpMultiplier", R"({"limit_per_day": 0})"), row("FreeSpinsMultiplier", R"({"limit_per_day": 1})")});
     ASSERT_TRUE(Offers::showOfferDialog(&scene(), Type::FreeSpinsMultiplier, true));
-    for (const Type type : {Type::WinMultiplier, Type::XPMultiplier, Type::LevelUpMultiplier,
-                            Type::FreeSpinsMultiplier, Type::MysteryGift})
+    for (const Type type : {Type::WinMultiplier, Type::XPMultiplier, Type::LevelUpMultiplier, Type::FreeSpinsMultiplier,
+                            Type::MysteryGift})
         EXPECT_FALSE(Offers::showOfferDialog(&scene(), type, true));
     EXPECT_THAT(m_codes, ElementsAre(Code::AlreadyActive, Code::Disabled, Code::LimitReached, Code::DialogAlreadyOpen,
                                      Code::UnknownOffer));
