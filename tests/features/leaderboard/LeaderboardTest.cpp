@@ -29,7 +29,7 @@ protected:
     void setRivals(int count) {
         engine::ValueList rows;
         for (int i = 1; i <= count; ++i)
-            rows.push_back(engine::ValueMap{{"player_id", fmt::format("rival number {}", i)}, {"coins", i * 1000}});
+            rows.emplace_back(engine::ValueMap{{"player_id", fmt::format("rival number {}", i)}, {"coins", i * 1000}});
         backend().setRows("Leaderboard", rows);
     }
     Handler::ResultCallback record() {
