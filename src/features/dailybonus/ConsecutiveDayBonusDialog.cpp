@@ -59,6 +59,7 @@ void ConsecutiveDayBonusDialog::reinitByBonuseDayIndex(int today) {
 void ConsecutiveDayBonusDialog::markCollected(int index) {
     auto* button = require<Image>("Button_" + std::to_string(index));
     button->setImage("Common-DailyBonus-info-block-gold.png");
+    ui::setVisible(button, "todayMark", false);
     ui::setVisible(button, "collectedMark", true);
 }
 
