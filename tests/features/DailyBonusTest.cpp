@@ -20,7 +20,9 @@ protected:
     }
 
     void show() {
-        Bonus::showConsecutiveDayBonus(popups(), [this](auto amount, auto kind, bool) { paid.push_back({amount, kind}); });
+        Bonus::showConsecutiveDayBonus(popups(), [this](auto amount, auto kind, bool) {
+            paid.push_back({amount, kind});
+        });
     }
     void reportInstalled(int count) {
         phone().reply("numberOfGameInstalledStatus", engine::ValueMap{{"numberOfGamesInstalled", count}});

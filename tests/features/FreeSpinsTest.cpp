@@ -15,7 +15,8 @@ protected:
         startWithRows<FreeSpinsHandler>("FreeSpins", rows);
     }
     void offer() {
-        FreeSpinsHandler::showFreeSpinsPopup(popups(), [this](bool accepted) { answers.push_back(accepted); }, false);
+        FreeSpinsHandler::showFreeSpinsPopup(
+            popups(), [this](bool accepted) { answers.push_back(accepted); }, false);
         wait(1);
     }
     void offerAndRefuse() {

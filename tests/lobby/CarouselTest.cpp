@@ -18,7 +18,8 @@ protected:
         return strip;
     }
     static bool isCovered(const ScrollView& strip) {
-        const auto [first, last] = std::ranges::minmax(strip.inner().children(), {}, [](auto& item) { return item->x(); });
+        const auto [first, last] =
+            std::ranges::minmax(strip.inner().children(), {}, [](auto& item) { return item->x(); });
         const double left = -strip.offset().x;
         return first->x() <= left && last->x() + kSpacing >= left + strip.width() &&
                last->x() - first->x() == 5 * kSpacing;

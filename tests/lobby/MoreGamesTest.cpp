@@ -51,7 +51,8 @@ TEST_F(MoreGamesTest, TrustsNeitherFileNamesNorIndexes) {
     startWith(R"([{"kGameUrlScheme": "a", "kMoreGame": true, "kGameIconFile": "../x.png", "kGameBannerFile": "a\\b"}])",
               R"({"a": {}})");
     for (const int index : {-1, 0, 1})
-        EXPECT_EQ(MoreGamesHandler::getImagePathForIndex(index) + MoreGamesHandler::getBannerImagePathForIndex(index), "");
+        EXPECT_EQ(MoreGamesHandler::getImagePathForIndex(index) + MoreGamesHandler::getBannerImagePathForIndex(index),
+                  "");
     EXPECT_EQ(MoreGamesBanner::create({640, 100}), nullptr);
     MoreGamesHandler::performInstallAction(1);
     MoreGamesHandler::performPlayAction(-1);

@@ -32,6 +32,10 @@ std::string picturePath(const Value& fileName) {
     return isSafe ? InstallationDetectionHandler::getOutputResourcePath() + name : std::string();
 }
 
+ValueList configuredGames() {
+    return MoreGamesHandler::isMoreGamesFeatureEnabled() ? InstallationDetectionHandler::getGamesData() : ValueList();
+}
+
 void postAction(const std::string& event, const Value& game, int index) {
     const AnalyticsParameters fields{{game["kGameName"].asString(), std::to_string(index)}};
     AnalyticsHandler::postCustomEvent(event, fields, true);
@@ -49,16 +53,22 @@ ValueList MoreGamesHandler::getMoreGamesData() {
     return getInstance()->m_isReady ? getInstance()->m_games : ValueList();
 }
 
+// Every start downloads the configuration. A needless refresh would empty the list just as the lobby reads it.
+void MoreGamesHandler::onConfigurationUpdated() {
+    m_needsRefresh = configuredGames() != m_configuredGames;
+}
+
 void MoreGamesHandler::checkAndRefreshData() {
     if (std::exchange(getInstance()->m_needsRefresh, false))
         getInstance()->setupMoreGamesData();
 }
 
 void MoreGamesHandler::setupMoreGamesData() {
+    m_configuredGames = configuredGames();
     m_isReady = !isMoreGamesFeatureEnabled();
     if (m_isReady)
         return;
-    m_games = InstallationDetectionHandler::getGamesData();
+    m_games = m_configuredGames;
     InstallationDetectionHandler::getAllGamesInstallStatus(
         whileAlive(this, [this](const auto& status) { gamesInstallStatusCallback(status); }));
 }

@@ -33,10 +33,12 @@ private:
     static const engine::Value& game(int index);
 
     void setupMoreGamesData();
-    void onConfigurationUpdated() { m_needsRefresh = true; }
+    void onConfigurationUpdated();
     void gamesInstallStatusCallback(const InstallationDetectionHandler::FlagsByPackage& status);
 
     engine::ValueList m_games;
+    // What they were chosen from.
+    engine::ValueList m_configuredGames;
     bool m_isReady = false;
     bool m_needsRefresh = false;
     engine::Subscriptions m_subscriptions;
