@@ -19,6 +19,20 @@ int squareAt(double squares) {
     return std::clamp(static_cast<int>(squares), 0, DrawList::kGridSide - 1);
 }
 
+// Whether a polygon of that material, filling that many squares, can be drawn with the batch.
+bool canJoin(const DrawList::Batch& batch, const Material& material, double area) {
+    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 2.0;
+    const bool isSmall = batch.area + area <= kLargestMixedArea;
+    // A texture has one filter at a time, so its material must match whole.
+    if (const auto same = std::ranges::find(batch.materials, material.texture, &Material::texture);
+        same != batch.materials.end())
+        return *same == material && (isSmall || batch.materials.size() == 1);
+
+    const Material& first = batch.materials.front();
+    return isSmall && batch.materials.size() < DrawList::kMostTextures && first.maskDepth == material.maskDepth &&
+           first.stencilUse == StencilUse::Test && material.stencilUse == StencilUse::Test;
+}
+
 } // namespace
 
 void DrawList::begin(Size area) {
@@ -106,14 +120,22 @@ void DrawList::cut(const HalfPlane& edge) {
 }
 
 void DrawList::addPolygon(const Material& material, std::span<const Corner> polygon, const Box& box, Color color) {
+    Batch& batch = batchFor(material, box);
+    const auto slot = std::ranges::find(batch.materials, material) - batch.materials.begin();
+    if (slot == std::ssize(batch.materials))
+        batch.materials.push_back(material);
+
     const auto vertex = [&](std::size_t index) {
         const auto& [position, texel] = polygon[index];
-        return Vertex{static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(texel.x),
-                      static_cast<float>(texel.y), color};
+        return Vertex{static_cast<float>(position.x),
+                      static_cast<float>(position.y),
+                      static_cast<float>(texel.x),
+                      static_cast<float>(texel.y),
+                      color,
+                      static_cast<float>(slot)};
     };
-    std::vector<Vertex>& triangles = batchFor(material, box).triangles;
     for (std::size_t i = 2; i < polygon.size(); ++i)
-        triangles.insert(triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
+        batch.triangles.insert(batch.triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {
@@ -126,12 +148,19 @@ DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {
         return std::span(batch.coverage.begin() + firstRow, batch.coverage.begin() + lastRow + 1);
     };
 
-    // The earliest batch within reach leaves the most room for what comes later.
+    const double area = (box.high.x - box.low.x) * m_squaresPerPoint.x * (box.high.y - box.low.y) * m_squaresPerPoint.y;
+
+    // The earliest batch within reach leaves the most room for what comes later; but one that has the texture already
+    // goes before one that would spend a slot on it.
     Batch* chosen = nullptr;
+    bool chosenHasTexture = false;
     for (std::size_t i = m_batchCount; i-- > 0;) {
         Batch& batch = m_batches[i];
-        if (batch.material == material)
+        const bool hasTexture = std::ranges::count(batch.materials, material) > 0;
+        if ((hasTexture || !chosenHasTexture) && canJoin(batch, material, area)) {
             chosen = &batch;
+            chosenHasTexture = hasTexture;
+        }
         if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; }))
             break;
     }
@@ -139,10 +168,12 @@ DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {
         if (m_batchCount == m_batches.size())
             m_batches.emplace_back();
         chosen = &m_batches[m_batchCount++];
-        chosen->material = material;
+        chosen->materials.clear();
         chosen->triangles.clear();
         chosen->coverage = {};
+        chosen->area = 0;
     }
+    chosen->area += area;
     for (std::uint64_t& row : rowsOf(*chosen))
         row |= columns;
     return *chosen;

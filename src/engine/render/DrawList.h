@@ -11,8 +11,8 @@ namespace engine {
 // What a triangle does with the stencil buffer, which counts the masks that cover each pixel.
 enum class StencilUse { Test, Raise, Lower };
 
-// Everything that the triangles of one draw call share. The blend is not among it: with premultiplied alpha, adding
-// light is drawing with an alpha of 0.
+// How a polygon is drawn. The blend is not among it: with premultiplied alpha, adding light is drawing with an alpha
+// of 0.
 struct Material {
     unsigned texture = 0;
     bool usesMipmaps = false;
@@ -31,22 +31,30 @@ struct Corner {
 };
 
 // Turns a picture's polygons, given back to front, into few draw calls. It clips them itself, so that a clip costs no
-// call, and it lets each join an earlier batch of its material when nothing drawn since then lies under it.
+// call, and it lets each join an earlier batch when nothing drawn since then lies under it. A batch of small things may
+// mix a few textures; large ones keep to one, since choosing costs time in every pixel.
 class DrawList {
 public:
     struct Vertex {
         float x, y, u, v;
         Color color;
+        // Which of its batch's materials it has.
+        float slot;
     };
+
+    static constexpr std::size_t kMostTextures = 4;
 
     // The squares of a coarse grid over the picture, a bit each.
     static constexpr int kGridSide = 64;
     using Coverage = std::array<std::uint64_t, kGridSide>;
 
     struct Batch {
-        Material material;
+        // They differ only in their textures.
+        std::vector<Material> materials;
         std::vector<Vertex> triangles;
         Coverage coverage{};
+        // How many squares its polygons fill, overlaps counted again.
+        double area = 0;
     };
 
     // Empties the list, keeping its memory, for a picture from (0, 0) to `area`.

@@ -10,19 +10,22 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-enum Attribute : GLuint { kPosition, kTexel, kColor };
+enum Attribute : GLuint { kPosition, kTexel, kColor, kSlot };
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
     attribute vec2 texel;
     attribute vec4 color;
+    attribute float slot;
     uniform vec4 projection;
+    varying float vSlot;
     varying vec2 vTexel;
     varying lowp vec4 vColor;
     void main() {
         gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
         vTexel = texel;
         vColor = color;
+        vSlot = slot;
     })";
 
 // Half precision cannot address the pixels of a large sheet.
@@ -32,19 +35,28 @@ constexpr const char* kFragmentPreamble = R"(
     #else
     precision mediump float;
     #endif
-    uniform sampler2D picture;
+    uniform sampler2D pictures[4];
     varying vec2 vTexel;
     varying lowp vec4 vColor;
     // The bias keeps art that is only a little reduced at its full sharpness.
-    vec4 shade() { return texture2D(picture, vTexel, -0.7) * vColor; }
+    vec4 shade(sampler2D picture) { return texture2D(picture, vTexel, -0.7) * vColor; }
 )";
 
-constexpr const char* kColorShader = "void main() { gl_FragColor = shade(); }";
+constexpr const char* kColorShader = "void main() { gl_FragColor = shade(pictures[0]); }";
+
+constexpr const char* kMixedShader = R"(
+    varying float vSlot;
+    void main() {
+        if (vSlot < 0.5) gl_FragColor = shade(pictures[0]);
+        else if (vSlot < 1.5) gl_FragColor = shade(pictures[1]);
+        else if (vSlot < 2.5) gl_FragColor = shade(pictures[2]);
+        else gl_FragColor = shade(pictures[3]);
+    })";
 
 constexpr const char* kMaskShader = R"(
     uniform float alphaThreshold;
     void main() {
-        if (shade().a <= alphaThreshold)
+        if (shade(pictures[0]).a <= alphaThreshold)
             discard;
         gl_FragColor = vec4(0.0);
     })";
@@ -64,6 +76,7 @@ GLuint linkProgram(const char* fragmentSource) {
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexel, "texel");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kSlot, "slot");
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
@@ -115,14 +128,19 @@ private:
 Gpu::Program::Program(const char* fragmentSource)
     : name(linkProgram(fragmentSource)),
       projection(glGetUniformLocation(name, "projection")),
-      alphaThreshold(glGetUniformLocation(name, "alphaThreshold")) {}
+      alphaThreshold(glGetUniformLocation(name, "alphaThreshold")) {
+    constexpr std::array<GLint, DrawList::kMostTextures> kUnits{0, 1, 2, 3};
+    glUseProgram(name);
+    glUniform1iv(glGetUniformLocation(name, "pictures"), kUnits.size(), kUnits.data());
+}
 
-Gpu::Gpu() : m_colorProgram(kColorShader), m_maskProgram(kMaskShader) {
+Gpu::Gpu() : m_colorProgram(kColorShader), m_mixedProgram(kMixedShader), m_maskProgram(kMaskShader) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(kTexel, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(kSlot, 1, GL_FLOAT, offsetof(Vertex, slot));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -130,6 +148,7 @@ Gpu::Gpu() : m_colorProgram(kColorShader), m_maskProgram(kMaskShader) {
 Gpu::~Gpu() {
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteProgram(m_colorProgram.name);
+    glDeleteProgram(m_mixedProgram.name);
     glDeleteProgram(m_maskProgram.name);
 }
 
@@ -162,7 +181,7 @@ void Gpu::draw(const DrawList& list, Size area, const Rect& viewport, FirstRow f
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const float up = firstRow == FirstRow::Bottom ? 1 : -1;
-    for (const Program* program : {&m_colorProgram, &m_maskProgram}) {
+    for (const Program* program : {&m_colorProgram, &m_mixedProgram, &m_maskProgram}) {
         glUseProgram(program->name);
         glUniform4f(program->projection, static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height),
                     -1, -up);
@@ -172,7 +191,7 @@ void Gpu::draw(const DrawList& list, Size area, const Rect& viewport, FirstRow f
     GLint first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         const auto count = static_cast<GLsizei>(batch.triangles.size());
-        apply(batch.material);
+        apply(batch.materials);
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }
@@ -193,11 +212,17 @@ void Gpu::uploadVertices(const DrawList& list) const {
     }
 }
 
-void Gpu::apply(const Material& material) const {
-    glBindTexture(GL_TEXTURE_2D, material.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, material.usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+void Gpu::apply(std::span<const Material> materials) const {
+    // Downwards, which leaves the first unit active for everything else that binds a texture.
+    for (std::size_t slot = materials.size(); slot-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+        glBindTexture(GL_TEXTURE_2D, materials[slot].texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        materials[slot].usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
+    const Material& material = materials.front();
     const bool isMask = material.stencilUse != StencilUse::Test;
-    glUseProgram(isMask ? m_maskProgram.name : m_colorProgram.name);
+    glUseProgram(isMask ? m_maskProgram.name : materials.size() > 1 ? m_mixedProgram.name : m_colorProgram.name);
     if (isMask)
         glUniform1f(m_maskProgram.alphaThreshold, material.alphaThreshold);
 

@@ -32,9 +32,10 @@ private:
 
     void draw(const DrawList& list, Size area, const Rect& viewport, FirstRow firstRow, Color background);
     void uploadVertices(const DrawList& list) const;
-    void apply(const Material& material) const;
+    void apply(std::span<const Material> materials) const;
 
     Program m_colorProgram;
+    Program m_mixedProgram;
     Program m_maskProgram;
     unsigned m_vertexBuffer = 0;
 };
