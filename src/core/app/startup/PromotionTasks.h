@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/app/startup/StartupTasks.h"
+#include "features/gamble/BRGameHandler.h"
+#include "monetisation/doublewin/Module2xWinHandler.h"
+
+namespace zx {
+
+struct InitializeBRGame final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { BRGameHandler::initialize(); }
+};
+
+struct InitializeModule2xWin final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { Module2xWinHandler::initialize(); }
+};
+
+} // namespace zx
