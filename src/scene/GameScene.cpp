@@ -40,6 +40,7 @@ GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSp
     keep(listen(kSpinButtonPressed, kDefaultPriority, [this] { spinButtonTouched(); }));
     keep(listen(kGridTouched, kDefaultPriority, [this] { spinButtonTouched(); }));
     keep(listen(kSpinEnded, kDefaultPriority, [this] { spinEnded(); }));
+    keep(listen(kDoubleWinButtonPressed, kDefaultPriority, [this] { x2WinButtonTouched(); }));
     keep(listenToBackKey(kDefaultPriority, [this] { onBackKey(); }));
 
     m_level.leaderboard.initialiseNotificationBadge(&m_hud);

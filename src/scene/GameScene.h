@@ -86,6 +86,12 @@ private:
     void checkForAchievements();
     void changeScene();
 
+    // The double win, tap tiles, placements and the banner (GameScenePromotions.cpp)
+    void add2xButtonSequenceToCommandQueue();
+    void x2WinButtonTouched();
+    void show2xWin(const std::function<void()>& onPaid);
+    void x2WinButtonCoinsCallback(std::int64_t amount);
+
     // What the last change of mode did.
     const UpdatedTransitions& getTransitions() const;
 
@@ -102,6 +108,7 @@ private:
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;
     BonusWheelManager m_bonusWheel{m_hud};
+    std::weak_ptr<Module2xTriggerCommand> m_doubleWinStep;
     SpecialOfferBadgeManager m_offerBadges{m_hud};
 
     int m_starsBeforeSpin = 0;

@@ -72,6 +72,7 @@ void GameScene::updateGraphicsAfterSpin() {
     addAchievementsCheckSequenceToCommandQueue();
     addLeaderboardNotificationCheckSequenceToCommandQueue();
     addSpecialOfferCheckSequenceToCommandQueue();
+    add2xButtonSequenceToCommandQueue();
     addRespinSequenceToCommandQueue();
     addSceneChangeCommandToCommandQueue();
     m_commandQueue.start();

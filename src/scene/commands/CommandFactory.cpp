@@ -10,6 +10,7 @@
 #include "scene/commands/JackpotWinCommand.h"
 #include "scene/commands/LevelUpCommand.h"
 #include "scene/commands/LowCoinsPromotionCommand.h"
+#include "scene/commands/Module2xTriggerCommand.h"
 #include "scene/commands/PickCommands.h"
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
@@ -19,7 +20,7 @@ namespace zx {
 namespace {
 
 template <class Step, class... Args>
-CommandPtr make(std::string name, Args&&... args) {
+std::shared_ptr<Step> make(std::string name, Args&&... args) {
     auto command = std::make_shared<Step>(std::forward<Args>(args)...);
     command->setName(std::move(name));
     return command;
@@ -97,6 +98,11 @@ CommandPtr CommandFactory::createRiggedSpecialOfferCommand() const {
 
 CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {
     return make<LowCoinsPromotionCommand>("LowCoinsPromotionCommand", m_level);
+}
+
+std::shared_ptr<Module2xTriggerCommand>
+CommandFactory::create2xTriggerCommand(Module2xTriggerCommand::ShowOffer show2xWin, double waitSeconds) {
+    return make<Module2xTriggerCommand>("module2xWinCommand", std::move(show2xWin), waitSeconds);
 }
 
 CommandPtr CommandFactory::createPickAGameModeCommand() const {

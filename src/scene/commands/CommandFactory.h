@@ -8,6 +8,7 @@ namespace zx {
 class AchievementsManager;
 class GridLayer;
 class HudLayer;
+class Module2xTriggerCommand;
 class SpecialOfferBadgeManager;
 class WinAnimationBuilder;
 struct LevelServices;
@@ -55,6 +56,10 @@ public:
 
     // The shop
     CommandPtr createLowCoinsPromotionCommand() const;
+
+    // Promotions
+    static std::shared_ptr<Module2xTriggerCommand>
+    create2xTriggerCommand(std::function<void(std::function<void()> onPaid)> show2xWin, double waitSeconds);
 
 private:
     LevelServices& m_level;

@@ -6,6 +6,7 @@
 #include "core/app/startup/OfferTasks.h"
 #include "core/app/startup/RankingTasks.h"
 #include "core/app/startup/RetentionTasks.h"
+#include "core/app/startup/PromotionTasks.h"
 #include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
 
@@ -34,6 +35,8 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeFreeSpins>(game, 3);
     chain.add<InitializeLeaderboard>(game, 3);
     chain.add<InitializeSpecialOffer>(game, 3);
+    chain.add<InitializeBRGame>(game, 3);
+    chain.add<InitializeModule2xWin>(game, 3);
 }
 
 } // namespace zx
