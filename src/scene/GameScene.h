@@ -6,6 +6,7 @@
 #include "features/wheel/BonusWheelManager.h"
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 #include "scene/commands/CommandFactory.h"
+#include "scene/taptile/TapTileManager.h"
 #include "scene/wins/WinAnimationBuilder.h"
 
 namespace zx {
@@ -87,6 +88,7 @@ private:
     void changeScene();
 
     // The double win, tap tiles, placements and the banner (GameScenePromotions.cpp)
+    void addTapTileCommandToCommandQueue();
     void add2xButtonSequenceToCommandQueue();
     void x2WinButtonTouched();
     void show2xWin(const std::function<void()>& onPaid);
@@ -107,6 +109,7 @@ private:
 
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;
+    TapTileManager m_tapTiles{m_level, m_gridLayer, m_hud};
     BonusWheelManager m_bonusWheel{m_hud};
     std::weak_ptr<Module2xTriggerCommand> m_doubleWinStep;
     SpecialOfferBadgeManager m_offerBadges{m_hud};

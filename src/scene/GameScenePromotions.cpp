@@ -20,6 +20,11 @@ constexpr double kDoubleWinWaitAfterTapTiles = 0.4;
 
 } // namespace
 
+void GameScene::addTapTileCommandToCommandQueue() {
+    if (!m_level.spinner.getTapTilePositionsContainer().empty())
+        addStep(m_commands.createTapTileCommand(m_tapTiles));
+}
+
 void GameScene::add2xButtonSequenceToCommandQueue() {
     if (m_level.outcome.getCurrentSpinWinCredits() <= 0)
         return;

@@ -72,6 +72,7 @@ void GameScene::updateGraphicsAfterSpin() {
     addAchievementsCheckSequenceToCommandQueue();
     addLeaderboardNotificationCheckSequenceToCommandQueue();
     addSpecialOfferCheckSequenceToCommandQueue();
+    addTapTileCommandToCommandQueue();
     add2xButtonSequenceToCommandQueue();
     addRespinSequenceToCommandQueue();
     addSceneChangeCommandToCommandQueue();

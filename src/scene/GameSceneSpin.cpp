@@ -82,6 +82,7 @@ void GameScene::clearLastSpin() {
     m_jackpot->hideJackpotUI();
     m_hud.hide2xWinButton();
     m_hud.hideHigherBetPopup();
+    m_tapTiles.reset();
     m_gridLayer.clearAnimationsAndStopSounds();
     // The cycle through the last spin's wins runs on the scene.
     stopAllActions();

@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "scene/LevelServices.h"
 #include "scene/sound/SoundEngine.h"
+#include "scene/taptile/TapTileManager.h"
 #include "slotengine/level/assets/LevelAssetsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
@@ -11,6 +12,7 @@ namespace zx {
 
 void PreloadGameAssets::process() {
     CommonModule::preLoadFonts();
+    engine::create<engine::Skeleton>(TapTileManager::tapTileAnimationName);
 }
 
 void PreloadLevelAssets::process() {

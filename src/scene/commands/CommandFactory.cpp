@@ -15,6 +15,7 @@
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
 #include "scene/commands/SpecialOfferCommands.h"
+#include "scene/taptile/TapTileCommands.h"
 
 namespace zx {
 namespace {
@@ -98,6 +99,10 @@ CommandPtr CommandFactory::createRiggedSpecialOfferCommand() const {
 
 CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {
     return make<LowCoinsPromotionCommand>("LowCoinsPromotionCommand", m_level);
+}
+
+CommandPtr CommandFactory::createTapTileCommand(TapTileManager& tiles) const {
+    return make<TapTileCommand>("tapTileCommand", tiles, m_level.respin);
 }
 
 std::shared_ptr<Module2xTriggerCommand>

@@ -10,6 +10,7 @@ class GridLayer;
 class HudLayer;
 class Module2xTriggerCommand;
 class SpecialOfferBadgeManager;
+class TapTileManager;
 class WinAnimationBuilder;
 struct LevelServices;
 
@@ -58,6 +59,7 @@ public:
     CommandPtr createLowCoinsPromotionCommand() const;
 
     // Promotions
+    CommandPtr createTapTileCommand(TapTileManager& tiles) const;
     static std::shared_ptr<Module2xTriggerCommand>
     create2xTriggerCommand(std::function<void(std::function<void()> onPaid)> show2xWin, double waitSeconds);
 

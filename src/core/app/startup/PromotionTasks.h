@@ -2,6 +2,7 @@
 
 #include "core/app/startup/StartupTasks.h"
 #include "features/gamble/BRGameHandler.h"
+#include "features/taptile/TapATileHandler.h"
 #include "monetisation/doublewin/Module2xWinHandler.h"
 
 namespace zx {
@@ -14,6 +15,11 @@ struct InitializeBRGame final : StartupTask {
 struct InitializeModule2xWin final : StartupTask {
     using StartupTask::StartupTask;
     void process() override { Module2xWinHandler::initialize(); }
+};
+
+struct InitializeTapATile final : StartupTask {
+    using StartupTask::StartupTask;
+    void process() override { TapATileHandler::initilize(); }
 };
 
 } // namespace zx

@@ -37,6 +37,7 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeSpecialOffer>(game, 3);
     chain.add<InitializeBRGame>(game, 3);
     chain.add<InitializeModule2xWin>(game, 3);
+    chain.add<InitializeTapATile>(game, 3);
 }
 
 } // namespace zx
