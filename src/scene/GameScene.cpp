@@ -74,6 +74,8 @@ bool GameScene::isInDefaultGameMode() const {
 
 void GameScene::onEnter() {
     handleExternalTrigger();
+    startBanner();
+    showOnLoadLevelPlacement();
 }
 
 // A pending trigger starts as if a spin had earned it. With none, every step passes and the controls come back.

@@ -5,6 +5,7 @@
 #include "features/achievements/AchievementsManager.h"
 #include "features/wheel/BonusWheelManager.h"
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
+#include "monetisation/banner/BannerAdManager.h"
 #include "scene/commands/CommandFactory.h"
 #include "scene/taptile/TapTileManager.h"
 #include "scene/wins/WinAnimationBuilder.h"
@@ -88,6 +89,8 @@ private:
     void changeScene();
 
     // The double win, tap tiles, placements and the banner (GameScenePromotions.cpp)
+    void showOnLoadLevelPlacement();
+    void startBanner();
     void addTapTileCommandToCommandQueue();
     void add2xButtonSequenceToCommandQueue();
     void x2WinButtonTouched();
@@ -111,6 +114,7 @@ private:
     WinAnimationBuilder m_winAnimations;
     TapTileManager m_tapTiles{m_level, m_gridLayer, m_hud};
     BonusWheelManager m_bonusWheel{m_hud};
+    BannerAdManager m_banner{m_hud, m_gridLayer, m_bonusWheel};
     std::weak_ptr<Module2xTriggerCommand> m_doubleWinStep;
     SpecialOfferBadgeManager m_offerBadges{m_hud};
 

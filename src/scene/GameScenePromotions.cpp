@@ -1,6 +1,9 @@
 #include "scene/GameScene.h"
 
+#include "core/common/AppEvents.h"
+#include "engine/graph/Stage.h"
 #include "monetisation/doublewin/Module2xWinHandler.h"
+#include "monetisation/placements/PlacementHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/commands/Module2xTriggerCommand.h"
 #include "scene/hud/HudLayer.h"
@@ -19,6 +22,30 @@ constexpr double kDoubleWinWait = 2;
 constexpr double kDoubleWinWaitAfterTapTiles = 0.4;
 
 } // namespace
+
+void GameScene::showOnLoadLevelPlacement() {
+    if (!isInDefaultGameMode())
+        return;
+    // A sequence or a spin that is under way gives the controls back itself.
+    const auto giveControlsBack = [this] {
+        if (isIdle())
+            m_hud.enableButtonsOnSpinEnded(true);
+    };
+    m_hud.enableButtonsOnSpinEnded(false);
+    PlacementHandler::showPlacementAt("onLoadLevel", m_popupLayer, whileAlive(this, giveControlsBack));
+}
+
+void GameScene::startBanner() {
+    const auto showWhenClear = [this] {
+        if (isOnStage() && m_popupLayer->children().empty())
+            m_banner.showBannerAd();
+    };
+    m_banner.init(height() / stage().frameSize().height);
+    showWhenClear();
+    keep(listen(kPopupShown, kDefaultPriority, [this](Node*) { m_banner.hideBannerAd(); }));
+    keep(listen(kPopupHidden, kDefaultPriority, [showWhenClear](Node*) { showWhenClear(); }));
+    keep(listen(kInAppPurchaseDone, kDefaultPriority, [this](const std::string&) { m_banner.hideBannerAd(); }));
+}
 
 void GameScene::addTapTileCommandToCommandQueue() {
     if (!m_level.spinner.getTapTilePositionsContainer().empty())

@@ -99,10 +99,12 @@ void GameScene::addWinSequenceToCommandQueue() {
     if (m_level.outcome.isFiveOfAKindOccurred())
         addStep(CommandFactory::createFiveOfAKindCommand());
     addStep(m_commands.createSpecialOfferWinMultiplierCommand(m_offerBadges));
-    if (const std::int64_t jackpot = m_level.outcome.getCurrentSpinJackpotCredits(); jackpot > 0)
+    if (const std::int64_t jackpot = m_level.outcome.getCurrentSpinJackpotCredits(); jackpot > 0) {
         addStep(CommandFactory::createJackpotWinCommand(m_levelIndex, jackpot));
-    else if (m_level.outcome.isAnyOfBigWinsOccurred())
+    } else if (m_level.outcome.isAnyOfBigWinsOccurred()) {
         addStep(m_commands.createBigWinCommand());
+        addStep(CommandFactory::createPlacementSequenceCommand("OnBigWin", "placementSequenceCommandOnBigWin"));
+    }
 }
 
 void GameScene::addNewTriggerTransitionsCommandToCommandQueue() {
@@ -118,6 +120,7 @@ void GameScene::addLevelUpCommandsToCommandQueue() {
     addStep(m_commands.createLevelUpCommand(m_starsBeforeSpin, countCreditsUp, chooseLevel));
     addStep(m_commands.createUpdatePlayerBetAfterLevelUpCommand(m_hud));
     addDelay("", 1);
+    addStep(CommandFactory::createPlacementSequenceCommand("OnLevelUp", "placementSequenceCommandOnLevelUp"));
 }
 
 // The player's choices shape the next pending transition, which is then processed.

@@ -83,6 +83,7 @@ void GameFactory::createMainMenuScene(bool firstTime) {
     postPlayerTags(m_game.player);
     AnalyticsHandler::postCrashlyticsCustomLog("Creating main menu scene");
     m_game.popups.clearAllTasks();
+    m_onLoadPlacementQueued = false;
     ViewManager::showScene(engine::create<MainMenuScene>(m_game.player, m_game.bundles, m_game.settings, firstTime));
 }
 
@@ -100,8 +101,10 @@ void GameFactory::onMainMenuArrival() {
             m_game.popups.add<FreeSpinLink>();
         return;
     }
-    m_managedBackgroundTask = false;
-    m_game.leaderboard.setManagedBackgroundTask(false);
+    if (std::exchange(m_managedBackgroundTask, false))
+        m_game.leaderboard.setManagedBackgroundTask(false);
+    else
+        queueOnLoadPlacement();
 }
 
 } // namespace zx

@@ -44,6 +44,8 @@ private:
     // Popups and rewards
     void addPopupObservers();
     void addRewardObservers();
+    void queueOnLoadPlacement();
+    void displayShopClosePlacement();
     void checkAndAwardOffersCoins();
     void checkForUpdateAlert();
     void onUpdateAlertLoaded(bool forced);
@@ -70,6 +72,8 @@ private:
     bool m_managedBackgroundTask = false;
     // The next return goes on with the same session.
     bool m_notSessionEnd = false;
+    // Until its chain has ended, or the queue is dropped.
+    bool m_onLoadPlacementQueued = false;
     // The update alert and the forced gift are each offered once in a run.
     bool m_versionAlertHandled = false;
     bool m_freeSpinGiftQueued = false;

@@ -4,12 +4,14 @@
 #include "core/app/links/LeaderboardLinks.h"
 #include "core/app/links/MessageLinks.h"
 #include "core/app/links/RetentionLinks.h"
+#include "core/app/links/PlacementPopupLink.h"
 #include "core/app/links/ShopLinks.h"
 #include "core/app/links/SocialLinks.h"
 #include "core/app/links/SpecialOfferPopupLink.h"
 #include "core/common/ViewManager.h"
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
+#include "monetisation/placements/PlacementHandler.h"
 #include "scene/paytable/PayTable.h"
 
 namespace zx {
@@ -56,8 +58,22 @@ void GameFactory::addPopupObservers() {
     observe(kStartHomeWheelSpin, [this](engine::Node* picture) { m_game.popups.add<WheelSpinPopupLink>(picture); });
     observe(kTriggerFreeSpinPopup, [this](const std::string& json) { m_game.gameScenes.applyExternalTrigger(json); });
 
+    // Placements
+    observe(kDisplayShopClosePlacement, [this] { displayShopClosePlacement(); });
+    observe(kPlacementEnded, [this](const std::string&) { m_onLoadPlacementQueued = false; });
+
     // Updates
     observe(kVersionUpdateEnded, [this] { m_versionAlertHandled = true; });
+}
+
+void GameFactory::queueOnLoadPlacement() {
+    if (!PlacementHandler::isPlacementRunning() && !std::exchange(m_onLoadPlacementQueued, true))
+        m_game.popups.add<PlacementPopupLink>("onLoad");
+}
+
+void GameFactory::displayShopClosePlacement() {
+    if (!PlacementHandler::isPlacementRunning())
+        m_game.popups.add<PlacementPopupLink>("OnShopClose");
 }
 
 void GameFactory::checkForUpdateAlert() {

@@ -6,6 +6,7 @@
 #include "engine/graph/Stage.h"
 #include "features/jackpot/JackpotSystemHandler.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
+#include "monetisation/placements/PlacementHandler.h"
 
 namespace zx {
 namespace {
@@ -72,10 +73,13 @@ void GameFactory::onAppComesForeground() {
 }
 
 void GameFactory::onBackButtonPressed() {
-    exitGame();
+    if (!PlacementHandler::isPlacementRunning())
+        PlacementHandler::showPlacementAt("onExit", ViewManager::getPopupLayer(),
+                                          engine::whileAlive(this, [this] { exitGame(); }));
 }
 
 void GameFactory::exitGame() {
+    m_onLoadPlacementQueued = false;
     dispatchInOrder({kLevelBackgroundNotifications, kLocalNotificationRegister});
     m_game.playerActions.logUserActions();
     JackpotSystemHandler::onEnterBackground();

@@ -20,6 +20,8 @@
 #include "scene/hud/TopBar.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
+#include "core/common/ViewManager.h"
+#include "monetisation/placements/PlacementHandler.h"
 
 namespace zx {
 namespace {
@@ -85,8 +87,10 @@ MainMenuLayer::~MainMenuLayer() {
 }
 
 void MainMenuLayer::onEnter() {
-    if (!m_isFirstEntry)
-        performScroll(m_playerProgress.getLastSelectedLevel());
+    if (m_isFirstEntry)
+        return;
+    performScroll(m_playerProgress.getLastSelectedLevel());
+    PlacementHandler::showPlacementAt("onReturnToMainMenu", ViewManager::getPopupLayer(), {});
 }
 
 void MainMenuLayer::createBg() {
@@ -224,8 +228,9 @@ void MainMenuLayer::onKeyReleased(engine::KeyEvent& key) {
     SoundsHandler::playButtonClickSfx();
     if (m_isLeaving)
         return;
+    // The game does not leave while a placement runs.
+    m_isLeaving = !PlacementHandler::isPlacementRunning();
     engine::dispatch(kBackButtonPressed);
-    m_isLeaving = true;
     key.stop();
 }
 

@@ -12,6 +12,7 @@
 #include "scene/commands/LowCoinsPromotionCommand.h"
 #include "scene/commands/Module2xTriggerCommand.h"
 #include "scene/commands/PickCommands.h"
+#include "scene/commands/PlacementSequenceCommand.h"
 #include "scene/commands/PlayerTypeChoicePopupCommand.h"
 #include "scene/commands/PresentationCommands.h"
 #include "scene/commands/SpecialOfferCommands.h"
@@ -99,6 +100,10 @@ CommandPtr CommandFactory::createRiggedSpecialOfferCommand() const {
 
 CommandPtr CommandFactory::createLowCoinsPromotionCommand() const {
     return make<LowCoinsPromotionCommand>("LowCoinsPromotionCommand", m_level);
+}
+
+CommandPtr CommandFactory::createPlacementSequenceCommand(std::string placement, std::string name) {
+    return make<PlacementSequenceCommand>(std::move(name), std::move(placement));
 }
 
 CommandPtr CommandFactory::createTapTileCommand(TapTileManager& tiles) const {

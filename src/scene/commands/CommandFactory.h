@@ -59,6 +59,7 @@ public:
     CommandPtr createLowCoinsPromotionCommand() const;
 
     // Promotions
+    static CommandPtr createPlacementSequenceCommand(std::string placement, std::string name);
     CommandPtr createTapTileCommand(TapTileManager& tiles) const;
     static std::shared_ptr<Module2xTriggerCommand>
     create2xTriggerCommand(std::function<void(std::function<void()> onPaid)> show2xWin, double waitSeconds);

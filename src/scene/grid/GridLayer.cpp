@@ -20,6 +20,10 @@ namespace {
 constexpr std::string_view kStopTimer = "stopSpin";
 constexpr double kTensionDelay = 3;
 
+// Every machine's cabinet keeps within these, in its layout's space.
+constexpr Vec2 kCabinetTop{1024, 1025};
+constexpr double kCabinetHeight = 800;
+
 // Clipped above and below as the reels are, with room at the sides for what swells beyond its cell.
 Node* addTileLayer(const SlotGridStructure& structure) {
     Rect window = structure.getBounds();
@@ -188,6 +192,17 @@ Vec2 GridLayer::getCustomAnimationPosition(TilePosition position) const {
 
 bool GridLayer::isLocationInGridBoundingBox(Vec2 worldLocation) const {
     return getStructure().getBounds().contains(getStructure().getLayout().toLocal(worldLocation));
+}
+
+void GridLayer::adjustForBannerView(Vec2 offset) {
+    const double scale = 1 - std::clamp(offset.y / kCabinetHeight, 0.0, 0.5);
+    const double change = scale / std::exchange(m_machineScale, scale);
+    for (Node* part : getStructure().getLayout().parent()->children()) {
+        if (part->name() == "background" || part->name() == "scenery")
+            continue;
+        part->setPosition(kCabinetTop + (part->position() - kCabinetTop) * change);
+        part->setScale(part->scale() * change);
+    }
 }
 
 } // namespace zx

@@ -45,6 +45,10 @@ public:
     engine::Node& getTapTileAnimationLayerMutator() const { return *m_tapTileLayer; }
     bool isLocationInGridBoundingBox(engine::Vec2 worldLocation) const;
 
+    // Lifts the foot of the machine out of a banner's way. It shrinks towards its top, which the top bar holds.
+    void adjustForBannerView(engine::Vec2 offset);
+    void discardBannerViewAdjustment() { adjustForBannerView({}); }
+
     // Displays (GridLayerDisplays.cpp)
     // Grows the expanding tiles of the spin over their reels.
     engine::ActionRef getExpansionAction();
@@ -100,6 +104,7 @@ private:
     GridStatus m_status = GridStatus::Idle;
     bool m_isFastStopping = false;
     int m_stoppedReels = 0;
+    double m_machineScale = 1;
     engine::ActionRef m_stopSequence;
     std::vector<engine::Ref<SpinItem>> m_backgroundItems;
     std::vector<engine::SoundId> m_customSounds;

@@ -25,6 +25,7 @@ void addLoadingProcessesInChain(LoadingChain& chain, GameServices& game) {
     chain.add<InitializeXPlatformShare>(game, 3);
     chain.add<InitializeFacebook>(game, 3);
     chain.add<InitializeRate>(game, 3);
+    chain.add<InitializePlacement>(game, 3);
     chain.add<InitializeConsecutiveXDayBonus>(game, 3);
     chain.add<InitializeZuruRavoGame>(game, 3);
     chain.add<InitializeAnalytics>(game, 3);

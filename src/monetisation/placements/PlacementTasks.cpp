@@ -1,0 +1,209 @@
+#include "monetisation/placements/PlacementTasks.h"
+
+#include "core/common/AppEvents.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/social/FacebookHandler.h"
+#include "engine/graph/Node.h"
+#include "features/dailybonus/ConsecutiveXDayBonusHandler.h"
+#include "features/freespins/FreeSpinsHandler.h"
+#include "features/rate/RateModule.h"
+#include "features/rate/RateUtils.h"
+#include "lobby/catalogue/LevelConfigHandler.h"
+#include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "monetisation/ads/AdsHandler.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
+
+namespace zx {
+
+using namespace engine;
+
+namespace {
+
+using Done = PlacementCommonHandler::Done;
+
+void pass(const Done& done) {
+    done(false, false);
+}
+
+std::function<void()> shownOnClose(const Done& done) {
+    return [done] { done(false, true); };
+}
+
+class PlacementAdsHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string& location, const std::string& type, const Done& done, Node*) override {
+        const auto show = type == "VideoAd" ? AdsHandler::showVideoAd : AdsHandler::showInterstitialAd;
+        if (!AdsHandler::isPlacementAdsValidForDayLimit() || !show(shownOnClose(done)))
+            return pass(done);
+        if (location != kExitLocation)
+            AdsHandler::recordPlacementAdsForDayLimit();
+    }
+};
+
+class PlacementFBLoginHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        if (!FacebookHandler::isLoginStatusCheckDone() || FacebookHandler::isLoggedIn())
+            return pass(done);
+        FacebookHandler::showFacebookLoginUI(parent, true, shownOnClose(done));
+    }
+};
+
+// Shows the shop's promotion that is named after the kind.
+class PlacementIAPPromoHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string& type, const Done& done, Node* parent) override {
+        if (!PurchaseShopHandler::canShowPlacementPromotion(type))
+            return pass(done);
+        const auto onClosed = [done](Currency currency, std::int64_t amount) {
+            if (amount > 0)
+                dispatch(currency == Currency::Coins ? kRewardCredits : kRewardGems, amount);
+            done(false, true);
+        };
+        PurchaseShopHandler::showPlacementPromotion(parent, onClosed, type);
+    }
+};
+
+class PlacementRateHandler final : public PlacementCommonHandler {
+public:
+    explicit PlacementRateHandler(PlacementDelegate game) : m_game(std::move(game)) {}
+
+private:
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        if (RateUtils::getIsRatePopupScheduled())
+            return pass(done);
+        RateModule::showRatePopup(parent, [done, game = m_game](RatePopupCloseType, std::int64_t amount) {
+            if (amount > 0)
+                game->addCredits(amount, true, true);
+            done(false, true);
+        });
+    }
+
+    PlacementDelegate m_game;
+};
+
+class PlacementLevelUnlockUIHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        if (!LevelConfigHandler::shouldShowLevelUnlockUI())
+            return pass(done);
+        LevelConfigHandler::showLevelUnlockUI(parent, shownOnClose(done));
+    }
+};
+
+// The kind's name is the offer's type.
+class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string& name, const Done& done, Node* parent) override {
+        const SpecialOfferType type = getSpecialOfferTypeFromString(name);
+        m_result.addSpecialOfferResultCallback([this, type, done](const sOfferResponseData& response) {
+            if (response.type() == type && response.code != OfferResponseCode::Finished)
+                report(done, true);
+        });
+        // An offer that is refused has said so by now; one that does not exist never will.
+        if (!SpecialOfferHandler::showOfferDialog(parent, type, true) && !m_hasReported)
+            report(done, false);
+    }
+
+    void report(Done done, bool shown) {
+        m_hasReported = true;
+        m_result.removeSpecialOfferResultCallback();
+        done(false, shown);
+    }
+
+    SpecialOfferResultListener m_result;
+    bool m_hasReported = false;
+};
+
+class PlacementFreeSpinsHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        if (!FreeSpinsHandler::shouldShowFreeSpinsPopup())
+            return pass(done);
+        // An accepted gift opens its level.
+        const auto onAnswer = [done](bool accepted) { done(accepted, true); };
+        FreeSpinsHandler::showFreeSpinsPopup(parent, onAnswer, false);
+    }
+};
+
+class PlacementDailyBonusHandler final : public PlacementCommonHandler {
+public:
+    explicit PlacementDailyBonusHandler(PlacementDelegate game) : m_game(std::move(game)) {}
+
+private:
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        const auto onCollected = [done, game = m_game](std::int64_t amount, ConsecutiveDayReward kind, bool) {
+            if (amount <= 0)
+                return pass(done);
+            if (kind == ConsecutiveDayReward::Coins)
+                game->addCredits(amount, true, true);
+            else
+                dispatch(kRewardGems, amount);
+            done(false, true);
+        };
+        ConsecutiveXDayBonusHandler::showConsecutiveDayBonus(parent, onCollected);
+    }
+
+    PlacementDelegate m_game;
+};
+
+class PlacementLevelCongratHandler final : public PlacementCommonHandler {
+    void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        const std::vector<int> levels = LevelConfigHandler::getUnlockedLevels();
+        if (levels.empty())
+            return pass(done);
+        congratulate(levels, parent, done);
+    }
+
+    static void congratulate(std::vector<int> levels, const WeakRef<Node>& parent, const Done& done) {
+        if (levels.empty()) {
+            LevelConfigHandler::clearUnlockedLevels();
+            return done(false, true);
+        }
+        const int level = levels.front();
+        levels.erase(levels.begin());
+        const auto next = [levels, parent, done] { congratulate(levels, parent, done); };
+        LevelConfigHandler::showLevelUnlockCongratulationUI(parent, next, level);
+    }
+};
+
+template <class Task>
+PlacementCommonHandler* make(const PlacementDelegate& game) {
+    if constexpr (std::is_constructible_v<Task, PlacementDelegate>)
+        return create<Task>(game);
+    else
+        return create<Task>();
+}
+
+bool isNotPaying(const IPlacementEngineDelegate& game) {
+    return !game.isPayingUser();
+}
+
+bool isGiftForVideo(const IPlacementEngineDelegate&) {
+    return AdsHandler::isVideoAdFill() &&
+           SpecialOfferHandler::isSpecialOfferActivationMethodVideoAd(SpecialOfferType::MysteryGift);
+}
+
+constexpr PlacementKind kKinds[] = {
+    {"Ad", "PLACEMENT_ADS", make<PlacementAdsHandler>, isNotPaying},
+    {"VideoAd", "PLACEMENT_VIDEOAD", make<PlacementAdsHandler>, isNotPaying},
+    {"FBLogin", "PLACEMENT_FBLogin", make<PlacementFBLoginHandler>},
+    {"IAPPromo1", "PLACEMENT_IAP_PROMO_1", make<PlacementIAPPromoHandler>},
+    {"IAPPromo2", "PLACEMENT_IAP_PROMO_2", make<PlacementIAPPromoHandler>},
+    {"Rate", "PLACEMENT_RATE", make<PlacementRateHandler>},
+    {"LevelUnlockUI", "PLACEMENT_LEVELUNLOCKUI", make<PlacementLevelUnlockUIHandler>},
+    {"XPMultiplier", "PLACEMENT_XP_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"WinMultiplier", "PLACEMENT_WIN_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"FreeSpinsMultiplier", "PLACEMENT_FREESPINS_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"MysteryGift", "PLACEMENT_MYSTERY_GIFT", make<PlacementSpecialOfferHandler>, isGiftForVideo},
+    {"FreeSpins", "PLACEMENT_FREESPINS", make<PlacementFreeSpinsHandler>},
+    {"DailyBonus", "PLACEMENT_DAILY_BONUS", make<PlacementDailyBonusHandler>},
+    {"LevelCongrats", "PLACEMENT_LEVELCONGRATS_UI", make<PlacementLevelCongratHandler>},
+};
+
+} // namespace
+
+const PlacementKind* PlacementKind::find(std::string_view name) {
+    for (const PlacementKind& kind : kKinds) {
+        const bool ignoresCase = kind.name.starts_with("IAPPromo");
+        if (ignoresCase ? CommonModuleUtils::strIcompare(kind.name, name) : kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace zx
