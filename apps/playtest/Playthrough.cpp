@@ -39,6 +39,8 @@ Playthrough::Playthrough(const Options& options, const Value& saved)
     setWallClock([this] { return now(); });
     http().setLockstep(true);
     m_host = std::make_unique<host::Host>(options.host);
+    for (const Value& line : saved["standingLines"].asList())
+        runInEveryLife(line.asString());
 }
 
 Playthrough::~Playthrough() {
@@ -51,6 +53,7 @@ Value Playthrough::save() const {
     constexpr std::uint32_t kSeedStride = 0x9e3779b9;
     return ValueMap{{"errors", m_errors.save()},
                     {"remembered", m_remembered},
+                    {"standingLines", m_standingLines},
                     {"seed", static_cast<double>(m_seed + kSeedStride)},
                     {"clock", now()}};
 }
@@ -66,6 +69,11 @@ void Playthrough::run(const Call& call) {
 
 void Playthrough::run(std::string_view line) {
     run(Call(splitWords(line)));
+}
+
+void Playthrough::runInEveryLife(const std::string& line) {
+    run(line);
+    m_standingLines.emplace_back(line);
 }
 
 void Playthrough::step() {

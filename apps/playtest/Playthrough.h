@@ -39,6 +39,8 @@ public:
     // Runs a script line.
     void run(const Call& call);
     void run(std::string_view line);
+    // The same, and again as each later process starts.
+    void runInEveryLife(const std::string& line);
     // Asks for the rest of the script to run in a new process.
     void end(Ending ending) { m_ending = ending; }
     Ending ending() const { return m_ending; }
@@ -80,6 +82,7 @@ private:
 
     ErrorWatch m_errors;
     engine::ValueMap m_remembered;
+    engine::ValueList m_standingLines;
     std::uint32_t m_seed;
     // The backend's threads read the clock too.
     std::atomic<double> m_clockBase;

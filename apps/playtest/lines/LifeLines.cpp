@@ -30,6 +30,8 @@ const Commands commands{
      }},
     {"restart", [](Playthrough& play, const Arguments&) { play.end(Restart); }},
     {"kill", [](Playthrough& play, const Arguments&) { play.end(Kill); }},
+    {"always LINE", [](Playthrough& play, const Arguments& args) { play.runInEveryLife(args[0]); },
+     Command::Needs::Nothing},
 };
 
 } // namespace

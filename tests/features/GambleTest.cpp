@@ -1,0 +1,60 @@
+#include "features/gamble/BRGameHandler.h"
+#include "features/gamble/BRGameSimulator.h"
+#include "support/ModuleTest.h"
+
+namespace zx {
+namespace {
+
+using namespace engine;
+
+class GambleTest : public testing_support::ModuleTest {
+protected:
+    // After the five that start face up come a heart, a club, and the first of them again: a spade.
+    BRGame* open(bool secondChance) {
+        BRGameHandler::initialize();
+        BRGameHandler::addSearchPath(0);
+        auto* game = scene().add<BRGame>(std::vector<PlayingCard>{{0}, {1}, {2}, {3}, {4}, {51}, {13}}, 1000,
+                                         secondChance, [this](std::int64_t gain) { m_reports.push_back(gain); });
+        wait(1);
+        return game;
+    }
+    static void guess(std::string_view button) {
+        tap(scene().find(button));
+        // Neither counts while the card turns.
+        pressBack();
+        tap(scene().find("BtnTakeWin"));
+        wait(1.3);
+    }
+
+    std::vector<std::int64_t> m_reports;
+};
+
+TEST_F(GambleTest, TheDeckGoesRoundAndTheGainIsReportedOnce) {
+    open(false);
+    for (const char* button : {"BtnRed", "BtnClubs", "BtnSpade"})
+        guess(button);
+    pressBack();
+    pressBack();
+    EXPECT_THAT(m_reports, testing::ElementsAre(31'000));
+}
+
+TEST_F(GambleTest, ASecondChanceGoesOnFromTheWinBeforeTheLoss) {
+    BRGame* game = open(true);
+    guess("BtnHearts");
+    guess("BtnRed");
+    game->continueGame();
+    wait(1);
+    guess("BtnBlack");
+    pressBack();
+    EXPECT_THAT(m_reports, testing::ElementsAre(-1000, 7000));
+}
+
+TEST_F(GambleTest, TheShuffleIsFair) {
+    int red = 0;
+    for (int deal = 0; deal < 4000; ++deal)
+        red += BRGameSimulator::shuffleCards().at(5).getCardColor() == UserActions::Red;
+    EXPECT_NEAR(red, 2000, 120);
+}
+
+} // namespace
+} // namespace zx
