@@ -24,10 +24,10 @@ using namespace engine;
 
 namespace {
 
-constexpr double kAmountPadding = 10;
+constexpr double kAmountPadding = 18;
 constexpr double kAmountFadeSeconds = 0.5;
-// On the chest's front, clear of what it holds.
-constexpr Vec2 kAmountPosition{0, -72};
+// On the plate at the foot of the chest.
+constexpr Vec2 kAmountPosition{0, -76};
 
 } // namespace
 
