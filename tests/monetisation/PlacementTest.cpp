@@ -34,9 +34,7 @@ protected:
         PlacementHandler::initializePlacement(m_game);
         fill();
     }
-    void fill() {
-        phone().reply("setAdsCacheStatus", json(R"({"FyberInterstitial": true, "FyberVideo": true})"));
-    }
+    void fill() { phone().reply("setAdsCacheStatus", json(R"({"FyberInterstitial": true, "FyberVideo": true})")); }
     void show(const std::string& location) {
         PlacementHandler::showPlacementAt(location, popupLayer(), [this, location] { m_ended.push_back(location); });
     }

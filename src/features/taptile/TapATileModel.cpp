@@ -55,7 +55,8 @@ std::optional<TapATileModel> TapATileModel::fromRow(const Value& row) {
 }
 
 RewardShares TapATileModel::getRewardTypeProbabilitiesWithoutSpecialOffer() const {
-    const int coins = rewardProbability.at(RewardType::Coins) + (rewardProbability.at(RewardType::SpecialOffer) + 1) / 2;
+    const int coins =
+        rewardProbability.at(RewardType::Coins) + (rewardProbability.at(RewardType::SpecialOffer) + 1) / 2;
     return {{RewardType::Coins, coins}, {RewardType::Gems, kWhole - coins}};
 }
 

@@ -5,6 +5,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
+#include "core/common/ViewManager.h"
 #include "core/social/FacebookHandler.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/animation/Layout.h"
@@ -17,11 +18,10 @@
 #include "lobby/menu/ScrollingButtons.h"
 #include "lobby/moregames/MoreGameButton.h"
 #include "lobby/moregames/MoreGamesHandler.h"
+#include "monetisation/placements/PlacementHandler.h"
 #include "scene/hud/TopBar.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
-#include "core/common/ViewManager.h"
-#include "monetisation/placements/PlacementHandler.h"
 
 namespace zx {
 namespace {

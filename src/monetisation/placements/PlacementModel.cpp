@@ -8,12 +8,23 @@ namespace zx {
 namespace {
 
 constexpr std::string_view kFlags[] = {
-    "Ad",           "VideoAd",       "ICP",
-    "Rate",         "LevelUnlockUI", "FBLogin",
-    "IAPPromo1",    "IAPPromo2",     "Share",
-    "FreeSpins",    "EmailCollection", "XPMultiplier",
-    "WinMultiplier", "FreeSpinsMultiplier", "MysteryGift",
-    "DailyBonus",   "LevelCongrats",
+    "Ad",
+    "VideoAd",
+    "ICP",
+    "Rate",
+    "LevelUnlockUI",
+    "FBLogin",
+    "IAPPromo1",
+    "IAPPromo2",
+    "Share",
+    "FreeSpins",
+    "EmailCollection",
+    "XPMultiplier",
+    "WinMultiplier",
+    "FreeSpinsMultiplier",
+    "MysteryGift",
+    "DailyBonus",
+    "LevelCongrats",
 };
 
 } // namespace

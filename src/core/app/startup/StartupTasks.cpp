@@ -4,9 +4,9 @@
 #include "core/app/startup/CoreTasks.h"
 #include "core/app/startup/LobbyTasks.h"
 #include "core/app/startup/OfferTasks.h"
+#include "core/app/startup/PromotionTasks.h"
 #include "core/app/startup/RankingTasks.h"
 #include "core/app/startup/RetentionTasks.h"
-#include "core/app/startup/PromotionTasks.h"
 #include "core/app/startup/StoreTasks.h"
 #include "core/loading/LoadingChain.h"
 
