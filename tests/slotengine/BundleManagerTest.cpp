@@ -77,6 +77,7 @@ TEST_F(BundleManagerTest, ALevelThatCannotBePlayedLeavesTheCurrentOne) {
         {"{", kPlainAssets, "LEVEL_NOT_READY", true},
         {Definition().text(), "{'TileViews': []}", "LEVEL_NOT_READY", true},
         {Definition().text(), "[", "LEVEL_NOT_READY", true},
+        {Definition{.rows = "[3, 3, 3], 'Free': [3, 3]", .lines = ""}.text(), kPlainAssets, "LEVEL_NOT_READY", true},
     };
     for (const auto& bad : cases) {
         install(bad.definition, bad.assets);
@@ -117,8 +118,9 @@ TEST_F(BundleManagerTest, LaysALevelsSoundsAndTimingOverTheDefaults) {
     const LevelAssetsData& data = loadAssets(
         "{'TileViews': [{'ItemKey': 1, 'Properties': {'Default': {'SpineAnimationSound': 'zap'}}}], 'BigWinData': {'BigWin': 8}, "
         "'Sounds': [{'Default': {'reel_stop': 'thud', 'triggers': [{'id': 1, 'sfx': 'first'}, {'id': 1, 'sfx': 'second'}]}}], "
-        "'SpinSettingsPerType': {'FastSpinSettings': {'ReelsSettings': {'speed': 0, 'stopEffect': 'BounceOut'}}}}");
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ReelsSettings.speed")));
+        "'SpinSettingsPerType': {'RegularSpinSettings': {'ReelsSettings': {'speed': 1e30}}, "
+        "'FastSpinSettings': {'ReelsSettings': {'speed': 0, 'stopEffect': 'BounceOut'}}}}");
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(2), Each(HasSubstr("ReelsSettings.speed"))));
     EXPECT_THAT(data.preloadSfx, ElementsAre("zap", "first", "thud"));
     EXPECT_EQ(data.bigWinData.highRtp.bigWin, 8);
 

@@ -80,6 +80,14 @@ TEST_F(PlayerTest, EveryChangeIsSavedAndOnlyAnnouncedWhenAsked) {
     EXPECT_TRUE(load().isPayingUser());
 }
 
+TEST_F(PlayerTest, AnAbsurdRewardFillsTheWalletRatherThanEmptyingIt) {
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    PlayerProgressManager player = load();
+    player.changeCreditsBy(kMost, false, false);
+    player.addXp(GameSettingsManager::kFirstStarXpLimit);
+    EXPECT_EQ(load().getCredits(), kMost);
+}
+
 TEST_F(PlayerTest, ADamagedKeyFallsBackAloneAndTheRestIsKept) {
     for (const auto& [key, text] : {std::pair{"player_credits_key", "lots"},
                                     {"player_xp_key", "nan"},

@@ -7,6 +7,8 @@
 namespace zx {
 namespace {
 
+namespace BonusGamesParser {
+
 constexpr float kMaxBetMultiplier = 1'000'000.0f;
 
 std::vector<std::vector<int>> parseZuruRavoData(const Json& file) {
@@ -27,6 +29,8 @@ std::vector<float> parseWheelSpinData(const Json& file) {
     return multipliers;
 }
 
+} // namespace BonusGamesParser
+
 template <typename Data>
 Data loadFile(const std::string& path, Data (*parse)(const Json&)) {
     const Json file = Json::load(path);
@@ -45,11 +49,11 @@ void BonusGamesManager::loadBonusGameLayers(const std::string& levelFolder, cons
             continue;
 
         if (name == kZuruRavo)
-            games.zuruRavo = loadFile(path, parseZuruRavoData);
+            games.zuruRavo = loadFile(path, BonusGamesParser::parseZuruRavoData);
         else if (name == kPickAnObject)
-            games.pickAnObject = loadFile(path, parsePickAnObjectData);
+            games.pickAnObject = loadFile(path, BonusGamesParser::parsePickAnObjectData);
         else if (name == kWheelSpin)
-            games.wheelSpin = loadFile(path, parseWheelSpinData);
+            games.wheelSpin = loadFile(path, BonusGamesParser::parseWheelSpinData);
         else if (name == kGenericBonusGame)
             games.generic = loadFile(path, GenericBonusGameParser::parseGenericBonusGameData);
     }

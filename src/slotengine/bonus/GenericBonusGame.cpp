@@ -1,11 +1,16 @@
 #include "slotengine/bonus/GenericBonusGame.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zx {
 namespace {
 
+// Multipliers compound from round to round, so the result is held where later boxes can still be added to it.
 template <typename Amount>
 void scale(Amount& amount, float factor) {
-    amount = static_cast<Amount>(static_cast<float>(amount) * factor);
+    constexpr auto kCeiling = static_cast<float>(std::numeric_limits<Amount>::max() / 4);
+    amount = static_cast<Amount>(std::min(static_cast<float>(amount) * factor, kCeiling));
 }
 
 } // namespace

@@ -24,6 +24,13 @@ BonusGameBox parseBox(const Json& box) {
     };
 }
 
+std::vector<BonusGameBox> parseBoxes(const Json& entries) {
+    std::vector<BonusGameBox> boxes;
+    for (const Json& entry : entries.items())
+        boxes.push_back(parseBox(entry));
+    return boxes;
+}
+
 } // namespace
 
 std::vector<GenericBonusGameData> parseGenericBonusGameData(const Json& document) {
@@ -32,8 +39,7 @@ std::vector<GenericBonusGameData> parseGenericBonusGameData(const Json& document
         GenericBonusGameData& round = rounds.emplace_back();
         round.playerPicks = entry.get("PlayerPicks", 0);
         round.playerMatches = entry.get("PlayerMatches", 0);
-        for (const Json& box : entry.required("Boxes").items())
-            round.boxes.push_back(parseBox(box));
+        round.boxes = parseBoxes(entry.required("Boxes"));
     }
     return rounds;
 }

@@ -3,11 +3,13 @@
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/CommonModule.h"
 #include "engine/animation/Layout.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "engine/render/SpriteFrame.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/bonus/BonusGamesManager.h"
+#include "slotengine/level/GameMode.h"
 #include "slotengine/level/ILevelCatalogue.h"
 #include "slotengine/level/LevelData.h"
 #include "slotengine/level/LevelManager.h"
@@ -28,6 +30,19 @@ bool needsNewerEngine(const std::string& definitionPath) {
     const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
     return definition && (*definition)["MinEngineVersion"].isText() &&
            !CommonModule::getInstance()->isVersionCompatible((*definition)["MinEngineVersion"].asString());
+}
+
+// The scene builds its reels once, so it cannot show a mode that has more or fewer of them.
+bool keepsItsReels(const LevelData& level, const std::string& definitionPath) {
+    const std::size_t reelCount = level.gameModes.at(GameMode::m_defaultGameModeName).rowCounts->size();
+    for (const auto& [name, mode] : level.gameModes) {
+        if (mode.rowCounts->size() != reelCount) {
+            engine::log::error("{}: RowCountsPerReel.{}: needs the {} reels of \"Default\"", definitionPath, name,
+                               reelCount);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -67,7 +82,9 @@ BundleManager::LoadResult BundleManager::loadLevelConfigurations(int levelIndex)
         if (needsNewerEngine(definitionPath))
             return LoadResult::Unsupported;
     }
-    if (m_levels.load(definitionPath, levelIndex) && m_levelAssets.load(folder + "LevelAssetsConfig.json", levelIndex))
+    if (m_levels.load(definitionPath, levelIndex) &&
+        keepsItsReels(*m_levels.getLevelData(levelIndex), definitionPath) &&
+        m_levelAssets.load(folder + "LevelAssetsConfig.json", levelIndex))
         return LoadResult::Loaded;
 
     m_levels.removeLevelData(levelIndex);

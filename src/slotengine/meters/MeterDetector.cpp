@@ -59,17 +59,14 @@ void MeterDetector::updateMeters(const std::vector<AffectedMeter>& effects) {
 
         State& state = found->second;
         const std::int64_t moved = std::int64_t{state.value} + effect.effectAmount;
-        state.value = static_cast<int>(std::clamp<std::int64_t>(moved, kMinValue, kMaxValue));
-        state.changed = true;
+        updateMetersToSerialise(state, static_cast<int>(std::clamp<std::int64_t>(moved, kMinValue, kMaxValue)));
     }
 }
 
 void MeterDetector::processMetersForMeterTriggers() {
     for (auto& [name, state] : m_states) {
-        if (addTriggerTransitionForReachedExitPoint(*state.meter, state.value)) {
-            state.value = state.meter->start;
-            state.changed = true;
-        }
+        if (addTriggerTransitionForReachedExitPoint(*state.meter, state.value))
+            updateMetersToSerialise(state, state.meter->start);
     }
 }
 
@@ -81,6 +78,11 @@ bool MeterDetector::addTriggerTransitionForReachedExitPoint(const Meter& meter, 
         }
     }
     return false;
+}
+
+void MeterDetector::updateMetersToSerialise(State& state, int value) {
+    state.value = value;
+    state.changed = true;
 }
 
 void MeterDetector::serialiseUpdatedMeters() {

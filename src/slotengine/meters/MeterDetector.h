@@ -42,6 +42,7 @@ private:
     void updateMeters(const std::vector<AffectedMeter>& effects);
     void processMetersForMeterTriggers();
     bool addTriggerTransitionForReachedExitPoint(const Meter& meter, int value);
+    static void updateMetersToSerialise(State& state, int value);
     void serialiseUpdatedMeters();
 
     IMeterSerialiser& m_serialiser;

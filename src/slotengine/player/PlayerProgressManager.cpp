@@ -40,6 +40,13 @@ void readNumber(const IDataStorageManager& storage, const char* key, T& value, T
         engine::log::error("settings: \"{}\" holds no usable number; using its default", key);
 }
 
+// Amounts come from the backend and from the save, and a wallet that wrapped round would be lost.
+std::int64_t saturatingAdd(std::int64_t balance, std::int64_t delta) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    return delta > 0 ? std::min(balance, Limits::max() - delta) + delta
+                     : std::max(balance, Limits::min() - delta) + delta;
+}
+
 std::vector<std::string> readPurchases(const IDataStorageManager& storage) {
     const engine::Value arrays =
         engine::parseJsonValue(storage.getStringForKey(kArraysKey, "")).value_or(engine::Value());
@@ -113,14 +120,14 @@ void PlayerProgressManager::backupUser() {
 }
 
 void PlayerProgressManager::changeCreditsBy(std::int64_t delta, bool animate, bool notify) {
-    m_credits += delta;
+    m_credits = saturatingAdd(m_credits, delta);
     backupUser();
     if (notify)
         engine::dispatch(kPlayerCreditsUpdated, animate);
 }
 
 void PlayerProgressManager::changeGemsBy(std::int64_t delta, bool animate, bool notify) {
-    m_gems += delta;
+    m_gems = saturatingAdd(m_gems, delta);
     backupUser();
     if (notify)
         engine::dispatch(kPlayerGemsUpdated, animate);
@@ -140,7 +147,7 @@ void PlayerProgressManager::levelUp(int stars) {
     m_levelUpMaxBet = m_settings.getMaxBetForStars(stars);
     const auto bonus =
         static_cast<std::int64_t>(static_cast<float>(m_levelUpMaxBet) * GameSettingsManager::kLevelUpBonusFactor);
-    m_credits += bonus;
+    m_credits = saturatingAdd(m_credits, bonus);
     m_levelUpBonusCredits += bonus;
     m_xp -= m_settings.getXpLimitForStar(stars - 1);
 }

@@ -31,6 +31,14 @@ TileWinResult* findRow(std::map<Key, PayTableResults>& tables, const Key& key, i
     return found == tables.end() ? nullptr : found->second.findRow(count);
 }
 
+// Some wins, such as the precise ones, have no row to be counted in.
+void countHit(TileWinResult* row, std::int64_t credits) {
+    if (row) {
+        ++row->hits;
+        row->total += credits;
+    }
+}
+
 } // namespace
 
 void SimulatorOutcomeStorage::reset(std::int64_t initialBalance, const LevelData& level) {
@@ -69,10 +77,10 @@ void SimulatorOutcomeStorage::addWin(const std::vector<WinData>& wins) {
 
         const std::int64_t credits = rewardToCredits(win.reward, m_spin.bet);
         m_spin.winCredits += credits;
-        if (auto* row = win.groupName.empty() ? findTileWinResult(win) : findTileGroupWinResult(win)) {
-            ++row->hits;
-            row->total += credits;
-        }
+        if (win.groupName.empty())
+            addTileWinResults(win, credits);
+        else
+            addTileGroupWinResults(win, credits);
     }
 
     if (jackpotWin) {
@@ -86,8 +94,12 @@ TileWinResult* SimulatorOutcomeStorage::findTileWinResult(const WinData& win) {
     return win.tile ? findRow(m_currentResults->tileWinResults, win.tile->id, win.count) : nullptr;
 }
 
-TileGroupWinResult* SimulatorOutcomeStorage::findTileGroupWinResult(const WinData& win) {
-    return findRow(m_currentResults->groupWinResults, win.groupName, win.count);
+void SimulatorOutcomeStorage::addTileWinResults(const WinData& win, std::int64_t credits) {
+    countHit(findTileWinResult(win), credits);
+}
+
+void SimulatorOutcomeStorage::addTileGroupWinResults(const WinData& win, std::int64_t credits) {
+    countHit(findRow(m_currentResults->groupWinResults, win.groupName, win.count), credits);
 }
 
 void SimulatorOutcomeStorage::spinIsEnded() {

@@ -79,7 +79,8 @@ private:
     };
 
     TileWinResult* findTileWinResult(const WinData& win);
-    TileGroupWinResult* findTileGroupWinResult(const WinData& win);
+    void addTileWinResults(const WinData& win, std::int64_t credits);
+    void addTileGroupWinResults(const WinData& win, std::int64_t credits);
 
     const JackpotSimulator& m_jackpot;
     std::map<std::string, SimulatorOutputData> m_perMode;

@@ -10,7 +10,7 @@ namespace zx {
 // the same spins everywhere.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint32_t seed) : m_engine(seed) {}
+    explicit RandomStream(std::uint32_t seed) : m_rng(seed) {}
 
     // Uniform in [low, high), from two outputs.
     double getRandomNumber(double low, double high) {
@@ -39,9 +39,9 @@ private:
     // The highest sums of two outputs round up to 1.
     static constexpr double kLargestUnit = 1.0 - 0x1p-53;
 
-    std::uint32_t next() { return static_cast<std::uint32_t>(m_engine()); }
+    std::uint32_t next() { return static_cast<std::uint32_t>(m_rng()); }
 
-    std::mt19937 m_engine;
+    std::mt19937 m_rng;
 };
 
 } // namespace zx

@@ -19,19 +19,24 @@ std::optional<RiggingRange> parseRiggingRange(const Json& entry) {
     return std::nullopt;
 }
 
-RigType parseRigType(const Json& name) {
-    if (!name)
-        return RigType::Trigger;
+RigType getRigTypeByName(const Json& name) {
     return reading::findByName<RigType>(name, {{"Trigger", RigType::Trigger}, {"Win", RigType::Win}})
         .value_or(RigType::None);
+}
+
+RigType parseRigType(const Json& entry) {
+    return entry.has("RigType") ? getRigTypeByName(entry["RigType"]) : RigType::Trigger;
+}
+
+SpecialOfferType parseSpecialOfferType(const Json& entry) {
+    return getSpecialOfferTypeFromString(entry.get("SpecialOffer", ""));
 }
 
 std::vector<RigOption> parseRigOptions(const Json& entries) {
     std::vector<RigOption> options;
     for (const Json& entry : entries.items()) {
         if (const auto range = parseRiggingRange(entry))
-            options.push_back(
-                {*range, getSpecialOfferTypeFromString(entry.get("SpecialOffer", "")), parseRigType(entry["RigType"])});
+            options.push_back({*range, parseSpecialOfferType(entry), parseRigType(entry)});
     }
     return options;
 }

@@ -7,23 +7,24 @@ namespace {
 
 using engine::Easing;
 
-// Reels that do not move would never land.
+// Reels that do not move would never land, and absurdly fast ones could not be refilled within a frame.
 float parseSpeed(const Json& json, float inherited) {
+    constexpr float kMaxSpeed = 100'000.0f;
     const float speed = json.as(inherited);
-    if (speed > 0.0f)
+    if (speed > 0.0f && speed <= kMaxSpeed)
         return speed;
-    engine::log::error("{}: must be above 0", json.where());
+    engine::log::error("{}: must be above 0 and at most {}", json.where(), kMaxSpeed);
     return inherited;
 }
 
 Easing parseStopEffect(const Json& name, Easing inherited) {
-    const reading::NameTable<Easing> effects = {
+    const reading::NameTable<Easing> m_reelActionsMap = {
         {"BackIn", Easing::BackIn},         {"BackOut", Easing::BackOut},     {"BackInOut", Easing::BackInOut},
         {"BounceIn", Easing::BounceIn},     {"BounceOut", Easing::BounceOut}, {"BounceInOut", Easing::BounceInOut},
         {"SineIn", Easing::SineIn},         {"SineOut", Easing::SineOut},     {"SineInOut", Easing::SineInOut},
         {"ElasticOut", Easing::ElasticOut},
     };
-    return reading::namedOr(name, effects, inherited);
+    return reading::namedOr(name, m_reelActionsMap, inherited);
 }
 
 ReelSettings parseReelSettings(const Json& json, const ReelSettings& defaults) {

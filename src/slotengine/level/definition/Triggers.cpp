@@ -10,12 +10,12 @@ namespace zx::definition {
 namespace {
 
 HiddenSelectionRewardType getHiddenSelectionRewardTypeByString(const Json& name) {
-    return reading::named<HiddenSelectionRewardType>(name,
-                                                     {
-                                                         {"FreeSpinCount", HiddenSelectionRewardType::FreeSpinCount},
-                                                         {"Multiplier", HiddenSelectionRewardType::Multiplier},
-                                                         {"XPMultiplier", HiddenSelectionRewardType::XpMultiplier},
-                                                     });
+    const reading::NameTable<HiddenSelectionRewardType> m_stringToHiddenSelectionRewardTypeMap = {
+        {"FreeSpinCount", HiddenSelectionRewardType::FreeSpinCount},
+        {"Multiplier", HiddenSelectionRewardType::Multiplier},
+        {"XPMultiplier", HiddenSelectionRewardType::XpMultiplier},
+    };
+    return reading::named(name, m_stringToHiddenSelectionRewardTypeMap);
 }
 
 void getGenericBonusGameDataTrigger(AbstractTrigger& trigger, const Json& name) {
@@ -99,6 +99,11 @@ void addBonusGameNames(std::set<std::string>& names, const GameModeProperties& p
     }
 }
 
+void setBonusGameNamesFromTriggers(std::set<std::string>& names, const std::vector<Trigger>& triggers) {
+    for (const Trigger& trigger : triggers)
+        addBonusGameNames(names, trigger.rule->getGameModeProperties());
+}
+
 } // namespace
 
 TransitionType stringToTransition(const Json& name) {
@@ -158,8 +163,7 @@ void parseTriggersData(LevelData& level, const Json& document) {
 void parseBonusGameNames(LevelData& level) {
     for (const auto& [name, mode] : level.gameModes) {
         addBonusGameNames(level.bonusGameNames, mode.defaultProperties);
-        for (const Trigger& trigger : mode.triggers)
-            addBonusGameNames(level.bonusGameNames, trigger.rule->getGameModeProperties());
+        setBonusGameNamesFromTriggers(level.bonusGameNames, mode.triggers);
     }
 }
 
