@@ -22,7 +22,7 @@ std::vector<std::string> describe(std::string_view definition, float rewardMulti
 
 TEST(PayTableTest, ListsWhatCanLandInOrderOfImportanceWithWhatItPays) {
     const auto rows = describe(R"({
-        "WinGroupPayouts": [{"Name": "Bars", "PayTable": [{"Count": 3, "Reward": 2}]}],
+        "WinGroupPayouts": [{"Name": "Bars", "Paytable": [{"Count": 3, "Reward": 2}]}, {"Name": "Bars", "PayTable": []}],
         "Tiles": [
             {"Name": "Ruby", "Probability": {"Default": 1}, "ExtraFlags": {"Default": {"Ruby": true}}},
             {"Name": "Bar", "Probability": {"Default": 1}, "WinGroup": "Bars", "PayTable": [{"Count": 3, "Reward": 3}]},

@@ -71,7 +71,7 @@ void LevelUpAnimation::initButtons() {
     ui::setVisible(this, "pnlTapMessageContainer", false);
 
     ui::setText(this, "txtBtnCollect", localized("TEXT_LEVELUP_COLLECT_BUTTON"));
-    onButton("btnCollect", [this] { performCollect(); });
+    onButton("btnCollect", [this] { collectButtonPressed(); });
     if (!hasBonus())
         remove({"btnCollect"});
 
@@ -139,6 +139,11 @@ void LevelUpAnimation::blanketPressed() {
         leaveGameUnlocked(m_model.onSequenceComplete);
 }
 
+void LevelUpAnimation::collectButtonPressed() {
+    if (m_stage == Stage::CollectIdle)
+        performCollect();
+}
+
 void LevelUpAnimation::shareButtonPressed() {
     if (m_stage != Stage::ShareIdle)
         return;
@@ -147,6 +152,8 @@ void LevelUpAnimation::shareButtonPressed() {
 }
 
 void LevelUpAnimation::playButtonPressed() {
+    if (m_stage != Stage::GameUnlocked)
+        return;
     leaveGameUnlocked({});
     invokeCopy(m_model.onPlayUnlockedLevel);
 }

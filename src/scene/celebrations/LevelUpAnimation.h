@@ -68,6 +68,7 @@ private:
     void leaveGameUnlocked(Callback onGone);
 
     void blanketPressed();
+    void collectButtonPressed();
     void shareButtonPressed();
     void playButtonPressed();
 

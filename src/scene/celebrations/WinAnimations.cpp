@@ -126,13 +126,16 @@ void BigWinAnimation::startTierSounds() {
 
 // Each call adds a set to those that are going off already.
 void BigWinAnimation::playZunoVexaWinParticles() {
-    for (const Firework& firework : kFireworks) {
-        const auto burst = [this, &firework] {
-            playSfx("ZunoVexa_Win_SingleFirework_Sound");
-            playParticleEffect(firework.file, firework.screenShare);
-        };
-        runAction(act::forever(act::sequence({act::after(firework.delay, burst), act::delay(kFireworkPause)})));
-    }
+    for (const Firework& firework : kFireworks)
+        addParticleEffectAction(firework.file, firework.screenShare, firework.delay);
+}
+
+void BigWinAnimation::addParticleEffectAction(std::string_view file, Vec2 screenShare, double delay) {
+    const auto burst = [this, file, screenShare] {
+        playSfx("ZunoVexa_Win_SingleFirework_Sound");
+        playParticleEffect(file, screenShare);
+    };
+    runAction(act::forever(act::sequence({act::after(delay, burst), act::delay(kFireworkPause)})));
 }
 
 // Behind the title and the counter, which must stay readable.

@@ -29,6 +29,7 @@ private:
     void startNextTier();
     void startTierSounds();
     void playZunoVexaWinParticles();
+    void addParticleEffectAction(std::string_view file, engine::Vec2 screenShare, double delay);
     void playParticleEffect(std::string_view file, engine::Vec2 screenShare);
 
     void endAnimation();

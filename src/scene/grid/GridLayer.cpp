@@ -95,10 +95,13 @@ void GridLayer::fastStopAllReels() {
     if (m_status == GridStatus::Idle || std::exchange(m_isFastStopping, true))
         return;
     m_status = GridStatus::Stopping;
-    timers().once(kStopTimer, 0, [this] {
-        if (m_status != GridStatus::Idle)
-            stopSpin();
-    });
+    timers().once(kStopTimer, 0, [this] { fastStopSpin(); });
+}
+
+// The last reel may have come to rest since the request.
+void GridLayer::fastStopSpin() {
+    if (m_status != GridStatus::Idle)
+        stopSpin();
 }
 
 // Schedules the stops of the reels that are still turning, from left to right.
@@ -161,12 +164,17 @@ void GridLayer::updateTensionDisplay(int nextReel) {
 void GridLayer::runNudgeActions(const std::function<void()>& onDone) {
     if (!m_context->spinner.getNudger().isAnyReelNudged())
         return onDone();
+
+    const auto playSound = [this] { SoundsHandler::playSfx(m_context->sounds.getNames().reelNudge); };
+    runAction(act::sequence({act::call(playSound), getReelNudgeAction(), act::call(onDone)}));
+}
+
+ActionRef GridLayer::getReelNudgeAction() const {
     std::vector<ActionRef> nudges;
     nudges.reserve(m_reels.size());
     for (SpinLine* reel : m_reels)
         nudges.push_back(reel->getNudgeAction());
-    const auto playSound = [this] { SoundsHandler::playSfx(m_context->sounds.getNames().reelNudge); };
-    runAction(act::sequence({act::call(playSound), act::spawn(std::move(nudges)), act::call(onDone)}));
+    return act::spawn(std::move(nudges));
 }
 
 SpinItem* GridLayer::getSpinItemAtPosition(TilePosition position) const {

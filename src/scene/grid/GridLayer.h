@@ -70,10 +70,12 @@ public:
 
 private:
     void stopSpin();
+    void fastStopSpin();
     void onSpinlineStopped();
     void updateTensionDisplay(int nextReel);
     bool isTensionSequenceEnabled(int reel) const;
     void runNudgeActions(const std::function<void()>& onDone);
+    engine::ActionRef getReelNudgeAction() const;
     int getReelCount() const { return static_cast<int>(m_reels.size()); }
 
     engine::ActionRef getExpandSingleTileAction(const ExpandedTile& expansion);
@@ -85,6 +87,7 @@ private:
     SpinItem* getItemToAnimate(TilePosition position) const;
     engine::Skeleton* createTileSpineAnimation(const SpinItem& item, TilePosition position, const std::string& name,
                                                bool loop);
+    engine::Skeleton* createMultiplierTileSpineAnimation(const SpinItem& item, TilePosition position);
     void standInFor(SpinItem* item, engine::Skeleton* animation);
     void playCustomAnimationSfx(const SpinItem& item);
     void stopCustomSounds();

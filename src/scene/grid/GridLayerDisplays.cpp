@@ -65,7 +65,12 @@ ActionRef GridLayer::getExpandSingleTileAction(const ExpandedTile& expansion) {
     }
     const auto land = [this, expansion, tile, copies] {
         const SlotTileView& view = m_context->assets->getTileViewProperties(tile.tile->id).getTileView(tile);
-        m_reels[expansion.position.reel]->expand(expansion, tile, view);
+        SpinLine& reel = *m_reels[expansion.position.reel];
+        reel.expand(expansion, tile, view);
+        // The tile itself is paid at the best multiplier on its reel too.
+        const SpinItem* source = reel.getSpinItemByRow(expansion.position.row);
+        if (source && source->getSimulationTile().multiplier < tile.multiplier)
+            reel.replaceNonStackedSpinItemOnRow(tile, expansion.position.row);
         copies->removeFromParent();
     };
     const auto tick = [this] { SoundsHandler::playSfx(m_context->sounds.getNames().expandingSingle); };
@@ -151,15 +156,19 @@ void GridLayer::displayMultiplierTileSpineAnimations(const TilePositions& positi
             AnalyticsHandler::postCrashlyticsCustomLog(m_context->spinner.getGridTileNames());
         }
 
-        const std::string height = getCustomAnimationNameHeightPostfix(tile.height);
-        const std::string postfix = getMultiplierPostfix(tile.multiplier) + height;
-        const bool hasOwnStart = SlotAnimationBank::isSkeletonAnimationFoundInFile(
-            item->getTileView().spineAnimationFileName, "start" + postfix);
-        Skeleton* animation =
-            createTileSpineAnimation(*item, position, "start" + (hasOwnStart ? postfix : height), false);
-        thenLoop(animation, "loop" + postfix);
-        standInFor(item, animation);
+        standInFor(item, createMultiplierTileSpineAnimation(*item, position));
     }
+}
+
+// Each value has a loop of its own, but the values may share one start.
+Skeleton* GridLayer::createMultiplierTileSpineAnimation(const SpinItem& item, TilePosition position) {
+    const std::string height = getCustomAnimationNameHeightPostfix(item.getHeight());
+    const std::string postfix = getMultiplierPostfix(item.getSimulationTile().multiplier) + height;
+    const bool hasOwnStart =
+        SlotAnimationBank::isSkeletonAnimationFoundInFile(item.getTileView().spineAnimationFileName, "start" + postfix);
+    Skeleton* animation = createTileSpineAnimation(item, position, "start" + (hasOwnStart ? postfix : height), false);
+    thenLoop(animation, "loop" + postfix);
+    return animation;
 }
 
 void GridLayer::displayMysteryTileSpineAnimations(const TilePositions& positions, const std::function<void()>& onDone) {

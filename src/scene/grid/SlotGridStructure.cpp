@@ -19,6 +19,12 @@ engine::Size getSingleHighTileSize(const std::vector<SlotTile>& tiles) {
     return {};
 }
 
+// Symbols keep the size of their pictures unless the layout gives them a width.
+double calculateScale(const engine::Node& layout, engine::Size picture) {
+    const engine::Node* identifier = layout.child("tileSizeidentifier");
+    return identifier && picture.width > 0 ? identifier->width() / picture.width : 1;
+}
+
 } // namespace
 
 std::shared_ptr<const SlotGridStructure> SlotGridStructure::create(engine::Node* layout, const RowCounts& rowsPerReel,
@@ -39,8 +45,7 @@ std::shared_ptr<const SlotGridStructure> SlotGridStructure::create(engine::Node*
 
 bool SlotGridStructure::setCellSize(const std::vector<SlotTile>& tiles) {
     const engine::Size picture = getSingleHighTileSize(tiles);
-    if (const engine::Node* identifier = m_layout->child("tileSizeidentifier"); identifier && picture.width > 0)
-        m_scale = identifier->width() / picture.width;
+    m_scale = calculateScale(*m_layout, picture);
     m_cellSize = picture * m_scale;
     if (m_cellSize.width >= 1 && m_cellSize.height >= 1)
         return true;

@@ -28,6 +28,11 @@ SpinLine::SpinLine(int reelIndex, const GridContext& context)
     : m_reelIndex(reelIndex), m_context(context), m_data(context.structure->getSpinlineData(reelIndex)) {
     setName(fmt::format("reel{}", reelIndex));
     setPosition(m_data.origin);
+    initSpinline();
+}
+
+// Fills the window, and at least one cell above it.
+void SpinLine::initSpinline() {
     do
         generateTileAtTheTop();
     while (getCellsAboveSpawn() < -0.5);

@@ -42,6 +42,7 @@ public:
 private:
     enum class State { Spinning, StopRequested, Landing, Stopped };
 
+    void initSpinline();
     void generateTileAtTheTop();
     void addTileAtTheTop(const SimulationTile& tile);
     SpinItem* placeItem(const SimulationTile& tile, double y);

@@ -49,9 +49,13 @@ void BetControls::setEnabled(bool enabled) {
 }
 
 void BetControls::updateBetButtonsState() {
-    const bool canRise = m_player.isNextBetAvailable();
     CommonModuleUtils::setEnabled(m_minusButton, m_isEnabled && m_player.isPrevBetAvailable());
-    CommonModuleUtils::setEnabled(m_plusButton, m_isEnabled && canRise);
+    CommonModuleUtils::setEnabled(m_plusButton, m_isEnabled && m_player.isNextBetAvailable());
+    updateMaxBetCheckboxState();
+}
+
+void BetControls::updateMaxBetCheckboxState() {
+    const bool canRise = m_player.isNextBetAvailable();
     CommonModuleUtils::setEnabled(m_maxBox, m_isEnabled && canRise);
     m_maxBox->setSelected(!canRise);
 }

@@ -28,6 +28,7 @@ private:
     void btnBetMinusTapped();
     void maxBetCheckboxPressed();
     void updateBetButtonsState();
+    void updateMaxBetCheckboxState();
 
     PlayerProgressManager& m_player;
     HigherBetPopup& m_bubble;

@@ -28,12 +28,23 @@ ActionRef FreeSpinPanel::getFreeSpinPanelAction(bool appear) const {
 }
 
 void FreeSpinPanel::reinitSpinPanel(int multiplier, std::int64_t bet) {
-    const bool isMultiplied = multiplier > 1;
-    m_multiplierValue.setText(isMultiplied ? "x" + formatWithCommas(multiplier) : formatWithCommas(bet));
-    m_multiplierCaption.setText(localized(isMultiplied ? "TEXT_MULTIPLIER" : "TEXT_TOTAL_BET"));
+    if (multiplier > 1)
+        updateMultiplierTexts(multiplier);
+    else
+        updateBetTexts(bet);
     updateSpinCountWithText(m_spinCount);
     updateTotalWinText(0);
     updateWinText(0);
+}
+
+void FreeSpinPanel::updateMultiplierTexts(int multiplier) {
+    m_multiplierValue.setText("x" + formatWithCommas(multiplier));
+    m_multiplierCaption.setText(localized("TEXT_MULTIPLIER"));
+}
+
+void FreeSpinPanel::updateBetTexts(std::int64_t bet) {
+    m_multiplierValue.setText(formatWithCommas(bet));
+    m_multiplierCaption.setText(localized("TEXT_TOTAL_BET"));
 }
 
 void FreeSpinPanel::updateWinText(std::int64_t win) {

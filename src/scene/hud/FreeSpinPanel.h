@@ -25,6 +25,9 @@ public:
     void animateWinAmount(std::int64_t amount, double speed);
 
 private:
+    void updateMultiplierTexts(int multiplier);
+    void updateBetTexts(std::int64_t bet);
+
     engine::Ref<engine::Timeline> m_timeline;
     ui::FittedLabel m_spinCountLabel;
     ui::FittedLabel m_multiplierValue;

@@ -34,6 +34,23 @@ constexpr double kGemScale = 0.22;
 // Above the badges that other modules hang on the HUD.
 constexpr int kDialogZ = 100;
 
+// Hidden until its turn to fly.
+Sprite* createXpCollectionRubySprite(Vec2 start) {
+    auto* gem = create<Sprite>("Gem_big.png");
+    gem->setScale(kGemScale);
+    gem->setPosition(start);
+    gem->setVisible(false);
+    return gem;
+}
+
+ActionRef createXpCollectionAction(const Sprite& gem, Vec2 target, double delay) {
+    const Vec2 start = gem.position();
+    const Vec2 control{mix(start.x, target.x, 0.25), start.y + gem.boundingBox().size.height / 2};
+    return act::sequence({act::delay(delay), act::show(),
+                          act::bezierTo(kGemFlightSeconds, control, mix(start, target, 0.5), target),
+                          act::removeSelf()});
+}
+
 } // namespace
 
 HudLayer::HudLayer(PlayerProgressManager& player, const SoundEngine& sounds, const GameSettingsManager& settings,
@@ -73,14 +90,16 @@ HudLayer::~HudLayer() {
 void HudLayer::initFastSpinCheckbox(ISetIsFastSpin& fastSpin) {
     m_fastSpinBox->setSelected(m_player.getIsFastSpinSelected());
     fastSpin.setIsFastSpin(m_fastSpinBox->isSelected());
-    m_fastSpinBox->setToggleCallback([this, &fastSpin](bool selected) {
-        fastSpin.setIsFastSpin(selected);
-        m_player.setIsFastSpinSelected(selected);
-        if (selected)
-            SoundsHandler::playSfx(SoundEngine::m_defaultFastBtnSfx);
-        else
-            SoundsHandler::playButtonClickSfx();
-    });
+    m_fastSpinBox->setToggleCallback([this, &fastSpin](bool selected) { fastSpinCheckboxPressed(fastSpin, selected); });
+}
+
+void HudLayer::fastSpinCheckboxPressed(ISetIsFastSpin& fastSpin, bool selected) {
+    fastSpin.setIsFastSpin(selected);
+    m_player.setIsFastSpinSelected(selected);
+    if (selected)
+        SoundsHandler::playSfx(SoundEngine::m_defaultFastBtnSfx);
+    else
+        SoundsHandler::playButtonClickSfx();
 }
 
 void HudLayer::enableButtonsOnSpinEnded(bool enable) {
@@ -168,14 +187,9 @@ void HudLayer::playRubyTileXpCollectAnimations(const std::vector<Rect>& rubies, 
     for (const Rect& ruby : rubies)
         for (int index = 0; index < kGemsPerRuby; ++index) {
             const Vec2 start = m_root->toLocal(ruby.center()) - Vec2{0, randomReal(0, ruby.size.height / 4)};
-            auto* gem = m_root->add<Sprite>("Gem_big.png");
-            gem->setScale(kGemScale);
-            gem->setPosition(start);
-            gem->setVisible(false);
-            const Vec2 control{mix(start.x, target.x, 0.25), start.y + gem->boundingBox().size.height / 2};
-            gem->runAction(act::sequence({act::delay(index * kGemInterval), act::show(),
-                                          act::bezierTo(kGemFlightSeconds, control, mix(start, target, 0.5), target),
-                                          act::removeSelf()}));
+            Sprite* gem = createXpCollectionRubySprite(start);
+            m_root->addChild(gem);
+            gem->runAction(createXpCollectionAction(*gem, target, index * kGemInterval));
         }
     timers().after(kGemFlightSeconds, [=, this] { updateXp(starLevel, xp); });
 }

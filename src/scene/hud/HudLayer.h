@@ -71,6 +71,7 @@ public:
 
 private:
     void initFastSpinCheckbox(ISetIsFastSpin& fastSpin);
+    void fastSpinCheckboxPressed(ISetIsFastSpin& fastSpin, bool selected);
     void btn2xWinPressed();
 
     void onOkButtonPressed(engine::Node* popup) override;

@@ -65,15 +65,16 @@ TopBar::TopBar(Node* bar, PlayerProgressManager& player, const GameSettingsManag
 }
 
 void TopBar::wireButtons(TopBarType type) {
-    const auto openShop = [] { dispatch(kOpenPurchaseShop); };
+    const auto btnBuyCoinsPressed = [] { dispatch(kOpenPurchaseShop); };
     const bool isLobby = type == TopBarType::Lobby;
     ui::setVisible(m_bar, "btnShop", isLobby);
     ui::setVisible(m_bar, "btnBack", !isLobby);
     m_buttons = {
         ui::onClick(m_bar, "btnMenu", [menu = DropDownMenu::create(m_bar)] { menu->menuButtonPressed(); }),
-        isLobby ? ui::onClick(m_bar, "btnShop", openShop) : ui::onClick(m_bar, "btnBack", [this] { btnBackPressed(); }),
-        ui::onClick(m_bar, "btnBuyCoins", openShop),
-        ui::onClick(m_bar, "btnHalfBuyCoins", openShop),
+        isLobby ? ui::onClick(m_bar, "btnShop", btnBuyCoinsPressed)
+                : ui::onClick(m_bar, "btnBack", [this] { btnBackPressed(); }),
+        ui::onClick(m_bar, "btnBuyCoins", btnBuyCoinsPressed),
+        ui::onClick(m_bar, "btnHalfBuyCoins", btnBuyCoinsPressed),
         ui::onClick(m_bar, "btnHalfDeal", [] { dispatch(kPromotionButtonPressed); }),
     };
 }

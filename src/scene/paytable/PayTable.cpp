@@ -114,9 +114,17 @@ PayTable* PayTable::create(const std::string& levelPath, float rewardMultiplier)
 PayTable::PayTable(PayTableData data)
     : ModalLayer("PayTableBasic.csb", {.sound = "fx-popup", .answersWhileAppearing = true}), m_data(std::move(data)) {
     onCloseButton("close_button", [this] { close(); });
-    onButton("left_scroll_button", [this] { showPage(std::max(m_currentPage - 1, 1)); });
-    onButton("right_scroll_button", [this] { showPage(std::min(m_currentPage + 1, kPageCount)); });
+    onButton("left_scroll_button", [this] { leftButtonClicked(); });
+    onButton("right_scroll_button", [this] { rightButtonClicked(); });
     showPage(1);
+}
+
+void PayTable::leftButtonClicked() {
+    showPage(std::max(m_currentPage - 1, 1));
+}
+
+void PayTable::rightButtonClicked() {
+    showPage(std::min(m_currentPage + 1, kPageCount));
 }
 
 void PayTable::showPage(int page) {

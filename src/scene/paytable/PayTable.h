@@ -21,6 +21,8 @@ public:
 private:
     static constexpr int kPageCount = 3;
 
+    void leftButtonClicked();
+    void rightButtonClicked();
     // Pages count from 1. Each is built when it is first turned to.
     void showPage(int page);
     engine::Node* createPayTablePage(int page);

@@ -97,13 +97,20 @@ std::string payoutText(const Value& row, float rewardMultiplier) {
         static_cast<std::int64_t>(static_cast<float>(row["Reward"].asInt() * kCoinsPerReward) * rewardMultiplier));
 }
 
+// As the level reads them: the first group of that name, under either spelling of the key.
+ValueList winGroupRows(const Value& definition, const Value& groupName) {
+    for (const Value& group : definition["WinGroupPayouts"].asList())
+        if (group["Name"] == groupName)
+            return group[group.contains("PayTable") ? "PayTable" : "Paytable"].asList();
+    return {};
+}
+
 void addPayLines(PayTableData::Symbol& symbol, const Value& definition, const Value& tile, float rewardMultiplier) {
     symbol.title = "Pays";
     for (const Value& row : tile["PayTable"].asList())
         symbol.lines.push_back({countText(row), payoutText(row, rewardMultiplier)});
-    if (const Value* group = findEntry(definition["WinGroupPayouts"], "Name", tile["WinGroup"]))
-        for (const Value& row : (*group)["PayTable"].asList())
-            symbol.lines.push_back({"Any " + row["Count"].asString(), payoutText(row, rewardMultiplier)});
+    for (const Value& row : winGroupRows(definition, tile["WinGroup"]))
+        symbol.lines.push_back({"Any " + row["Count"].asString(), payoutText(row, rewardMultiplier)});
 }
 
 } // namespace

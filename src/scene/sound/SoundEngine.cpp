@@ -69,7 +69,7 @@ void SoundEngine::applySounds(const SoundsBank& bank) {
 }
 
 engine::SoundId SoundEngine::playSymbolAnimationSfx(int tileId) const {
-    return playForTile(m_names.symbolAnimations, tileId);
+    return m_names.symbolAnimations.contains(tileId) ? playForTile(m_names.symbolAnimations, tileId) : engine::kNoSound;
 }
 
 void SoundEngine::playSymbolExpansionSfx(int tileId) const {

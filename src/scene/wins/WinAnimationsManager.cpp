@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kFile = "data/WinAnimations.json";
 
+namespace WinAnimationsParser {
+
 CircularWinBorderAnimationData parseCircularWinBorderAnimationData(const engine::Value& element) {
     return {.animationName = element["AnimationName"].asString(),
             .lineBeginFrames = element["LineBeginFrameCount"].asInt(),
@@ -29,10 +31,12 @@ WinAnimationsData parseWinAnimationsData(const engine::Value& document) {
     return borders;
 }
 
+} // namespace WinAnimationsParser
+
 } // namespace
 
 WinAnimationsManager::WinAnimationsManager()
-    : m_borders(parseWinAnimationsData(engine::readJsonValue(kFile).value_or(engine::Value()))) {}
+    : m_borders(WinAnimationsParser::parseWinAnimationsData(engine::readJsonValue(kFile).value_or(engine::Value()))) {}
 
 const CircularWinBorderAnimationData*
 WinAnimationsManager::getWinBorderAnimationDataById(WinBorderAnimationId id) const {
