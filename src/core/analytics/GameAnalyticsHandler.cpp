@@ -22,8 +22,8 @@ using engine::Value;
 using engine::ValueMap;
 
 // By gaEventType.
-constexpr std::array kCategories{"user",     "session_end", "business",        "progression",
-                                 "resource", "design",      "troubleshooting", "error"};
+constexpr std::array m_GAEvents{"user",     "session_end", "business",        "progression",
+                                "resource", "design",      "troubleshooting", "error"};
 constexpr const char* kDatabaseFile = "GA_events.db3";
 constexpr const char* kSessionNumberKey = "GA_SESSION_NO";
 constexpr const char* kSdkVersion = "rest api v2";
@@ -160,7 +160,7 @@ void GameAnalyticsHandler::postEvent(gaEventType type, const AnalyticsSession& s
 std::string GameAnalyticsHandler::buildEvent(gaEventType type, const AnalyticsSession& session,
                                              const ValueMap& fields) const {
     std::vector<std::pair<std::string, Value>> members{
-        {"category", kCategories.at(static_cast<std::size_t>(type))},
+        {"category", m_GAEvents.at(static_cast<std::size_t>(type))},
         {"user_id", m_userId},
         {"session_num", session.number},
         {"client_ts", engine::wholeNumberValue(engine::epochSeconds())},

@@ -7,7 +7,7 @@ namespace zx {
 
 CornerLayer::CornerLayer(Side side) {
     setAnchor({side == Side::Left ? 0.0 : 1.0, 1});
-    setScale(std::min(1.0, width() / ResolutionSelector::kDesignSize.width));
+    setScale(std::min(1.0, width() / ResolutionSelector::m_designResolutionSize.width));
 }
 
 BadgeCorner::BadgeCorner() : CornerLayer(Side::Left) {

@@ -21,7 +21,7 @@ public:
 
     // Hands each Listener* to `tell`, in order. One removed meanwhile is skipped; one added waits for the next call.
     template <class Function>
-    void forEachListener(Function tell) const {
+    void for_each_listener(Function tell) const {
         for (Listener* listener : std::vector(m_listeners)) {
             if (hasListener(listener))
                 tell(listener);

@@ -25,17 +25,21 @@ PlayerChoicePopup::PlayerChoicePopup(ChoiceCallback onChoice)
     : ModalLayer("CasualVsCasino.csb", {.appear = "Appear", .idle = "Idle", .answersWhileAppearing = true}),
       m_onChoice(std::move(onChoice)) {
     ui::setText(this, "Header/txtHeader", localized("PLAYER_TYPE_CHOICE_HEADER"));
+    initChoiceButtons();
+
+    const auto decline = [this] { hide(PlayerTypeChoice::Closed, "Disappear"); };
+    onButton("closeButton", decline);
+    onBackKey(decline);
+    setVisible(false);
+}
+
+void PlayerChoicePopup::initChoiceButtons() {
     initChoiceButton({PlayerTypeChoice::Casual, "Casual/BGImage", "txtCasual", "PLAYER_TYPE_CHOICE_CASUAL",
                       "txtDescForCasual", "PLAYER_TYPE_CHOICE_CASUAL_DESC", "PLAYER_TYPE_CHOICE_CASUAL_ACTIVATED",
                       "CasualDisappear"});
     initChoiceButton({PlayerTypeChoice::Casino, "Casino/BGImage", "txtCasino", "PLAYER_TYPE_CHOICE_CASINO",
                       "txtDescForCasino", "PLAYER_TYPE_CHOICE_CASINO_DESC", "PLAYER_TYPE_CHOICE_CASINO_ACTIVATED",
                       "CasinoDisappear"});
-
-    const auto decline = [this] { hide(PlayerTypeChoice::Closed, "Disappear"); };
-    onButton("closeButton", decline);
-    onBackKey(decline);
-    setVisible(false);
 }
 
 void PlayerChoicePopup::show() {
@@ -56,10 +60,18 @@ void PlayerChoicePopup::initChoiceButton(const Option& option) {
 }
 
 void PlayerChoicePopup::choose(const Option& option) {
-    constexpr double kChoiceSoundDelay = 0.5;
-    ui::setText(this, "ModeHeader/txtHeader", localized(option.activatedKey));
-    timers().after(kChoiceSoundDelay, [] { SoundsHandler::playSfx("CasualVsCasinoScreen_Option_Sound"); });
+    setSelectedModeText(option);
+    playChoiceSoundAfterDelay();
     hide(option.choice, option.exit);
+}
+
+void PlayerChoicePopup::setSelectedModeText(const Option& option) {
+    ui::setText(this, "ModeHeader/txtHeader", localized(option.activatedKey));
+}
+
+void PlayerChoicePopup::playChoiceSoundAfterDelay() {
+    constexpr double kChoiceSoundDelay = 0.5;
+    timers().after(kChoiceSoundDelay, [] { SoundsHandler::playSfx("CasualVsCasinoScreen_Option_Sound"); });
 }
 
 } // namespace zx

@@ -22,8 +22,11 @@ public:
 private:
     struct Option;
 
+    void initChoiceButtons();
     void initChoiceButton(const Option& option);
     void choose(const Option& option);
+    void setSelectedModeText(const Option& option);
+    void playChoiceSoundAfterDelay();
 
     ChoiceCallback m_onChoice;
 };

@@ -70,11 +70,11 @@ GameModeLimitedTimePopup::GameModeLimitedTimePopup(std::string_view title, std::
     ui::setText(this, "m_descriptionLabel", description);
     ui::setText(this, "m_coinsLabel", coinsText);
     ui::setText(this, "m_buttonText", buttonText);
-    onButton("rate_Button", [this] { report(LimitedTimePopupButtonType::Action); });
-    onCloseButton("m_closeButton", [this] { report(LimitedTimePopupButtonType::Close); });
+    onButton("rate_Button", [this] { touchCallback(LimitedTimePopupButtonType::Action); });
+    onCloseButton("m_closeButton", [this] { touchCallback(LimitedTimePopupButtonType::Close); });
 }
 
-void GameModeLimitedTimePopup::report(LimitedTimePopupButtonType button) {
+void GameModeLimitedTimePopup::touchCallback(LimitedTimePopupButtonType button) {
     closeNow([this, button] { engine::invokeOnce(m_onPressed, button); });
 }
 

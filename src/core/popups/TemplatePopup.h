@@ -51,7 +51,7 @@ public:
                              std::string_view buttonText, ButtonCallback onPressed);
 
 private:
-    void report(LimitedTimePopupButtonType button);
+    void touchCallback(LimitedTimePopupButtonType button);
 
     ButtonCallback m_onPressed;
 };

@@ -116,25 +116,26 @@ void FacebookHandler::onLoginResult(const Value& reply) {
     if (reply.contains("error")) {
         m_loginData.discard();
         const sFBErrorData error = readError(reply);
-        m_listeners.forEachListener([&](IFacebookListener* listener) { listener->onFacebookLogin(nullptr, &error); });
+        m_listeners.for_each_listener([&](IFacebookListener* listener) { listener->onFacebookLogin(nullptr, &error); });
         endLoginFlow();
         return;
     }
     m_loginData = {reply["userID"].asString(), reply["userName"].asString(), reply["accessToken"].asString()};
-    m_listeners.forEachListener([&](IFacebookListener* listener) { listener->onFacebookLogin(&m_loginData, nullptr); });
+    m_listeners.for_each_listener(
+        [&](IFacebookListener* listener) { listener->onFacebookLogin(&m_loginData, nullptr); });
     showLoginSuccessUI();
 }
 
 void FacebookHandler::onLogoutResult(const Value& /*reply*/) {
     m_loginData.discard();
-    m_listeners.forEachListener([](IFacebookListener* listener) { listener->onFacebookLogout(); });
+    m_listeners.for_each_listener([](IFacebookListener* listener) { listener->onFacebookLogout(); });
 }
 
 void FacebookHandler::onAppInviteResult(const Value& reply) {
     const bool failed = reply.contains("error");
     const sFBErrorData error = readError(reply);
     const sFBAppInviteResult result = readInviteResult(reply);
-    m_listeners.forEachListener([&](IFacebookListener* listener) {
+    m_listeners.for_each_listener([&](IFacebookListener* listener) {
         listener->onFacebookAppInvite(failed ? nullptr : &result, failed ? &error : nullptr);
     });
 }

@@ -37,7 +37,7 @@ bool VersionUpdateModule::isUpdateAvailable() const {
 }
 
 void VersionUpdateModule::showUpdateAlert(engine::Node* parent, std::function<void()> onClosed) {
-    if (!m_isAlertAvailable) {
+    if (!parent || !m_isAlertAvailable) {
         engine::invokeOnce(onClosed);
         return;
     }

@@ -13,6 +13,8 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
 
+#include <algorithm>
+
 namespace zx {
 namespace {
 
@@ -58,7 +60,7 @@ void XPlatformShareHandler::initialize() {
 void XPlatformShareHandler::applyConfiguration(const engine::ValueList& rows) {
     const engine::Value row = rowForPlatform(rows);
     m_waitDays = row["DaysWait"].asInt();
-    m_rewardAmount = row["Value"].asInt();
+    m_rewardAmount = std::max(0, row["Value"].asInt());
     m_isRewarded = row["Rewarded"].asBool();
     m_rewardText = row["Reward"].asString();
     m_shareUrl = row["ShareURL"].asString();
@@ -71,7 +73,7 @@ bool XPlatformShareHandler::isShareEnabled() {
 }
 
 void XPlatformShareHandler::showSharePopup(engine::Node* parent, ResultCallback onResult) {
-    if (!isShareEnabled()) {
+    if (!parent || !isShareEnabled()) {
         engine::invokeOnce(onResult, 0, std::string());
         return;
     }

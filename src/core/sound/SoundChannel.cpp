@@ -13,7 +13,7 @@ Sound* SoundChannel::findIf(Predicate matches) const {
     return found == m_live.end() ? nullptr : found->get();
 }
 
-std::string SoundChannel::fileOf(std::string_view name) const {
+std::string SoundChannel::_getAudioFilename(std::string_view name) const {
     const std::string given = engine::fileExtension(name);
     if (std::ranges::count(m_extensions, given) > 0)
         return std::string(name);
@@ -27,7 +27,7 @@ std::string SoundChannel::fileOf(std::string_view name) const {
 }
 
 engine::SoundId SoundChannel::play(std::string_view name, bool loop) {
-    std::string file = fileOf(name);
+    std::string file = _getAudioFilename(name);
     if (file.empty() && !name.empty())
         engine::log::error("There is no sound \"{}\"", name);
     return play(Sound::create(std::move(file)), loop);
@@ -45,7 +45,7 @@ engine::SoundId SoundChannel::play(Sound* sound, bool loop) {
 }
 
 Sound* SoundChannel::find(std::string_view name) const {
-    const std::string file = fileOf(name);
+    const std::string file = _getAudioFilename(name);
     return file.empty() ? nullptr : findIf([&](const Sound* live) { return live->file() == file; });
 }
 
@@ -69,7 +69,7 @@ void SoundChannel::setMuted(bool muted) {
 
 void SoundChannel::preload(const Names& names, const PreloadCallback& onLoaded) const {
     for (const std::string& name : names) {
-        if (const std::string file = fileOf(name); !file.empty())
+        if (const std::string file = _getAudioFilename(name); !file.empty())
             engine::audio().preload(file,
                                     [file, onLoaded](bool loaded) { engine::invokeCopy(onLoaded, file, loaded); });
     }
@@ -79,7 +79,7 @@ void SoundChannel::uncache(const Names& names) const {
     for (const std::string& name : names) {
         if (Sound* live = find(name))
             live->setUncacheWhenFinished(true);
-        else if (const std::string file = fileOf(name); !file.empty())
+        else if (const std::string file = _getAudioFilename(name); !file.empty())
             engine::audio().uncache(file);
     }
 }

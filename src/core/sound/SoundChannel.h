@@ -17,7 +17,7 @@ public:
 
     const Names& extensions() const { return m_extensions; }
     // The file of a short name; "" when there is none.
-    std::string fileOf(std::string_view name) const;
+    std::string _getAudioFilename(std::string_view name) const;
 
     // A name without a file is logged, unless it is empty.
     engine::SoundId play(std::string_view name, bool loop);

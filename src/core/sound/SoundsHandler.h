@@ -48,8 +48,8 @@ public:
     static void preloadMusics(const Names& names, const PreloadCallback& onLoaded = {});
     static void uncacheSfxs(const Names& names) { effects().uncache(names); }
     static void uncacheMusics(const Names& names) { music().uncache(names); }
-    static std::string getSfxFilename(std::string_view name) { return effects().fileOf(name); }
-    static std::string getMusicFilename(std::string_view name) { return music().fileOf(name); }
+    static std::string getSfxFilename(std::string_view name) { return effects()._getAudioFilename(name); }
+    static std::string getMusicFilename(std::string_view name) { return music()._getAudioFilename(name); }
     static const Names& getSfxAudioFormats() { return effects().extensions(); }
     static const Names& getMusicAudioFormats() { return music().extensions(); }
 

@@ -216,7 +216,7 @@ bool SpecialOfferHandler::showBadge(engine::Node* host, Type type, bool attentio
     if (!badge)
         return false;
     badge->setEventCallback([this, badge](SpecialOfferBadgeEvent event) {
-        forEachListener([&](ISpecialOfferListener* listener) { listener->onSpecialOfferBadgeEvent(badge, event); });
+        for_each_listener([&](ISpecialOfferListener* listener) { listener->onSpecialOfferBadgeEvent(badge, event); });
     });
     badge->show(host, attention, speed);
     return true;
@@ -339,7 +339,7 @@ void SpecialOfferHandler::_checkForExpiredOffers() {
 }
 
 void SpecialOfferHandler::report(const sOfferResponseData& response) const {
-    forEachListener([&](ISpecialOfferListener* listener) { listener->onSpecialOfferResult(response); });
+    for_each_listener([&](ISpecialOfferListener* listener) { listener->onSpecialOfferResult(response); });
 }
 
 } // namespace zx

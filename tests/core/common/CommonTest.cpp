@@ -65,7 +65,7 @@ TEST(Listening, SkipsThoseRemovedAndAddedDuringAWalk) {
     for (int* listener : {&a, &a, &b, &c})
         listeners.addListener(listener);
 
-    listeners.forEachListener([&](int* calls) {
+    listeners.for_each_listener([&](int* calls) {
         ++*calls;
         listeners.removeListener(&b);
         listeners.addListener(&late);
