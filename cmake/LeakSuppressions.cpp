@@ -12,3 +12,8 @@ extern "C" const char* __lsan_default_options() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Tracking dynamic thread-local storage misreads the drivers' blocks, and now and then crashes the leak check.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

@@ -176,8 +176,7 @@ void GameScene::addGameModeEndSequenceToCommandQueue() {
     const auto wereLeft = [this] { return isFreeSpins(getTransitions().getEndedOrInterruptedTransition()); };
     addStep(m_commands.createGameModeEndedPopupCommand(false, m_hud), haveEnded);
     addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, false), wereLeft);
-    addStep(
-        "checkForMaxBetCommand", [this] { checkForMaxBet(); }, haveEnded);
+    addStep("checkForMaxBetCommand", std::bind_front(&GameScene::checkForMaxBet, this), haveEnded);
 }
 
 // A star earned during free spins has raised the maximum.
