@@ -23,7 +23,7 @@ PYTHON
 }
 
 logged() {
-    (($(grep -cF "$1" "$data/standins.log" 2>/dev/null || true) >= ${2:-1}))
+    [[ -f $data/standins.log ]] && (($(grep -cF "$1" "$data/standins.log" || true) >= ${2:-1}))
 }
 
 has_spun() {
@@ -59,7 +59,7 @@ click() {
 
 # The login bonus greets each day's first start. Its collect button is under the first of these clicks.
 open_first_machine() {
-    until_true "a machine to open" "logged 'Preloading of the game scene finished' $1" "click 320 318; click 120 170"
+    until_true "a machine to open" "logged 'Preloading of the game scene finished' $1" "click 320 296; click 245 170"
 }
 
 start

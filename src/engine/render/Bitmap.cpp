@@ -83,9 +83,10 @@ std::optional<Bitmap> consumeSurface(SDL_Surface* surface) {
     bitmap.pixels.reserve(static_cast<std::size_t>(owned->w * owned->h));
     for (int y = 0; y < owned->h; ++y)
         bitmap.pixels.insert(bitmap.pixels.end(), first + y * stride, first + y * stride + owned->w);
+    // Nearly every pixel of a sheet is either clear or opaque.
     for (Color& pixel : bitmap.pixels) {
         if (pixel.a != 255)
-            pixel = premultiplied(pixel);
+            pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
     }
     return bitmap;
 }
