@@ -96,7 +96,8 @@ void GameScene::clearLastSpin() {
 void GameScene::takeBet(std::int64_t bet) {
     PlayerProgressManager& player = m_level.player;
     const auto mode = m_level.gameModes.getCurrentGameMode();
-    m_level.outcome.setGameModeMultiplier(saturatingMultiply(mode->getMultiplier(), SpecialOfferHandler::getWinMultiplier()));
+    m_level.outcome.setGameModeMultiplier(
+        saturatingMultiply(mode->getMultiplier(), SpecialOfferHandler::getWinMultiplier()));
     player.setXpMultiplier(saturatingMultiply(mode->getXpMultiplier(), SpecialOfferHandler::getXpMultiplier()));
     m_starsBeforeSpin = player.getStars();
 
