@@ -40,8 +40,10 @@ TEST_F(BonusPrizesTest, ObjectsHideTheBetTimesEachMultiplier) {
     using Prizes = BonusGamePickAnObjectSimulator;
     EXPECT_THAT(Prizes::makeRewards(999, {2.5f, 1, 1, 1, 1}), ElementsAre(2497, 999, 999, 999, 999));
     EXPECT_EQ(Prizes::makeRewards(500'000'000, {}).back(), 5'000'000'000);
-    EXPECT_THAT(Prizes::makeRewards(1, {50, 60}), ElementsAre(2, 4, 6, 8, 10));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("BetMultipliers")));
+    for (const std::vector<float>& unusable : {std::vector<float>{50, 60}, {1, 1, 1, 1, -1}, {1, 1, 1, 1, 1e30f}}) {
+        EXPECT_THAT(Prizes::makeRewards(1, unusable), ElementsAre(2, 4, 6, 8, 10));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("BetMultipliers")));
+    }
 }
 
 TEST_F(BonusPrizesTest, ABrokenJackpotFileMeansNoJackpot) {

@@ -124,7 +124,7 @@ TEST_F(DownloadsTest, AJackpotFileFollowsTheRowAndComesBackWhenDeleted) {
         startWithFiles(version, "jackpot_json", "jackpot.json");
     }
     EXPECT_EQ(backend().requests("jackpot.json").size(), 2u);
-    files().removeFile(LevelFiles::jackpot(0));
+    files().removeFile(LevelFiles::getLevelJackpotJsonFileNameWithPath(0));
     startWithFiles("b", "jackpot_json", "jackpot.json");
     EXPECT_EQ(files().read(Catalogue::getLevelsJackpotJsonMap().at(0)), "b");
 }

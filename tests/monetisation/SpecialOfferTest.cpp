@@ -3,6 +3,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/ui/Label.h"
+#include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferBadges.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "monetisation/offers/SpecialOfferParsers.h"
@@ -19,15 +20,21 @@ using Code = OfferResponseCode;
 using Offers = SpecialOfferHandler;
 using Type = SpecialOfferType;
 
-// No ads and no store are started, so every offer is for gems.
+// No store is started, so every offer is for gems unless a video is ready.
 class SpecialOfferTest : public testing_support::ModuleTest, public ISpecialOfferListener {
 protected:
     struct Wallet : ISpecialOfferEngineDelegate {
-        std::int64_t getGemsAmount() const override { return 0; }
-        void addGems(std::int64_t, bool, bool) override {}
+        std::int64_t getGemsAmount() const override { return gems; }
+        void addGems(std::int64_t amount, bool, bool) override { gems += amount; }
         void addCredits(std::int64_t, bool, bool) override {}
         bool isPayingUser() const override { return false; }
         std::int64_t getPlayerMaxBet() const override { return 1; }
+
+        std::int64_t gems = 0;
+    };
+    struct Game : IAdsEngineDelegate {
+        bool isPayingUser() const override { return false; }
+        Node* getPopupLayer() const override { return nullptr; }
     };
 
     ~SpecialOfferTest() override { Offers::unregisterListener(this); }
@@ -51,8 +58,19 @@ protected:
     void start(const ValueList& rows, std::string_view buttonRow = "{}") {
         writePropertyList(path("Offers.plist"), ValueMap{{"results", rows}});
         writePropertyList(path("ButtonSettings.plist"), ValueMap{{"results", ValueList{json(buttonRow)}}});
-        Offers::initialize(std::make_shared<Wallet>());
+        Offers::initialize(m_wallet);
         Offers::registerListener(this);
+    }
+    void startAds() {
+        AdsHandler::initializeAds(std::make_shared<Game>());
+        step();
+        setVideoReady(true);
+    }
+    void setVideoReady(bool ready) { phone().reply("setAdsCacheStatus", ValueMap{{"FyberVideo", ready}}); }
+    static void press(std::string_view button) {
+        wait(1);
+        tap(scene().require(button));
+        wait(2);
     }
     void pass(int seconds) {
         advanceClock(seconds);
@@ -71,6 +89,7 @@ protected:
         m_badgeEvents.push_back(event);
     }
 
+    std::shared_ptr<Wallet> m_wallet = std::make_shared<Wallet>();
     std::vector<Code> m_codes;
     std::vector<SpecialOfferBadgeEvent> m_badgeEvents;
 };
@@ -143,6 +162,56 @@ TEST_F(SpecialOfferTest, AnOpenDialogKeepsItsMethodAcrossASessionStartAndIsForgo
     step();
     EXPECT_TRUE(showAndClose(Type::WinMultiplier));
     EXPECT_THAT(m_codes, ElementsAre(Code::ClosedByPlayer));
+}
+
+TEST_F(SpecialOfferTest, GemsAreNeverTakenWithoutTheOfferStarting) {
+    m_wallet->gems = 10;
+    start({row("WinMultiplier", R"({"gems_price": 10})")});
+    ASSERT_TRUE(Offers::showOfferDialog(&scene(), Type::WinMultiplier, true));
+    wait(1);
+    tap(scene().require("purchaseButton"));
+    for (int frame = 0; frame < 60; ++frame, step())
+        ASSERT_EQ(m_wallet->gems, Offers::isOfferActive(Type::WinMultiplier) ? 0 : 10) << "frame " << frame;
+    EXPECT_EQ(Offers::getWinMultiplier(), 3);
+}
+
+TEST_F(SpecialOfferTest, AVideoThatIsGoneByTheTapEndsTheDialogWithNothingGiven) {
+    start({row("WinMultiplier"), row("MysteryGift")});
+    startAds();
+    for (const auto& [type, button] :
+         {std::pair{Type::WinMultiplier, "purchaseButton"}, {Type::MysteryGift, "collectButton"}}) {
+        setVideoReady(true);
+        ASSERT_TRUE(Offers::showOfferDialog(&scene(), type, true));
+        setVideoReady(false);
+        EXPECT_EQ(Offers::getOfferActivationMethodByType(type), SpecialOfferActivationMethod::VideoAd);
+        press(button);
+        EXPECT_THAT(std::exchange(m_codes, {}), ElementsAre(Code::VideoUnavailable));
+        EXPECT_FALSE(scene().find(button));
+    }
+    EXPECT_FALSE(Offers::isOfferActive(Type::WinMultiplier));
+    EXPECT_EQ(m_wallet->gems, 0);
+}
+
+TEST_F(SpecialOfferTest, AGiftWithNoChanceOfCoinsPaysGems) {
+    start({row("MysteryGift", R"({"RewardCoinsProbability": 0, "RewardGems": [4, 5]})")});
+    startAds();
+    ASSERT_TRUE(Offers::showOfferDialog(&scene(), Type::MysteryGift, true));
+    press("collectButton");
+    phone().reply("videoAdClosedCallback", {});
+    press("CollectPopup/collectButton");
+    EXPECT_EQ(m_wallet->gems, 4);
+    EXPECT_THAT(m_codes, ElementsAre(Code::Activated));
+}
+
+TEST_F(SpecialOfferTest, OnlyTheSecondButtonOfTheExitQuestionLeaves) {
+    start({});
+    std::vector<bool> answers;
+    for (const char* button : {"Btn_Yes", "Btn_No"}) {
+        Offers::showOfferEndDialog(&scene(), [&](bool leaves) { answers.push_back(leaves); });
+        press(button);
+        EXPECT_FALSE(scene().find("SpecialOfferEndOnExitDialog"));
+    }
+    EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
 TEST_F(SpecialOfferTest, ADamagedStateFileLeavesTheOfferIdle) {

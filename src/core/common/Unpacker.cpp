@@ -43,7 +43,7 @@ bool unpackArchive(std::string_view bytes, const std::string& folder, UnpackLayo
     }
     return engine::files().createDirectory(folder) && std::ranges::all_of(entries, [&](const ZipArchive::Entry& entry) {
                const std::string path = folder + entry.name;
-               const bool isFolder = layout == UnpackLayout::Tree && isFolderPath(path);
+               const bool isFolder = layout == UnpackLayout::Tree && isDirectory(path);
                return isFolder ? engine::files().createDirectory(path) : engine::files().write(path, entry.bytes);
            });
 }
@@ -52,7 +52,7 @@ bool isCompleteDownload(const engine::HttpResponse& response) {
     return response.status == kStatusOk && !response.body.empty();
 }
 
-bool isFolderPath(std::string_view path) {
+bool isDirectory(std::string_view path) {
     return path.find('/') == std::string_view::npos || engine::fileExtension(path).empty();
 }
 

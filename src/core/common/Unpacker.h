@@ -24,7 +24,7 @@ bool unpackArchive(std::string_view bytes, const std::string& folder, UnpackLayo
 // Status 200 with a body: what a download must be before it is unpacked or saved.
 bool isCompleteDownload(const engine::HttpResponse& response);
 // Whether a path in a Tree stands for a folder: it has no "/", or no "." after the last one.
-bool isFolderPath(std::string_view path);
+bool isDirectory(std::string_view path);
 // Whether outside text may name one file or folder.
 bool isPlainFileName(std::string_view name);
 

@@ -35,7 +35,7 @@ ZuruRavoBonusGame::ZuruRavoBonusGame(ResultCallback onResult, std::int64_t bet, 
     add<ScreenMusic>("zuru_ravo_bg_sound");
     for (int position = 0; position < ZuruRavoBoard::kCardCount; ++position)
         m_buttons[position] =
-            onSilentButton(fmt::format("ButtonCard{}", position), [this, position] { onSelect(position); });
+            onSilentButton(fmt::format("ButtonCard{}", position), [this, position] { touchCallback(position); });
     placeCards();
 }
 
@@ -64,9 +64,13 @@ void ZuruRavoBonusGame::updateRewardLabel() {
                                TextUtils::formatWithCommas(min), TextUtils::formatWithCommas(max)));
 }
 
-void ZuruRavoBonusGame::onSelect(int position) {
-    m_cards[position]->runFlip();
+void ZuruRavoBonusGame::touchCallback(int position) {
     m_buttons[position]->setEnabled(false);
+    if (m_cards[position]->runFlip())
+        onSelect(position);
+}
+
+void ZuruRavoBonusGame::onSelect(int position) {
     const int match = m_board.findWin(position);
     if (match == ZuruRavoBoard::kNoMatch) {
         SoundsHandler::playSfx("IconFlip_Sound");

@@ -24,6 +24,7 @@ private:
     // Playing
     void placeCards();
     void updateRewardLabel();
+    void touchCallback(int position);
     void onSelect(int position);
     void showPair();
     void onHigherLevel();

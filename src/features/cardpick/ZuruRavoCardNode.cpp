@@ -23,6 +23,10 @@ ZuruRavoCardNode::ZuruRavoCardNode(int imageIndex, int bonusValue)
     : m_back(add<Sprite>(fmt::format("bonusgame1_{}2.png", imageIndex))),
       m_face(add<Sprite>(fmt::format("bonusgame1_{}1.png", imageIndex))) {
     m_face->setVisible(false);
+    setBonusValue(bonusValue);
+}
+
+void ZuruRavoCardNode::setBonusValue(int bonusValue) {
     const Vec2 middle = m_face->size().center();
     if (bonusValue < 0) {
         m_face->add<Sprite>("bonusgame1_higherwin.png")->setPosition(middle);
@@ -36,10 +40,13 @@ ZuruRavoCardNode::ZuruRavoCardNode(int imageIndex, int bonusValue)
 bool ZuruRavoCardNode::runFlip() {
     if (std::exchange(m_isTurned, true))
         return false;
-    runAction(
-        act::sequence({act::scaleTo(kHalfFlipSeconds, Vec2{0, 1.1}, Easing::SineIn),
-                       act::call([this] { onReplaceImage(); }), act::scaleTo(kHalfFlipSeconds, 1.0, Easing::BackOut)}));
+    runFlipAction(kHalfFlipSeconds);
     return true;
+}
+
+void ZuruRavoCardNode::runFlipAction(double halfSeconds) {
+    runAction(act::sequence({act::scaleTo(halfSeconds, Vec2{0, 1.1}, Easing::SineIn),
+                             act::call([this] { onReplaceImage(); }), act::scaleTo(halfSeconds, 1.0, Easing::BackOut)}));
 }
 
 void ZuruRavoCardNode::onReplaceImage() {

@@ -16,6 +16,8 @@ public:
     void runScaleAction();
 
 private:
+    void setBonusValue(int bonusValue);
+    void runFlipAction(double halfSeconds);
     void onReplaceImage();
 
     engine::Sprite* m_back;

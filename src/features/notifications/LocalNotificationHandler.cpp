@@ -3,7 +3,6 @@
 #include "core/common/AppEvents.h"
 #include "core/common/CommonModuleUtils.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Object.h"
 #include "engine/bridge/Bridge.h"
 
 namespace zx {
@@ -13,10 +12,6 @@ constexpr std::string_view kJavaClass = "com/zunovexa/localnotification/ModuleLo
 constexpr std::string_view kReceiver = "ndk-receiver-module-LocalNotification";
 // After the listeners that queue a last reminder.
 constexpr int kHandOverPriority = 5;
-
-std::unique_ptr<LocalNotificationHandler>& instance() {
-    return engine::immortal<std::unique_ptr<LocalNotificationHandler>>();
-}
 
 double secondsLeft(const LocalNotificationModel& reminder) {
     return reminder.delay - static_cast<double>(engine::epochSeconds() - reminder.timeStamp);
@@ -28,16 +23,6 @@ LocalNotificationHandler::LocalNotificationHandler() {
     m_subscriptions += engine::listen(kLocalNotificationCancel, kDefaultPriority, cancelAllLocalNotifications);
     m_subscriptions +=
         engine::listen(kLocalNotificationRegister, kHandOverPriority, registerLocalNotificationsOnDevice);
-}
-
-LocalNotificationHandler* LocalNotificationHandler::getInstance() {
-    if (!instance())
-        instance() = std::make_unique<LocalNotificationHandler>();
-    return instance().get();
-}
-
-void LocalNotificationHandler::destroyInstance() {
-    instance().reset();
 }
 
 void LocalNotificationHandler::initialize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Singleton.h"
 #include "engine/base/Subscription.h"
 
 #include <cstdint>
@@ -20,11 +21,10 @@ struct LocalNotificationModel {
 
 // The queue of reminders, one to a key. The device is given them when the app leaves the foreground, and told to forget
 // them when it returns, so that none fires during play. The queue itself lasts as long as the process.
-class LocalNotificationHandler {
+class LocalNotificationHandler : public Singleton<LocalNotificationHandler> {
 public:
     LocalNotificationHandler();
-    static LocalNotificationHandler* getInstance();
-    static void destroyInstance();
+
 
     // Starts the device's module, and cancels what an earlier run left there.
     static void initialize();

@@ -29,6 +29,10 @@ BonusGamePickAnObject::BonusGamePickAnObject(ResultCallback onResult, std::vecto
 void BonusGamePickAnObject::clickCallback(int object, std::int64_t reward) {
     setInteractive(false);
     SoundsHandler::playSfx("PickAnObject_Win_Sound");
+    playClickAnimation(object, reward);
+}
+
+void BonusGamePickAnObject::playClickAnimation(int object, std::int64_t reward) {
     playSection(fmt::format("reveal{}", object), [this, object, reward] { endAnimation(object, reward); });
 }
 

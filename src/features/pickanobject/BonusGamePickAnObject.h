@@ -20,6 +20,7 @@ public:
 private:
     // Objects are numbered from 1.
     void clickCallback(int object, std::int64_t reward);
+    void playClickAnimation(int object, std::int64_t reward);
     void endAnimation(int object, std::int64_t reward);
 
     const ResultCallback m_onResult;

@@ -11,7 +11,7 @@ public:
     static constexpr int kObjectCount = 5;
 
     // The bet times each multiplier: at least one reward for each object. Built-in multipliers stand in for an empty
-    // list and, with a logged error, for one that is too short.
+    // list and, with a logged error, for one that is too short or has a negative or absurd value.
     static std::vector<std::int64_t> makeRewards(std::int64_t bet, const std::vector<float>& multipliers);
 
     // The first kObjectCount are then the ones on offer.

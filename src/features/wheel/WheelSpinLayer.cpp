@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view kTurnTimer = "turn";
 constexpr std::string_view kCountTimer = "count";
 
-// The stop rule works in whole degrees. The drawn sectors are half a degree wider, and turned to share the difference.
-constexpr int kSectorDegrees = 360 / WheelSpinLayer::kSectors;
 constexpr int kLightCount = 24;
 
 constexpr double kFullDegreesPerSecond = 300;
@@ -152,8 +150,8 @@ void WheelSpinLayer::turn() {
     rampSpeed();
     clickAtPeg();
     const int degrees = static_cast<int>(m_wheel->rotation()) % 360;
-    if (m_isStopArmed && degrees % kSectorDegrees == kSectorDegrees / 2)
-        restOn(kSectors - 1 - degrees / kSectorDegrees);
+    if (m_isStopArmed && degrees % sectorCount == sectorCount / 2)
+        restOn(kSectors - 1 - degrees / sectorCount);
 }
 
 void WheelSpinLayer::rampSpeed() {
@@ -167,7 +165,7 @@ void WheelSpinLayer::rampSpeed() {
 }
 
 void WheelSpinLayer::clickAtPeg() {
-    if (m_wheel->rotation() <= m_lastClickAngle + kSectorDegrees)
+    if (m_wheel->rotation() <= m_lastClickAngle + sectorCount)
         return;
     m_lastClickAngle = static_cast<int>(m_wheel->rotation());
     SoundsHandler::playSfx("wheel-click");

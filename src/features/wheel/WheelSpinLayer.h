@@ -13,6 +13,9 @@ class WheelSpinLayer : public ModalLayer {
 public:
     static constexpr std::string_view kLayout = "WheelSpinLayer.csb";
     static constexpr int kSectors = 16;
+    // The whole degrees that the stop rule counts to a sector. The drawn ones are half a degree wider, and are turned
+    // to share the difference.
+    static constexpr int sectorCount = 360 / kSectors;
     static constexpr std::int64_t kCoinsPerStar = 10'000;
     static const std::vector<std::int64_t> defaultWinAmounts;
 

@@ -15,10 +15,6 @@ namespace {
 
 using engine::files;
 
-std::unique_ptr<LevelConfigHandler>& instance() {
-    return engine::immortal<std::unique_ptr<LevelConfigHandler>>();
-}
-
 std::string firstThatExists(std::string preferred, std::string fallback) {
     return files().exists(preferred) ? std::move(preferred) : std::move(fallback);
 }
@@ -52,16 +48,6 @@ std::string popupCountKey(int id) {
 
 LevelConfigHandler::LevelConfigHandler() {
     m_remote.ignoreEmptyReplies();
-}
-
-LevelConfigHandler* LevelConfigHandler::getInstance() {
-    if (!instance())
-        instance() = std::make_unique<LevelConfigHandler>();
-    return instance().get();
-}
-
-void LevelConfigHandler::destroyInstance() {
-    instance().reset();
 }
 
 const LevelConfigModel& LevelConfigHandler::row(int id) {
@@ -121,7 +107,7 @@ void LevelConfigHandler::addRow(const engine::Value& source) {
             level->partsUrl.clear();
     }
 
-    if (hasRow(id) && !shouldLevelConfigModelBeUpdated(row(id).platform, level->platform))
+    if (hasRow(id) && !LevelConfigHelper::shouldLevelConfigModelBeUpdated(row(id).platform, level->platform))
         return;
     m_rows[id] = std::move(level);
     if (isActive && std::ranges::find(m_activeIds, id) == m_activeIds.end())
@@ -195,7 +181,7 @@ std::string LevelConfigHandler::getLevelPathByIndex(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonImagePath(int id) {
-    return firstThatExists(LevelFiles::buttonPicture(id),
+    return firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id),
                            getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName);
 }
 
@@ -205,13 +191,13 @@ std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonInfoPartPath(int id) {
-    return firstThatExists(LevelFiles::partsInfo(id), getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
+    return firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id), getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
 }
 
 std::map<int, std::string> LevelConfigHandler::getLevelsJackpotJsonMap() {
     std::map<int, std::string> paths;
     for (const auto& [id, level] : getInstance()->m_rows) {
-        const std::string path = firstThatExists(LevelFiles::jackpot(id), LevelFiles::shippedJackpot(id));
+        const std::string path = firstThatExists(LevelFiles::getLevelJackpotJsonFileNameWithPath(id), LevelFiles::shippedJackpot(id));
         if (level->jackpotEnabled && files().exists(path))
             paths[id] = path;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Singleton.h"
 #include "core/config/RemoteClass.h"
 #include "engine/base/Object.h"
 #include "lobby/catalogue/LevelConfigModel.h"
@@ -20,15 +21,14 @@ class LevelJackpotJsonDownloader;
 // The catalogue of slot machines: which there are, where their files lie, whether they are locked, and their downloads.
 // Its rows are the backend's class "Levels"; a fetched copy applies at the next refresh. Level ids count from 0, and a
 // question about an id without a row is answered with 0, false or nothing.
-class LevelConfigHandler final : public ILevelCatalogue {
+class LevelConfigHandler final : public ILevelCatalogue, public Singleton<LevelConfigHandler> {
 public:
     using LockedCallback = std::function<void(int levelId, LevelUnlockStatus status)>;
     using CheckedCallback = std::function<void(int levelId, bool downloadNeeded)>;
     using ReadyCallback = std::function<void(int levelId, bool success, bool downloaded)>;
 
     LevelConfigHandler();
-    static LevelConfigHandler* getInstance();
-    static void destroyInstance();
+
 
     // Loading. The format is that of a shipped level's graphics folder: "%d" is the id and "%s" the resolution.
     static void initializeLevelConfig(std::string resolutionName, std::string localGfxPathFormat,
@@ -119,6 +119,7 @@ private:
     void updateLevelBundleForLevel(int id);
     void startBundleDownload(int id, bool updateOnly);
     void onLevelButtonDownload(int id, bool success);
+    void onLevelJackpotJsonDownload(int id, bool success);
     void onLevelBundleDownload(int id, bool success);
 
     std::string m_resolutionName;

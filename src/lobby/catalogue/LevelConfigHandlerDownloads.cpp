@@ -63,7 +63,7 @@ void LevelConfigHandler::downloadJackpotJsons(int id) {
     if (!hasRow(id) || m_jackpotDownloads.contains(id))
         return;
     auto* download = engine::create<LevelJackpotJsonDownloader>(
-        m_rows.at(id), [this](int levelId, bool /*success*/) { m_jackpotDownloads.erase(levelId); });
+        m_rows.at(id), std::bind_front(&LevelConfigHandler::onLevelJackpotJsonDownload, this));
     m_jackpotDownloads[id] = download;
     download->downloadLevelJackpotJson();
 }
@@ -83,10 +83,15 @@ void LevelConfigHandler::startBundleDownload(int id, bool updateOnly) {
 }
 
 void LevelConfigHandler::onLevelButtonDownload(int id, bool success) {
-    if (success && hasRow(id) && engine::files().exists(LevelFiles::partsInfo(id)))
-        m_rows.at(id)->setPartsInfo(LevelFiles::partsInfo(id));
+    if (success && hasRow(id) && engine::files().exists(LevelFiles::getLevelButtonPartsGraphicsPath(id)))
+        m_rows.at(id)->setPartsInfo(LevelFiles::getLevelButtonPartsGraphicsPath(id));
     m_buttonDownloads.erase(id);
     engine::dispatch(kLevelButtonDownload, {id, success});
+}
+
+// The jackpots read the file when they are next set up.
+void LevelConfigHandler::onLevelJackpotJsonDownload(int id, bool /*success*/) {
+    m_jackpotDownloads.erase(id);
 }
 
 void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {

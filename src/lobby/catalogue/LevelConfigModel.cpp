@@ -87,7 +87,7 @@ bool LevelConfigModel::isComingSoon() const {
     return !resourceLocal && buttonUrl.empty() && partsUrl.empty() && commonBundleUrl.empty() && sfxBundleUrl.empty();
 }
 
-bool shouldLevelConfigModelBeUpdated(std::string_view heldPlatform, std::string_view newPlatform) {
+bool LevelConfigHelper::shouldLevelConfigModelBeUpdated(std::string_view heldPlatform, std::string_view newPlatform) {
     return heldPlatform == "all" && (newPlatform == "Android" || newPlatform == "Amazon");
 }
 

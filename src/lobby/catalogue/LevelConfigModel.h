@@ -73,7 +73,9 @@ struct LevelConfigModel {
 // By level id.
 using LevelRows = std::map<int, std::shared_ptr<LevelConfigModel>>;
 
+namespace LevelConfigHelper {
 // Whether a level's second row takes the place of its first: a row for this platform beats one for all.
 bool shouldLevelConfigModelBeUpdated(std::string_view heldPlatform, std::string_view newPlatform);
+} // namespace LevelConfigHelper
 
 } // namespace zx

@@ -34,19 +34,19 @@ std::string bundleFolder(int levelId) {
     return fmt::format("{}Level{}/", root(), levelId);
 }
 
-std::string partsFolder(int levelId) {
+std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId) {
     return fmt::format("{}LevelParts_{}/", root(), levelId);
 }
 
-std::string partsInfo(int levelId) {
-    return partsFolder(levelId) + kPartsInfoName;
+std::string getLevelButtonPartsGraphicsPath(int levelId) {
+    return getLevelButtonPartsGraphicsDirectoryPath(levelId) + kPartsInfoName;
 }
 
-std::string buttonPicture(int levelId) {
-    return partsFolder(levelId) + "Base_Sprite.png";
+std::string getLevelButtonGraphicsPath(int levelId) {
+    return getLevelButtonPartsGraphicsDirectoryPath(levelId) + "Base_Sprite.png";
 }
 
-std::string jackpot(int levelId) {
+std::string getLevelJackpotJsonFileNameWithPath(int levelId) {
     return fmt::format("{}Jackpot{}.json", root(), levelId);
 }
 

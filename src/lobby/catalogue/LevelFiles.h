@@ -14,10 +14,11 @@ std::string buttonLayout(int designId);
 
 // Downloaded; these are absolute
 std::string bundleFolder(int levelId);
-std::string partsFolder(int levelId);
-std::string partsInfo(int levelId);
-std::string buttonPicture(int levelId);
-std::string jackpot(int levelId);
+std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId);
+// The parts-info file.
+std::string getLevelButtonPartsGraphicsPath(int levelId);
+std::string getLevelButtonGraphicsPath(int levelId);
+std::string getLevelJackpotJsonFileNameWithPath(int levelId);
 
 inline constexpr int kNeverDownloaded = -1;
 // Lower than any bundle's version, so the level is fetched again as an update.

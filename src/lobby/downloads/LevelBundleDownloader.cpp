@@ -20,7 +20,7 @@ void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
     AnalyticsHandler::postCrashlyticsCustomLog(
         fmt::format("Download level bundle for level {}, UpdateOnly is {:d}", levelId(), updateOnly));
     if (!isUpdateNeeded(row()) && (updateOnly || !isDownloadNeeded(row())))
-        return finish(true);
+        return sendCallback(true);
 
     m_updateOnly = updateOnly;
     m_startTime = CommonModuleUtils::getCurrentTimeInSeconds();
@@ -33,23 +33,25 @@ void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
 
 void LevelBundleDownloader::requestArchive(const std::string& url, std::string folder) {
     ++m_requestsLeft;
-    fetch(
-        url, [folder = std::move(folder)](std::string_view bytes) { return unpackArchive(bytes, folder); },
-        [this](bool unpacked) { fileRequestCompleted(unpacked); });
+    fetch(url, [this, folder = std::move(folder)](std::string_view bytes) { fileRequestCompleted(bytes, folder); });
 }
 
-void LevelBundleDownloader::fileRequestCompleted(bool unpacked) {
-    m_hasFailed |= !unpacked;
+void LevelBundleDownloader::fileRequestCompleted(std::string_view bytes, const std::string& folder) {
+    if (bytes.empty() || !unpackArchive(bytes, folder))
+        m_hasFailed = true;
     if (--m_requestsLeft > 0)
         return engine::dispatch(kLevelBundleDownloadProgress, {levelId(), m_requestsLeft});
-
     if (!m_hasFailed) {
-        LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
-        // An earlier version's layouts lay under the same paths.
-        engine::clearLayoutCache();
+        synchLocalVersionToUserDefaults();
         postDownloadTimeEvent();
     }
-    finish(!m_hasFailed);
+    sendCallback(!m_hasFailed);
+}
+
+void LevelBundleDownloader::synchLocalVersionToUserDefaults() const {
+    LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
+    // An earlier version's layouts lay under the same paths.
+    engine::clearLayoutCache();
 }
 
 void LevelBundleDownloader::postDownloadTimeEvent() const {

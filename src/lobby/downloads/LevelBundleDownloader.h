@@ -37,7 +37,8 @@ public:
 
 private:
     void requestArchive(const std::string& url, std::string folder);
-    void fileRequestCompleted(bool unpacked);
+    void fileRequestCompleted(std::string_view bytes, const std::string& folder);
+    void synchLocalVersionToUserDefaults() const;
     void postDownloadTimeEvent() const;
 
     std::string m_resolutionName;

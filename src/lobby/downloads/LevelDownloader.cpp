@@ -5,10 +5,9 @@
 
 namespace zx {
 
-void LevelDownloader::fetch(const std::string& url, std::function<bool(std::string_view)> store,
-                            std::function<void(bool)> onEnd) const {
-    auto onReply = [store = std::move(store), onEnd = std::move(onEnd)](const engine::HttpResponse& response) {
-        onEnd(isCompleteDownload(response) && store(response.body));
+void LevelDownloader::fetch(const std::string& url, std::function<void(std::string_view)> onCompleted) const {
+    auto onReply = [onCompleted = std::move(onCompleted)](const engine::HttpResponse& response) {
+        onCompleted(isCompleteDownload(response) ? std::string_view(response.body) : std::string_view());
     };
     engine::http().send({.url = url}, engine::whileAlive(this, std::move(onReply)));
 }

@@ -19,10 +19,9 @@ protected:
     const LevelConfigModel& row() const { return *m_row; }
     int levelId() const { return m_row->levelId; }
 
-    // Gives a whole reply to `store`, and then tells `onEnd` whether there was one and it was stored.
-    void fetch(const std::string& url, std::function<bool(std::string_view bytes)> store,
-               std::function<void(bool stored)> onEnd) const;
-    void finish(bool success) { engine::invokeOnce(m_callback, levelId(), success); }
+    // A download that fails gives no bytes.
+    void fetch(const std::string& url, std::function<void(std::string_view bytes)> onCompleted) const;
+    void sendCallback(bool success) { engine::invokeOnce(m_callback, levelId(), success); }
 
 private:
     std::shared_ptr<const LevelConfigModel> m_row;

@@ -18,12 +18,8 @@ std::string versionKey(std::string_view prefix, int levelId) {
     return fmt::format("{}{}", prefix, levelId);
 }
 
-auto saveAs(std::string path) {
-    return [path = std::move(path)](std::string_view bytes) { return engine::files().write(path, bytes); };
-}
-
-auto unpackInto(std::string folder) {
-    return [folder = std::move(folder)](std::string_view bytes) { return unpackArchive(bytes, folder); };
+bool save(const std::string& path, std::string_view bytes) {
+    return !bytes.empty() && engine::files().write(path, bytes);
 }
 
 } // namespace
@@ -33,43 +29,53 @@ bool LevelFileDownloader::hasCurrentVersion(std::string_view keyPrefix) const {
     return engine::settings().contains(key) && engine::settings().getString(key) == row().updatedAt;
 }
 
-void LevelFileDownloader::fetchVersion(const std::string& url, std::string_view keyPrefix,
-                                       std::function<bool(std::string_view)> store) {
-    fetch(url, std::move(store), [this, key = versionKey(keyPrefix, levelId())](bool stored) {
-        if (stored) {
-            engine::settings().setString(key, row().updatedAt);
-            engine::settings().flush();
-        }
-        finish(stored);
-    });
+void LevelFileDownloader::finishVersion(std::string_view keyPrefix, bool stored) {
+    if (stored) {
+        engine::settings().setString(versionKey(keyPrefix, levelId()), row().updatedAt);
+        engine::settings().flush();
+    }
+    sendCallback(stored);
 }
 
 bool LevelButtonDownloader::isDownloadNeeded() const {
     if (hasCurrentVersion(kPictureVersion) || hasCurrentVersion(kPartsVersion))
         return false;
-    return (!row().partsUrl.empty() && !engine::files().exists(LevelFiles::partsInfo(levelId()))) ||
-           (!row().buttonUrl.empty() && !engine::files().exists(LevelFiles::buttonPicture(levelId())));
+    return (!row().partsUrl.empty() && !engine::files().exists(LevelFiles::getLevelButtonPartsGraphicsPath(levelId()))) ||
+           (!row().buttonUrl.empty() && !engine::files().exists(LevelFiles::getLevelButtonGraphicsPath(levelId())));
 }
 
 void LevelButtonDownloader::downloadLevelButtonGraphics(const std::string& url) {
     if (!isDownloadNeeded())
-        finish(true);
+        sendCallback(true);
     else if (url.find(".zip") != std::string::npos)
-        fetchVersion(url, kPartsVersion, unpackInto(LevelFiles::partsFolder(levelId())));
+        fetch(url, std::bind_front(&LevelButtonDownloader::zipRequestCompleted, this));
     else
-        fetchVersion(url, kPictureVersion, saveAs(LevelFiles::buttonPicture(levelId())));
+        fetch(url, std::bind_front(&LevelButtonDownloader::fileRequestCompleted, this));
+}
+
+void LevelButtonDownloader::zipRequestCompleted(std::string_view bytes) {
+    const std::string folder = LevelFiles::getLevelButtonPartsGraphicsDirectoryPath(levelId());
+    finishVersion(kPartsVersion, !bytes.empty() && unpackArchive(bytes, folder));
+}
+
+void LevelButtonDownloader::fileRequestCompleted(std::string_view bytes) {
+    finishVersion(kPictureVersion, save(LevelFiles::getLevelButtonGraphicsPath(levelId()), bytes));
 }
 
 bool LevelJackpotJsonDownloader::isDownloadNeeded() const {
     return !row().jackpotUrl.empty() &&
-           (!hasCurrentVersion(kJackpotVersion) || !engine::files().exists(LevelFiles::jackpot(levelId())));
+           (!hasCurrentVersion(kJackpotVersion) || !engine::files().exists(LevelFiles::getLevelJackpotJsonFileNameWithPath(levelId())));
 }
 
 void LevelJackpotJsonDownloader::downloadLevelJackpotJson() {
     if (isDownloadNeeded())
-        fetchVersion(row().jackpotUrl, kJackpotVersion, saveAs(LevelFiles::jackpot(levelId())));
+        fetch(row().jackpotUrl, std::bind_front(&LevelJackpotJsonDownloader::fileRequestCompleted, this));
     else
-        finish(true);
+        sendCallback(true);
+}
+
+void LevelJackpotJsonDownloader::fileRequestCompleted(std::string_view bytes) {
+    finishVersion(kJackpotVersion, save(LevelFiles::getLevelJackpotJsonFileNameWithPath(levelId()), bytes));
 }
 
 } // namespace zx

@@ -20,8 +20,8 @@ public:
 
 protected:
     bool hasCurrentVersion(std::string_view keyPrefix) const;
-    // Records the version once `store` has succeeded, and finishes either way.
-    void fetchVersion(const std::string& url, std::string_view keyPrefix, std::function<bool(std::string_view)> store);
+    // Records the version, if it was stored, and calls back either way.
+    void finishVersion(std::string_view keyPrefix, bool stored);
 };
 
 class LevelButtonDownloader final : public LevelFileDownloader {
@@ -31,6 +31,10 @@ public:
     bool isDownloadNeeded() const;
     // An address with ".zip" in it is an archive of parts; any other is the picture alone.
     void downloadLevelButtonGraphics(const std::string& url);
+
+private:
+    void zipRequestCompleted(std::string_view bytes);
+    void fileRequestCompleted(std::string_view bytes);
 };
 
 class LevelJackpotJsonDownloader final : public LevelFileDownloader {
@@ -39,6 +43,9 @@ public:
 
     bool isDownloadNeeded() const;
     void downloadLevelJackpotJson();
+
+private:
+    void fileRequestCompleted(std::string_view bytes);
 };
 
 } // namespace zx

@@ -43,6 +43,10 @@ LevelButton::LevelButton(int levelId)
       m_designId(LevelConfigHandler::getLevelDesignId(levelId)),
       m_layout(loadDesign(m_designId)),
       m_body(m_layout->require("Sprite_1")) {
+    createUI();
+}
+
+void LevelButton::createUI() {
     setAnchor(engine::kCenter);
     setSize(m_layout->size());
     addChild(m_layout);
@@ -121,10 +125,12 @@ void LevelButton::animateLevelButton(bool play) {
 
 void LevelButton::animatePart(const std::string& layoutPath, int delaySeconds) {
     const engine::Ref<engine::Timeline> timeline = engine::runTimeline(this, layoutPath);
-    timeline->setLastFrameCallback([this, layoutPath, delaySeconds] {
-        timers().after(delaySeconds, [this, layoutPath, delaySeconds] { animatePart(layoutPath, delaySeconds); });
-    });
+    timeline->setLastFrameCallback([this, layoutPath, delaySeconds] { animatePartSequence(layoutPath, delaySeconds); });
     timeline->playAll();
+}
+
+void LevelButton::animatePartSequence(const std::string& layoutPath, int delaySeconds) {
+    timers().after(delaySeconds, [this, layoutPath, delaySeconds] { animatePart(layoutPath, delaySeconds); });
 }
 
 } // namespace zx

@@ -28,11 +28,14 @@ protected:
     engine::Node* body() const { return m_body; }
 
 private:
+    void createUI();
     void addPartsAndColoring();
     // Null, with a logged error, when the name is no plain file name or no node's.
     template <class T>
     T* findPart(const std::string& name) const;
+    // These two call each other: a part plays, pauses, and plays again.
     void animatePart(const std::string& layoutPath, int delaySeconds);
+    void animatePartSequence(const std::string& layoutPath, int delaySeconds);
 
     int m_levelId;
     int m_designId;

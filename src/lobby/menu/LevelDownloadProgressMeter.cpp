@@ -20,13 +20,20 @@ constexpr int kLastLoopFrame = 230;
 
 LevelDownloadProgressMeter::LevelDownloadProgressMeter(int designId) {
     const std::string file = fmt::format("LevelDownloadProgress_{}.csb", designId);
+    initializeUI(file);
+    playTimeline(file);
+}
+
+void LevelDownloadProgressMeter::initializeUI(const std::string& file) {
     if (engine::Node* layout = engine::loadLayout(file))
         addChild(layout);
     m_bar = require<engine::LoadingBar>("Progress_Bar/LoadingBar_1");
     m_percentText = require<engine::Label>("Progress_Bar/Progress_Percentage");
     updateProgressMeter(LevelBundleDownloader::kArchiveCount);
     timers().every("progress", kSecondsPerPercent, [this](double) { updateProgress(); });
+}
 
+void LevelDownloadProgressMeter::playTimeline(const std::string& file) {
     engine::Timeline* timeline = engine::runTimeline(this, file);
     timeline->setLastFrameCallback([timeline] {
         timeline->setLastFrameCallback(nullptr);

@@ -18,11 +18,13 @@ public:
     void updateProgressMeter(int requestsLeft);
 
 private:
+    void initializeUI(const std::string& file);
+    void playTimeline(const std::string& file);
     void updateProgress();
     void showPercent();
 
-    engine::LoadingBar* m_bar;
-    engine::Label* m_percentText;
+    engine::LoadingBar* m_bar = nullptr;
+    engine::Label* m_percentText = nullptr;
     float m_currentPercent = 0;
     float m_targetPercent = 0;
 };

@@ -42,22 +42,24 @@ MainMenuLevelButton::MainMenuLevelButton(int levelId, const PlayerProgressManage
       m_downloadButton(ui::onClick(layout(), "Download_Button", [this] { downloadLevelButton(); })) {
     setName(fmt::format("level{}", levelId));
     setTouchEnabled(true);
+    initializeFullUI();
+    addDownloadObserver();
+    setupObserverAndProgressUI();
+}
 
+void MainMenuLevelButton::initializeFullUI() {
     const LevelUnlockStatus status = unlockStatus();
     const bool isUnlocked = status == LevelUnlockStatus::Unlocked;
     ui::setVisible(layout(), "Lock_Frame", !isUnlocked);
     if (engine::Node* padlock = layout()->child("Lock_Image"))
         padlock->setVisible(!isUnlocked);
     body()->setColor(isUnlocked ? engine::kWhite : kLockedTint);
-    m_downloadButton->setVisible(isUnlocked && LevelConfigHandler::isLevelBundleDownloadNeeded(levelId));
+    m_downloadButton->setVisible(isUnlocked && LevelConfigHandler::isLevelBundleDownloadNeeded(getLevelId()));
     initializeLockReasonUI(status);
     animateLevelButton(isUnlocked);
 
     addJackpotCounter();
     keep(engine::listen(kJackpotDataReset, kJackpotListenerPriority, [this] { addJackpotCounter(); }));
-
-    addDownloadObserver();
-    setupObserverAndProgressUI();
 }
 
 void MainMenuLevelButton::addJackpotCounter() {
@@ -148,19 +150,12 @@ void MainMenuLevelButton::addDownloadObserver() {
         if (levelId == getLevelId())
             setupObserverAndProgressUI();
     }));
-    keep(engine::listen(kLevelBundleDownloadProgress, kDefaultPriority, [this](const LevelBundleProgress& progress) {
-        if (progress.levelId == getLevelId() && m_progressMeter)
-            m_progressMeter->updateProgressMeter(progress.requestsLeft);
-    }));
-    keep(engine::listen(kLevelBundleDownload, kDefaultPriority, [this](const LevelBundleDownload& download) {
-        // A button that a rebuild has replaced lives to the frame's end, and must not report the failure again.
-        if (download.levelIndex == getLevelId() && m_progressMeter && parent())
-            onLevelBundleDownload(download.success);
-    }));
-    keep(engine::listen(kLevelBundleRetryDownload, kDefaultPriority, [this](int levelId) {
-        if (levelId == getLevelId())
-            downloadLevelButton();
-    }));
+    keep(engine::listen(kLevelBundleDownloadProgress, kDefaultPriority,
+                        [this](const LevelBundleProgress& progress) { onLevelBundleDownloadProgress(progress); }));
+    keep(engine::listen(kLevelBundleDownload, kDefaultPriority,
+                        [this](const LevelBundleDownload& download) { onLevelBundleDownload(download); }));
+    keep(engine::listen(kLevelBundleRetryDownload, kDefaultPriority,
+                        [this](int levelId) { onRetryLevelBundleDownload(levelId); }));
 }
 
 void MainMenuLevelButton::downloadLevelButton() const {
@@ -172,11 +167,15 @@ void MainMenuLevelButton::setupObserverAndProgressUI() {
     if (!download || m_progressMeter)
         return;
     m_reportsFailure = !download->isBackgroundUpdate();
+    startProgressAnimation();
+    m_progressMeter->updateProgressMeter(download->requestsLeft());
+}
+
+void MainMenuLevelButton::startProgressAnimation() {
     setTouchEnabled(false);
     m_downloadButton->setVisible(false);
     layout()->setColor(kDownloadingTint);
     m_progressMeter = engine::create<LevelDownloadProgressMeter>(designId());
-    m_progressMeter->updateProgressMeter(download->requestsLeft());
     addChild(m_progressMeter, kMeterZ);
 }
 
@@ -186,9 +185,22 @@ void MainMenuLevelButton::stopProgressAnimation() {
     setTouchEnabled(true);
 }
 
-void MainMenuLevelButton::onLevelBundleDownload(bool success) {
+void MainMenuLevelButton::onLevelBundleDownloadProgress(const LevelBundleProgress& progress) {
+    if (progress.levelId == getLevelId() && m_progressMeter)
+        m_progressMeter->updateProgressMeter(progress.requestsLeft);
+}
+
+void MainMenuLevelButton::onRetryLevelBundleDownload(int levelId) const {
+    if (levelId == getLevelId())
+        downloadLevelButton();
+}
+
+void MainMenuLevelButton::onLevelBundleDownload(const LevelBundleDownload& download) {
+    // A button that a rebuild has replaced lives to the frame's end, and must not report the failure again.
+    if (download.levelIndex != getLevelId() || !m_progressMeter || !parent())
+        return;
     stopProgressAnimation();
-    if (success || !m_reportsFailure)
+    if (download.success || !m_reportsFailure)
         return;
     AnalyticsHandler::postErrorEvent(
         {{"category", "error"}, {"severity", "warning"}, {"message", "Level Download Failure"}});

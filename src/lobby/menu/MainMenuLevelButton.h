@@ -7,6 +7,8 @@ namespace zx {
 
 class LevelDownloadProgressMeter;
 class PlayerProgressManager;
+struct LevelBundleDownload;
+struct LevelBundleProgress;
 
 // A level's button in the lobby. It shows the level's lock and explains it, offers the download, and follows any
 // download of its level, whoever started it.
@@ -19,6 +21,7 @@ public:
     void unlockLevelButtonAnimation();
 
 private:
+    void initializeFullUI();
     LevelUnlockStatus unlockStatus() const;
     void addJackpotCounter();
 
@@ -34,8 +37,11 @@ private:
     void addDownloadObserver();
     void downloadLevelButton() const;
     void setupObserverAndProgressUI();
+    void startProgressAnimation();
     void stopProgressAnimation();
-    void onLevelBundleDownload(bool success);
+    void onLevelBundleDownloadProgress(const LevelBundleProgress& progress);
+    void onRetryLevelBundleDownload(int levelId) const;
+    void onLevelBundleDownload(const LevelBundleDownload& download);
 
     const PlayerProgressManager& m_playerProgress;
     engine::Widget* m_downloadButton;

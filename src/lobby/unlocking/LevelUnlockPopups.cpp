@@ -19,7 +19,9 @@ ModalStyle styleOf(const std::string& prefix) {
 
 void showLevelIn(engine::Node* frame, int levelId) {
     LevelButton* button = LevelButton::create(levelId);
-    const double scale = frame->height() / button->getMainContentSize().height;
+    // A downloaded picture that cannot be read has no height.
+    const double height = button->getMainContentSize().height;
+    const double scale = height > 0 ? frame->height() / height : 1;
     button->setScale(scale);
     button->setPosition({button->width() / 2, scale * button->height() / 2 - button->getBodyPostion().y});
     frame->addChild(button);

@@ -31,17 +31,10 @@ public:
 private:
     void openShop(eShopType tab) {
         const auto onDone = [self = engine::Ref<LowCurrencyDialog>(this)](Currency currency, std::int64_t amount) {
-            self->credit(currency, amount);
+            self->m_wallet->addReward(currency, amount);
             self->sendCloseCallback(true);
         };
         PurchaseShopHandler::showPurchaseShopUI(parent(), onDone, tab);
-    }
-
-    void credit(Currency currency, std::int64_t amount) const {
-        if (amount > 0 && currency == Currency::Coins)
-            m_wallet->addCredits(amount, true, true);
-        else if (amount > 0)
-            m_wallet->addGems(amount, true, true);
     }
 
     void sendCloseCallback(bool visitedShop) {

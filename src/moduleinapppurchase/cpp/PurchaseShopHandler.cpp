@@ -50,12 +50,16 @@ void PurchaseShopHandler::setupLocalization() {
 }
 
 void PurchaseShopHandler::getConfigurationsFromParse() {
+    loadLocalParseConfiguration();
+    m_remote.ignoreEmptyReplies();
+    m_remote.fetch();
+}
+
+void PurchaseShopHandler::loadLocalParseConfiguration() {
     m_catalogue = ShopCatalogue(m_remote.load());
     if (m_catalogue.items().empty())
         m_catalogue = ShopCatalogue(m_remote.loadShipped());
     requestProducts();
-    m_remote.ignoreEmptyReplies();
-    m_remote.fetch();
 }
 
 void PurchaseShopHandler::requestProducts() {
@@ -179,12 +183,12 @@ void PurchaseShopHandler::purchaseForShopItemByObjectId(std::string_view objectI
         getInstance()->m_iapHandler.purchase(getShopItemByObjectId(objectId)->m_productId);
 }
 
-const ShopItemModel* PurchaseShopHandler::getPendingInAppPurchaseItem() {
+const ShopItemModel* PurchaseShopHandler::getPendingInAppPurchaseItem(const ItemFilter& canBeGranted) {
     const PurchaseShopHandler& shop = *getInstance();
     const ShopItemModel* newest = nullptr;
     for (const std::string& productId : shop.m_iapHandler.getPendingProductIds())
         for (const ShopItemModel& item : shop.m_catalogue.items())
-            if (item.m_productId == productId)
+            if (item.m_productId == productId && (!canBeGranted || canBeGranted(item)))
                 newest = &item;
     return newest;
 }

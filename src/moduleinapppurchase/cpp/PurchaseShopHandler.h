@@ -53,8 +53,9 @@ public:
     static void purchaseForShopItemByObjectId(std::string_view objectId);
 
     // Purchases that are paid for and not yet granted
-    // The newest; null when there is none.
-    static const ShopItemModel* getPendingInAppPurchaseItem();
+    // The newest that passes the filter, if one is given; null when there is none.
+    using ItemFilter = std::function<bool(const ShopItemModel&)>;
+    static const ShopItemModel* getPendingInAppPurchaseItem(const ItemFilter& canBeGranted = {});
     // Books one as granted. False when none of that product is pending.
     static bool removeFromPending(const std::string& productId);
     // Books it when the player collects, and then calls back for the credit.
@@ -66,6 +67,7 @@ private:
     static void addSearchPath();
     static void setupLocalization();
     void getConfigurationsFromParse();
+    void loadLocalParseConfiguration();
     void requestProducts();
 
     void open(engine::Node* parent, ShopUI* popup);

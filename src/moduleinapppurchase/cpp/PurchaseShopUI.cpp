@@ -25,13 +25,17 @@ constexpr Tab kGemsTab{eShopType::Gems, "gems_button", "gems_tab_enabled", "gems
 } // namespace
 
 PurchaseShopUI::PurchaseShopUI(RewardCallback onDone, eShopType tab) : ShopUI("PurchaseShopUI.csb", std::move(onDone)) {
+    createUI();
+    selectShop(tab);
+}
+
+void PurchaseShopUI::createUI() {
     ui::setText(this, "title_label", localized("shop_title"));
     ui::setText(this, "credits_label", localized("shop_buy_credit"));
     ui::setText(this, "gems_label", localized("shop_buy_gems"));
     for (const Tab& each : {kCreditsTab, kGemsTab})
         onButton(each.button, [this, type = each.type] { selectShop(type); });
     onCloseButton("close_btn", [this] { closePopup(); });
-    selectShop(tab);
 }
 
 void PurchaseShopUI::selectShop(eShopType tab) {

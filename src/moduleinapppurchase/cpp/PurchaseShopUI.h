@@ -15,6 +15,7 @@ public:
     void showShopWithItems(const ShopCatalogue& catalogue) override;
 
 private:
+    void createUI();
     void selectShop(eShopType tab);
     void addCells(std::string_view shelfName, const ShopItems& items);
 };

@@ -57,6 +57,10 @@ void AdNetworks::applyStatus(const engine::Value& status) {
     }
 }
 
+bool AdNetworks::_hasFilledNetwork() const {
+    return std::ranges::any_of(m_networks, &AdNetworkModels::cached);
+}
+
 AdNetworkModels* AdNetworks::firstCached() {
     const auto found = std::ranges::find_if(m_networks, &AdNetworkModels::cached);
     return found == m_networks.end() ? nullptr : &*found;

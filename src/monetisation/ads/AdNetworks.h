@@ -29,6 +29,7 @@ public:
     // Takes the platform's report of what is ready.
     void applyStatus(const engine::Value& status);
 
+    bool _hasFilledNetwork() const;
     // Null when none has an ad ready.
     AdNetworkModels* firstCached();
 

@@ -57,19 +57,22 @@ void AdsHandler::addSearchPath() {
 }
 
 void AdsHandler::getAdsConfigFromParse() {
-    const auto follow = [this](const std::string& className, const RemoteClass::Apply& apply) {
-        m_remoteClasses.push_back(
-            std::make_unique<RemoteClass>(className, "ModuleAdsConfiguration-" + className + ".plist"));
-        m_remoteClasses.back()->loadThenFetch(RemoteClass::Fresh::AppliesAtOnce, apply);
-    };
-    follow("Ads", [this](const ValueList& rows) { m_interstitials.networks.configure(rows); });
-    follow("Videos", [this](const ValueList& rows) { m_videos.networks.configure(rows); });
-    follow("OfferWalls", [this](const ValueList& rows) { m_offerWalls.networks.configure(rows); });
-    follow("Banners", [this](const ValueList& rows) { m_banners.configure(rows); });
-    follow("AdLimit", [this](const ValueList& rows) {
-        for (AdsLimit* limit : {&m_bannerLimit, &m_offerWallLimit, &m_videoLimit, &m_placementLimit})
-            limit->configure(rows);
-    });
+    loadParseConfiguration("Ads", std::bind_front(&AdNetworks::configure, &m_interstitials.networks));
+    loadParseConfiguration("Videos", std::bind_front(&AdNetworks::configure, &m_videos.networks));
+    loadParseConfiguration("OfferWalls", std::bind_front(&AdNetworks::configure, &m_offerWalls.networks));
+    loadParseConfiguration("Banners", std::bind_front(&AdNetworks::configure, &m_banners));
+    loadParseConfiguration("AdLimit", std::bind_front(&AdsHandler::loadAdLimitConfiguration, this));
+}
+
+void AdsHandler::loadParseConfiguration(const std::string& className, const RemoteClass::Apply& apply) {
+    auto remote = std::make_unique<RemoteClass>(className, "ModuleAdsConfiguration-" + className + ".plist");
+    remote->loadThenFetch(RemoteClass::Fresh::AppliesAtOnce, apply);
+    m_remoteClasses.push_back(std::move(remote));
+}
+
+void AdsHandler::loadAdLimitConfiguration(const ValueList& rows) {
+    for (AdsLimit* limit : {&m_bannerLimit, &m_offerWallLimit, &m_videoLimit, &m_placementLimit})
+        limit->configure(rows);
 }
 
 void AdsHandler::addReplies() {
@@ -132,11 +135,13 @@ AdNetworkModels* AdsHandler::request(FullScreenAds& ads, Callback onClosed) {
 void AdsHandler::onAdClosed(FullScreenAds& ads, std::string_view reply) {
     removeLoadingLayer();
     AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("AdsHandler::{}", reply));
-    m_timers.after(0, [wasVideo = &ads == &m_videos, onClosed = std::exchange(ads.onClosed, nullptr)] {
-        if (wasVideo)
-            SoundsHandler::resumeAll(kVideoPauseLevel);
-        invokeCopy(onClosed);
-    });
+    m_timers.after(0, [this, &ads, onClosed = std::exchange(ads.onClosed, nullptr)] { sendAdsFinishedCB(ads, onClosed); });
+}
+
+void AdsHandler::sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onClosed) const {
+    if (&ads == &m_videos)
+        SoundsHandler::resumeAll(kVideoPauseLevel);
+    invokeCopy(onClosed);
 }
 
 void AdsHandler::addLoadingLayerWithTimer(int seconds) {

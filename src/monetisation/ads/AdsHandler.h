@@ -31,10 +31,10 @@ public:
     static void initializeAds(std::shared_ptr<IAdsEngineDelegate> delegate);
 
     // Whether some network has such an ad ready.
-    static bool isInterstitialFill() { return getInstance()->m_interstitials.networks.firstCached(); }
-    static bool isVideoAdFill() { return getInstance()->m_videos.networks.firstCached(); }
-    static bool isOfferWallFill() { return getInstance()->m_offerWalls.networks.firstCached(); }
-    static bool isBannerFill() { return getInstance()->m_banners.firstCached(); }
+    static bool isInterstitialFill() { return getInstance()->m_interstitials.networks._hasFilledNetwork(); }
+    static bool isVideoAdFill() { return getInstance()->m_videos.networks._hasFilledNetwork(); }
+    static bool isOfferWallFill() { return getInstance()->m_offerWalls.networks._hasFilledNetwork(); }
+    static bool isBannerFill() { return getInstance()->m_banners._hasFilledNetwork(); }
 
     // Full-screen ads. With none ready: false, and no callback. Otherwise the callback comes once, on the step after
     // the ad has closed, watched to the end or not. These check no limit and count nothing.
@@ -70,11 +70,14 @@ private:
 
     static void addSearchPath();
     void getAdsConfigFromParse();
+    void loadParseConfiguration(const std::string& className, const RemoteClass::Apply& apply);
+    void loadAdLimitConfiguration(const engine::ValueList& rows);
     void addReplies();
 
     // The network that was asked, or null.
     AdNetworkModels* request(FullScreenAds& ads, Callback onClosed);
     void onAdClosed(FullScreenAds& ads, std::string_view reply);
+    void sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onClosed) const;
     void addLoadingLayerWithTimer(int seconds);
     void removeLoadingLayer();
 

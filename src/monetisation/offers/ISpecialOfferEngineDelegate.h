@@ -1,19 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "moduleinapppurchase/cpp/IInAppEngineDelegate.h"
 
 namespace zx {
 
-// What the offers need of the player's wallet.
-class ISpecialOfferEngineDelegate {
+// What the offers need of the player: the wallet, and the bet that measures a gift.
+class ISpecialOfferEngineDelegate : public IInAppEngineDelegate {
 public:
-    virtual ~ISpecialOfferEngineDelegate() = default;
-
-    virtual std::int64_t getGemsAmount() const = 0;
-    // A negative amount pays a price.
-    virtual void addGems(std::int64_t amount, bool animate, bool notify) = 0;
-    virtual void addCredits(std::int64_t amount, bool animate, bool notify) = 0;
-    virtual bool isPayingUser() const = 0;
     virtual std::int64_t getPlayerMaxBet() const = 0;
 };
 

@@ -52,7 +52,7 @@ void SpecialOfferBadgeManager::showWinMultiplierSequenceIfOfferIsActive(std::int
 
 void SpecialOfferBadgeManager::showFreeSpinMultiplierSequenceIfOfferIsActive(int count, Callback onDone) {
     showAttentionBadgeIfOfferIsActive(Type::FreeSpinsMultiplier,
-                                      {[this, count] { m_hud.animateFreeSpinLabel(count); }, std::move(onDone)});
+                                      {[this, count] { showFreeSpinMultiplierBadgeAttention(count); }, std::move(onDone)});
 }
 
 // The count is set straight away: by the time that the badge glows, a free spin has already been taken from it.
@@ -68,8 +68,13 @@ void SpecialOfferBadgeManager::showOfferBadgeWithoutAttention(Type type) {
 }
 
 void SpecialOfferBadgeManager::showAttentionBadgeIfOfferIsActive(Type type, Sequence sequence) {
-    if (!SpecialOfferHandler::isOfferActive(type))
-        return engine::invokeOnce(sequence.onDone);
+    if (SpecialOfferHandler::isOfferActive(type))
+        showOfferBadgeWithAttention(type, std::move(sequence));
+    else
+        engine::invokeOnce(sequence.onDone);
+}
+
+void SpecialOfferBadgeManager::showOfferBadgeWithAttention(Type type, Sequence sequence) {
     m_sequences[type] = std::move(sequence);
     const float speed = type == Type::WinMultiplier ? kWinBadgeSpeed : 1;
     if (!m_badgeLayer->children().empty() || !SpecialOfferHandler::showOfferAttentionBadge(m_badgeLayer, type, speed))
@@ -80,6 +85,10 @@ void SpecialOfferBadgeManager::showWinMultiplierBadgeAttention(std::int64_t win)
     m_hud.animateTotalWinAmount(win, kWinBadgeSpeed);
     m_hud.onCreditsUpdated(true);
     m_hud.displayCoinFountain();
+}
+
+void SpecialOfferBadgeManager::showFreeSpinMultiplierBadgeAttention(int count) {
+    m_hud.animateFreeSpinLabel(count);
 }
 
 // With or without a glow, the HUD must not be left showing the plain amount.

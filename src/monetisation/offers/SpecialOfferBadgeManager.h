@@ -45,7 +45,9 @@ private:
 
     void showOfferBadgeWithoutAttention(SpecialOfferType type);
     void showAttentionBadgeIfOfferIsActive(SpecialOfferType type, Sequence sequence);
+    void showOfferBadgeWithAttention(SpecialOfferType type, Sequence sequence);
     void showWinMultiplierBadgeAttention(std::int64_t win);
+    void showFreeSpinMultiplierBadgeAttention(int count);
     void finishSequence(SpecialOfferType type);
     void onSpecialOfferBadgeEvent(const ISpecialOfferBadge* badge, SpecialOfferBadgeEvent event) override;
 

@@ -16,12 +16,12 @@ std::string statePath(std::string_view id) {
 }
 
 // The day of the install is day 1.
-int getInGameDayIndex() {
+int _getInGameDayIndex() {
     return CommonModule::getInstance()->getDaysPassedFromInstallation() + 1;
 }
 
 bool isFromToday(const engine::Value& state) {
-    return state["dayIndex"].asInt() == getInGameDayIndex();
+    return state["dayIndex"].asInt() == _getInGameDayIndex();
 }
 
 } // namespace
@@ -29,7 +29,7 @@ bool isFromToday(const engine::Value& state) {
 bool SpecialOfferModelDumper::dump(const SpecialOfferDataModel& offer) {
     return engine::files().write(statePath(offer.objectId),
                                  fmt::format(R"({{"startTime":{},"shown":{},"dayIndex":{},"offerActivationType":{}}})",
-                                             offer.startTime, offer.dayCount, getInGameDayIndex(),
+                                             offer.startTime, offer.dayCount, _getInGameDayIndex(),
                                              static_cast<int>(offer.activationMethod)));
 }
 
@@ -53,7 +53,7 @@ bool SpecialOfferModelDumper::restoreFromDump(SpecialOfferDataModel& offer) {
 bool SpecialOfferButtonModelDumper::dump(const SpecialOfferButtonModel& model) {
     return engine::files().write(statePath(kButtonId),
                                  fmt::format(R"({{"remains":{},"dayIndex":{},"lastShownTime":{},"lastHiddenTime":{}}})",
-                                             model.dayRemains, getInGameDayIndex(), model.lastShownTime,
+                                             model.dayRemains, _getInGameDayIndex(), model.lastShownTime,
                                              model.lastHiddenTime));
 }
 

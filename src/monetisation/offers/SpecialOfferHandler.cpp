@@ -52,7 +52,7 @@ const char* analyticsSuffix(Method method) {
     }
 }
 
-void postOfferAnalyticsEvent(const SpecialOfferDataModel* offer, const char* ending) {
+void _postOfferAnalyticsEvent(const SpecialOfferDataModel* offer, const char* ending) {
     if (offer)
         AnalyticsHandler::postCustomEvent(offer->typeName + analyticsSuffix(offer->activationMethod) + ending, "1");
 }
@@ -212,14 +212,20 @@ bool SpecialOfferHandler::showOfferAttentionBadge(engine::Node* host, Type type,
 }
 
 bool SpecialOfferHandler::showBadge(engine::Node* host, Type type, bool attention, float speed) {
+    ISpecialOfferBadge* badge = _buildOfferBadge(type);
+    if (badge)
+        badge->show(host, attention, speed);
+    return badge != nullptr;
+}
+
+ISpecialOfferBadge* SpecialOfferHandler::_buildOfferBadge(Type type) {
     ISpecialOfferBadge* badge = isOfferActive(type) ? createBadge(*findOffer(type)) : nullptr;
     if (!badge)
-        return false;
+        return nullptr;
     badge->setEventCallback([this, badge](SpecialOfferBadgeEvent event) {
         for_each_listener([&](ISpecialOfferListener* listener) { listener->onSpecialOfferBadgeEvent(badge, event); });
     });
-    badge->show(host, attention, speed);
-    return true;
+    return badge;
 }
 
 SpecialOfferButton* SpecialOfferHandler::showSpecialOfferButton(engine::Node* parent, engine::Vec2 position,
@@ -272,7 +278,7 @@ Method SpecialOfferHandler::getOfferActivationMethodByType(Type type) {
     SpecialOfferDataModel* offer = findOffer(type);
     if (!offer)
         return Method::None;
-    if (!offer->isRunning())
+    if (!offer->isRunning() && !getInstance()->isDialogOpen(type))
         offer->setActivationMethod(getInstance()->getAvailableActivationMethod(*offer));
     return offer->activationMethod;
 }
@@ -285,11 +291,11 @@ void SpecialOfferHandler::updateOfferLimitsBy(Type type, int amount) {
 }
 
 void SpecialOfferHandler::postOfferAppearanceEvent(Type type) {
-    postOfferAnalyticsEvent(findOffer(type), "_Shown");
+    _postOfferAnalyticsEvent(findOffer(type), "_Shown");
 }
 
 void SpecialOfferHandler::postOfferActivationEvent(Type type) {
-    postOfferAnalyticsEvent(findOffer(type), "_Activated");
+    _postOfferAnalyticsEvent(findOffer(type), "_Activated");
 }
 
 bool SpecialOfferHandler::canStartOfferByIAPItemObjectId(std::string_view itemObjectId) {
@@ -299,12 +305,17 @@ bool SpecialOfferHandler::canStartOfferByIAPItemObjectId(std::string_view itemOb
 
 void SpecialOfferHandler::startOfferByPendingIAPItemObjectId(engine::Node* host, std::string_view itemObjectId,
                                                              std::function<void()> onDone) {
-    if (!canStartOfferByIAPItemObjectId(itemObjectId))
-        return engine::invokeOnce(onDone);
-    SpecialOfferDataModel* offer = findOfferSoldAs(itemObjectId);
-    offer->setActivationMethod(Method::IAP);
-    getInstance()->_startOffer(*offer);
-    host->add<SpecialOfferSuccessDialog>(*offer, std::move(onDone));
+    if (canStartOfferByIAPItemObjectId(itemObjectId))
+        getInstance()->_startOfferByPendingIAP(host, *findOfferSoldAs(itemObjectId), std::move(onDone));
+    else
+        engine::invokeOnce(onDone);
+}
+
+void SpecialOfferHandler::_startOfferByPendingIAP(engine::Node* host, SpecialOfferDataModel& offer,
+                                                  std::function<void()> onDone) {
+    offer.setActivationMethod(Method::IAP);
+    _startOffer(offer);
+    host->add<SpecialOfferSuccessDialog>(offer, std::move(onDone));
 }
 
 // The listeners hear of it from the dialog, when that has ended.
@@ -313,7 +324,7 @@ void SpecialOfferHandler::_startOffer(SpecialOfferDataModel& offer) {
         return;
     offer.activate();
     SpecialOfferModelDumper::dump(offer);
-    postOfferAnalyticsEvent(&offer, "_Activated");
+    _postOfferAnalyticsEvent(&offer, "_Activated");
     _invalidateExpirationChecker();
 }
 

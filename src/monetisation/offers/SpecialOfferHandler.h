@@ -59,7 +59,7 @@ public:
     static bool finishOffer(SpecialOfferType type);
 
     // For a screen that presents an offer in its own way
-    // Makes what is available now the offer's current method. A running offer keeps the one that it was taken by.
+    // Makes what is available now the offer's current method. One that is running, or on show, keeps its own.
     static Method getOfferActivationMethodByType(SpecialOfferType type);
     static void updateOfferLimitsBy(SpecialOfferType type, int amount);
     // The offer's current method names the event.
@@ -87,7 +87,9 @@ private:
     Method getAvailableActivationMethod(const SpecialOfferDataModel& offer) const;
     AbstractSpecialOfferDialog* _buildOfferDialog(SpecialOfferType type, bool countAppearance);
     bool showBadge(engine::Node* host, SpecialOfferType type, bool attention, float speed);
+    ISpecialOfferBadge* _buildOfferBadge(SpecialOfferType type);
 
+    void _startOfferByPendingIAP(engine::Node* host, SpecialOfferDataModel& offer, std::function<void()> onDone);
     void _startOffer(SpecialOfferDataModel& offer);
     void _finishOffer(SpecialOfferDataModel& offer);
     void _invalidateExpirationChecker();

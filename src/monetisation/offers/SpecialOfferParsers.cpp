@@ -69,7 +69,7 @@ SpecialOfferDataModel parseOffer(const Value& row) {
     offer.limitPerDay = intOr(row["limit_per_day"], offer.limitPerDay);
     offer.limitPerSession = intOr(row["limit_per_session"], offer.limitPerSession);
 
-    offer.gemsPrice = row["gems_price"].asInt64();
+    offer.gemsPrice = std::max<std::int64_t>(row["gems_price"].asInt64(), 0);
     offer.iapItemObjectId = row["IapItemObjectID"].asString();
     offer.valuesByActivationMethod =
         parseOfferMultiplierValueByActivationMethod(row["ValueByActivationMethod"].asString());

@@ -65,7 +65,7 @@ PickAGameSelection::PickAGameSelection(const std::vector<PickAGameCardInfo>& car
         fillCardInfo(m_cards[index], cards[index]);
     if (sound)
         add<ScreenMusic>("PickBonusGame_Music_Loop");
-    playSection("AppearingMain", [this] { playCardAppearingAnimation(0); });
+    playAppearingAnimation();
 }
 
 void PickAGameSelection::arrangeCards(std::size_t count) {
@@ -105,6 +105,10 @@ void PickAGameSelection::fillCardInfo(Node* card, const PickAGameCardInfo& info)
             if (phase == TouchPhase::Began)
                 cardPressed(sender.tag());
         });
+}
+
+void PickAGameSelection::playAppearingAnimation() {
+    playSection("AppearingMain", [this] { playCardAppearingAnimation(0); });
 }
 
 void PickAGameSelection::playCardAppearingAnimation(std::size_t index) {

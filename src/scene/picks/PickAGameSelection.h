@@ -36,6 +36,7 @@ private:
     void arrangeCards(std::size_t count);
     void fillCardInfo(engine::Node* card, const PickAGameCardInfo& info);
 
+    void playAppearingAnimation();
     void playCardAppearingAnimation(std::size_t index);
     void playParticleAppearingAnimation();
     void cardPressed(int index);

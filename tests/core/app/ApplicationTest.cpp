@@ -85,6 +85,17 @@ TEST_F(ApplicationTest, AnErrandOtherThanALoginDoesNotEndTheSession) {
     }
 }
 
+TEST_F(ApplicationTest, TheSettingsWaitTheirTurnAndFreeTheQueue) {
+    launch();
+    engine::dispatch(kOpenSettingsPopup);
+    engine::dispatch(kOpenSettingsPopup);
+    for (const std::size_t expected : {1, 1, 0}) {
+        wait(1);
+        EXPECT_EQ(popupCount(), expected);
+        pressBack();
+    }
+}
+
 TEST_F(ApplicationTest, CreditsRewardsBeyond32Bits) {
     launch();
     const GameStatus before = statusOf(*game);

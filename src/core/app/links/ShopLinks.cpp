@@ -9,6 +9,16 @@
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {
+namespace {
+
+// An offer that nothing sells any more, or that is still running, stays pending and holds up no other purchase.
+bool canBeGranted(const ShopItemModel& item) {
+    return item.m_rewardType != ShopItemRewardType::SpecialOffer ||
+           SpecialOfferHandler::canStartOfferByIAPItemObjectId(item.m_objectId) ||
+           BonusGameWheelSpinHandler::sellsItem(item.m_objectId);
+}
+
+} // namespace
 
 RewardCallback PurchaseLink::rewardCallback() {
     return keptAlive([this](Currency currency, std::int64_t amount) {
@@ -38,7 +48,7 @@ void IAPPromoUILink::showOn(engine::Node* popupLayer) {
 }
 
 void PendingPurchasePopupLink::showOn(engine::Node* popupLayer) {
-    const ShopItemModel* item = PurchaseShopHandler::getPendingInAppPurchaseItem();
+    const ShopItemModel* item = PurchaseShopHandler::getPendingInAppPurchaseItem(canBeGranted);
     if (!item || !PurchaseShopHandler::isReady())
         complete();
     else if (item->m_rewardType == ShopItemRewardType::SpecialOffer)
@@ -47,16 +57,13 @@ void PendingPurchasePopupLink::showOn(engine::Node* popupLayer) {
         PurchaseShopHandler::showPendingPurchaseCollectPopup(popupLayer, rewardCallback(), *item);
 }
 
-// An offer that nothing can start, or that is still running, stays pending.
 void PendingPurchasePopupLink::startOffer(engine::Node* popupLayer, const ShopItemModel& item) {
     const auto next = keptAlive([this] { process(); });
     if (SpecialOfferHandler::canStartOfferByIAPItemObjectId(item.m_objectId)) {
         SpecialOfferHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
         PurchaseShopHandler::removeFromPending(item.m_productId);
-    } else if (BonusGameWheelSpinHandler::sellsItem(item.m_objectId)) {
-        BonusGameWheelSpinHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
     } else {
-        complete();
+        BonusGameWheelSpinHandler::startOfferByPendingIAPItemObjectId(popupLayer, item.m_objectId, next);
     }
 }
 

@@ -7,9 +7,11 @@
 
 namespace zx {
 
-class InAppEngineDelegate final : public IInAppEngineDelegate {
+// The player's wallet, behind IInAppEngineDelegate or an interface that extends it.
+template <class Interface>
+class WalletDelegate : public Interface {
 public:
-    explicit InAppEngineDelegate(PlayerProgressManager& player) : m_player(player) {}
+    explicit WalletDelegate(PlayerProgressManager& player) : m_player(player) {}
 
     std::int64_t getGemsAmount() const override { return m_player.getGems(); }
     void addGems(std::int64_t amount, bool animate, bool notify) override {
@@ -20,9 +22,11 @@ public:
     }
     bool isPayingUser() const override { return m_player.isPayingUser(); }
 
-private:
+protected:
     PlayerProgressManager& m_player;
 };
+
+using InAppEngineDelegate = WalletDelegate<IInAppEngineDelegate>;
 
 class AdsEngineDelegate final : public IAdsEngineDelegate {
 public:

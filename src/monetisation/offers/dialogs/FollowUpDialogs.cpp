@@ -45,10 +45,7 @@ SpecialOfferLowGemsDialog::SpecialOfferLowGemsDialog(std::shared_ptr<ISpecialOff
     setName("SpecialOfferLowGemsDialog");
     // The shop outlives this dialog.
     const auto onShopClosed = [wallet = std::move(wallet), onAnswer](Currency currency, std::int64_t amount) {
-        if (amount > 0 && currency == Currency::Coins)
-            wallet->addCredits(amount, true, true);
-        else if (amount > 0)
-            wallet->addGems(amount, true, true);
+        wallet->addReward(currency, amount);
         onAnswer(true);
     };
     setAnswerCallback([this, onShopClosed, onAnswer = std::move(onAnswer)](DialogAnswer answer) {

@@ -62,10 +62,8 @@ void LimitedTimeSpecialOfferDialog::onWatchVideoButton() {
 }
 
 void LimitedTimeSpecialOfferDialog::onSecondaryCurrencyButton() {
-    if (m_context.wallet->getGemsAmount() < m_offer.gemsPrice)
-        return hideDialog(OfferResponseCode::NotEnoughGems);
-    m_context.wallet->addGems(-m_offer.gemsPrice, true, true);
-    hideDialog(OfferResponseCode::Activated);
+    const bool canPay = m_context.wallet->getGemsAmount() >= m_offer.gemsPrice;
+    hideDialog(canPay ? OfferResponseCode::Activated : OfferResponseCode::NotEnoughGems);
 }
 
 void LimitedTimeSpecialOfferDialog::onIAPButton() {
@@ -101,7 +99,10 @@ void LimitedTimeSpecialOfferDialog::confirmClosing() {
     }));
 }
 
+// The price is booked in the step that starts the offer, so that no interruption can part the two.
 void LimitedTimeSpecialOfferDialog::activate() {
+    if (m_offer.activationMethod == SpecialOfferActivationMethod::SecondaryCurrency)
+        m_context.wallet->addGems(-m_offer.gemsPrice, true, true);
     engine::invokeCopy(m_context.onActivation);
     m_purchase.consume();
     parent()->add<SpecialOfferSuccessDialog>(

@@ -66,10 +66,7 @@ void MysteryGiftSpecialOfferDialog::showReward() {
 
 void MysteryGiftSpecialOfferDialog::payReward() {
     SoundsHandler::playSfx(kFinishSound);
-    if (m_currency == Currency::Coins)
-        m_context.wallet->addCredits(m_amount, false, true);
-    else
-        m_context.wallet->addGems(m_amount, false, true);
+    m_context.wallet->addReward(m_currency, m_amount, /*animate=*/false);
     hide(OfferResponseCode::Activated);
 }
 
