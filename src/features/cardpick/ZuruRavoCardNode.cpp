@@ -45,8 +45,9 @@ bool ZuruRavoCardNode::runFlip() {
 }
 
 void ZuruRavoCardNode::runFlipAction(double halfSeconds) {
-    runAction(act::sequence({act::scaleTo(halfSeconds, Vec2{0, 1.1}, Easing::SineIn),
-                             act::call([this] { onReplaceImage(); }), act::scaleTo(halfSeconds, 1.0, Easing::BackOut)}));
+    runAction(
+        act::sequence({act::scaleTo(halfSeconds, Vec2{0, 1.1}, Easing::SineIn), act::call([this] { onReplaceImage(); }),
+                       act::scaleTo(halfSeconds, 1.0, Easing::BackOut)}));
 }
 
 void ZuruRavoCardNode::onReplaceImage() {

@@ -25,7 +25,6 @@ class LocalNotificationHandler : public Singleton<LocalNotificationHandler> {
 public:
     LocalNotificationHandler();
 
-
     // Starts the device's module, and cancels what an earlier run left there.
     static void initialize();
 

@@ -23,8 +23,9 @@ std::vector<std::int64_t> BonusGamePickAnObjectSimulator::makeRewards(std::int64
                                                                       const std::vector<float>& multipliers) {
     const bool usable = areUsable(multipliers);
     if (!usable && !multipliers.empty())
-        engine::log::error("PickAnObject.json: \"BetMultipliers\" needs {} values from 0 to {}; using the built-in ones",
-                           kObjectCount, kLargestMultiplier);
+        engine::log::error(
+            "PickAnObject.json: \"BetMultipliers\" needs {} values from 0 to {}; using the built-in ones", kObjectCount,
+            kLargestMultiplier);
     std::vector<std::int64_t> rewards;
     for (const float multiplier : usable ? multipliers : kBuiltInMultipliers)
         rewards.push_back(static_cast<std::int64_t>(static_cast<float>(bet) * multiplier));

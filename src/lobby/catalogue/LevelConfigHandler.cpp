@@ -191,13 +191,15 @@ std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonInfoPartPath(int id) {
-    return firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id), getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
+    return firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id),
+                           getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
 }
 
 std::map<int, std::string> LevelConfigHandler::getLevelsJackpotJsonMap() {
     std::map<int, std::string> paths;
     for (const auto& [id, level] : getInstance()->m_rows) {
-        const std::string path = firstThatExists(LevelFiles::getLevelJackpotJsonFileNameWithPath(id), LevelFiles::shippedJackpot(id));
+        const std::string path =
+            firstThatExists(LevelFiles::getLevelJackpotJsonFileNameWithPath(id), LevelFiles::shippedJackpot(id));
         if (level->jackpotEnabled && files().exists(path))
             paths[id] = path;
     }

@@ -29,7 +29,6 @@ public:
 
     LevelConfigHandler();
 
-
     // Loading. The format is that of a shipped level's graphics folder: "%d" is the id and "%s" the resolution.
     static void initializeLevelConfig(std::string resolutionName, std::string localGfxPathFormat,
                                       std::string buttonImageName);

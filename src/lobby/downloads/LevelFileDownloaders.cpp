@@ -40,7 +40,8 @@ void LevelFileDownloader::finishVersion(std::string_view keyPrefix, bool stored)
 bool LevelButtonDownloader::isDownloadNeeded() const {
     if (hasCurrentVersion(kPictureVersion) || hasCurrentVersion(kPartsVersion))
         return false;
-    return (!row().partsUrl.empty() && !engine::files().exists(LevelFiles::getLevelButtonPartsGraphicsPath(levelId()))) ||
+    return (!row().partsUrl.empty() &&
+            !engine::files().exists(LevelFiles::getLevelButtonPartsGraphicsPath(levelId()))) ||
            (!row().buttonUrl.empty() && !engine::files().exists(LevelFiles::getLevelButtonGraphicsPath(levelId())));
 }
 
@@ -64,7 +65,8 @@ void LevelButtonDownloader::fileRequestCompleted(std::string_view bytes) {
 
 bool LevelJackpotJsonDownloader::isDownloadNeeded() const {
     return !row().jackpotUrl.empty() &&
-           (!hasCurrentVersion(kJackpotVersion) || !engine::files().exists(LevelFiles::getLevelJackpotJsonFileNameWithPath(levelId())));
+           (!hasCurrentVersion(kJackpotVersion) ||
+            !engine::files().exists(LevelFiles::getLevelJackpotJsonFileNameWithPath(levelId())));
 }
 
 void LevelJackpotJsonDownloader::downloadLevelJackpotJson() {

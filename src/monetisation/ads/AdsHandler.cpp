@@ -135,7 +135,8 @@ AdNetworkModels* AdsHandler::request(FullScreenAds& ads, Callback onClosed) {
 void AdsHandler::onAdClosed(FullScreenAds& ads, std::string_view reply) {
     removeLoadingLayer();
     AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("AdsHandler::{}", reply));
-    m_timers.after(0, [this, &ads, onClosed = std::exchange(ads.onClosed, nullptr)] { sendAdsFinishedCB(ads, onClosed); });
+    m_timers.after(0,
+                   [this, &ads, onClosed = std::exchange(ads.onClosed, nullptr)] { sendAdsFinishedCB(ads, onClosed); });
 }
 
 void AdsHandler::sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onClosed) const {

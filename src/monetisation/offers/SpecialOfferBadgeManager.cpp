@@ -51,8 +51,8 @@ void SpecialOfferBadgeManager::showWinMultiplierSequenceIfOfferIsActive(std::int
 }
 
 void SpecialOfferBadgeManager::showFreeSpinMultiplierSequenceIfOfferIsActive(int count, Callback onDone) {
-    showAttentionBadgeIfOfferIsActive(Type::FreeSpinsMultiplier,
-                                      {[this, count] { showFreeSpinMultiplierBadgeAttention(count); }, std::move(onDone)});
+    showAttentionBadgeIfOfferIsActive(
+        Type::FreeSpinsMultiplier, {[this, count] { showFreeSpinMultiplierBadgeAttention(count); }, std::move(onDone)});
 }
 
 // The count is set straight away: by the time that the badge glows, a free spin has already been taken from it.
