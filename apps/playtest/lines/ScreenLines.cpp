@@ -2,6 +2,7 @@
 
 #include "Playthrough.h"
 #include "engine/files/FileSystem.h"
+#include "engine/graph/Stage.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Widget.h"
 
@@ -45,7 +46,11 @@ auto expect(Condition condition) {
 }
 
 void screenshot(Playthrough& play, const Arguments& args) {
-    const std::string path = std::filesystem::absolute(args[0]);
+    constexpr std::string_view kSizeMark = "{size}";
+    std::string path = std::filesystem::absolute(args[0]);
+    const Size size = stage().frameSize();
+    if (const std::size_t mark = path.rfind(kSizeMark); mark != std::string::npos)
+        path.replace(mark, kSizeMark.size(), fmt::format("{}x{}", size.width, size.height));
     if (!files().createDirectory(folderOf(path)) || !savePng(play.window().capture(), path))
         throw Failure("cannot write {}", path);
 }

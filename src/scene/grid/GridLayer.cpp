@@ -76,6 +76,7 @@ void GridLayer::clearAnimationsAndStopSounds() {
     hideAllWinBorderAnimations();
     showCustomAnimationTileInBackground();
     m_backgroundItems.clear();
+    tintReels(kWhite);
     for (Node* layer : {m_expansionLayer, m_tapTileLayer, m_customAnimationLayer})
         layer->removeAllChildren();
     stopCustomSounds();

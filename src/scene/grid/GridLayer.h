@@ -60,9 +60,11 @@ public:
     void replaceNonStackedSpinItemAtPosition(const SimulationTile& tile, TilePosition position);
     void displayProgrammaticTileAnimations(const TilePositions& positions);
     void displayWinBorderAnimations(const TilePositions& positions, double duration, bool loop);
+    // The reels fall into shadow until the next spin, which leaves the winners' skeletons standing out.
     void displayLevelWinAnimation();
     void hideAllWinAnimations();
     void hideAllWinBorderAnimations();
+    // Changes the reels, and the scene behind them, to the look of that mode.
     engine::ActionRef getSpinlineBgUpdateAction(const std::string& gameModeName);
     // Hides an item behind a skeleton, until the next spin.
     void addCustomAnimationTileInBackground(SpinItem* item);
@@ -91,6 +93,8 @@ private:
     void standInFor(SpinItem* item, engine::Skeleton* animation);
     void playCustomAnimationSfx(const SpinItem& item);
     void stopCustomSounds();
+    void tintReels(engine::Color color);
+    void changeScenery(const std::string& gameModeName);
 
     const std::unique_ptr<GridContext> m_context;
     GridAnimationManager& m_gridAnimations;
@@ -109,6 +113,9 @@ private:
     int m_stoppedReels = 0;
     double m_machineScale = 1;
     engine::ActionRef m_stopSequence;
+    engine::ActionRef m_tint;
+    // The mode whose scene is showing; empty for the machine's own.
+    std::string m_sceneryMode;
     std::vector<engine::Ref<SpinItem>> m_backgroundItems;
     std::vector<engine::SoundId> m_customSounds;
 };

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
+#include "engine/animation/Layout.h"
 #include "scene/grid/GridAnimationManager.h"
 #include "scene/grid/LevelAnimationManager.h"
 #include "scene/sound/SoundEngine.h"
@@ -16,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr double kSecondsPerExpandedCell = 0.2;
+constexpr Color kShadow{132, 122, 158};
+constexpr double kTintSeconds = 0.2;
 
 std::string getCustomAnimationNameHeightPostfix(int height) {
     return height > 1 ? fmt::format("_{}", height) : "";
@@ -223,6 +226,17 @@ void GridLayer::displayWinBorderAnimations(const TilePositions& positions, doubl
 
 void GridLayer::displayLevelWinAnimation() {
     m_levelAnimations.stopPlayingAnimationsAndStartWinAnimation();
+    if (!m_context->spinner.getWinDetector().getWinDataArray().empty())
+        tintReels(kShadow);
+}
+
+void GridLayer::tintReels(Color color) {
+    std::vector<ActionRef> tints;
+    for (int reel = 0; reel < getReelCount(); ++reel)
+        for (Node* node : {getStructure().getSpinlineData(reel).rectangle, static_cast<Node*>(m_reels[reel])})
+            tints.push_back(act::targeted(node, act::tintTo(kTintSeconds, color)));
+    stopAction(m_tint);
+    m_tint = runAction(act::spawn(std::move(tints)));
 }
 
 void GridLayer::hideAllWinAnimations() {
@@ -234,11 +248,25 @@ void GridLayer::hideAllWinBorderAnimations() {
 }
 
 ActionRef GridLayer::getSpinlineBgUpdateAction(const std::string& gameModeName) {
-    std::vector<ActionRef> updates;
-    updates.reserve(m_reels.size());
+    std::vector<ActionRef> updates{act::call([this, gameModeName] { changeScenery(gameModeName); })};
     for (SpinLine* reel : m_reels)
         updates.push_back(reel->getReelBgAnimation(gameModeName));
     return act::spawn(std::move(updates));
+}
+
+// A mode has a scene when the machine's layout has a section of its name.
+void GridLayer::changeScenery(const std::string& gameModeName) {
+    tintReels(kWhite);
+    if (gameModeName == m_sceneryMode)
+        return;
+    const Ref<Timeline> timeline = runTimeline(getStructure().getLayout().parent(), "GridLayer.csb");
+    const std::string previous = std::exchange(m_sceneryMode, timeline->hasSection(gameModeName) ? gameModeName : "");
+    if (!m_sceneryMode.empty())
+        timeline->play(m_sceneryMode);
+    else if (!previous.empty())
+        timeline->play(previous + "End");
+    else
+        timeline->playNothing();
 }
 
 void GridLayer::addCustomAnimationTileInBackground(SpinItem* item) {

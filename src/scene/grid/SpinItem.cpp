@@ -4,6 +4,7 @@
 #include "core/common/TextUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/graph/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
 #include "slotengine/level/SlotTile.h"
 
@@ -55,20 +56,14 @@ void SpinItem::fitToCellWidth() {
 }
 
 void SpinItem::draw(Renderer& renderer, const DrawState& state) {
-    if (m_motionBlur <= 0)
-        return Sprite::draw(renderer, state);
-
-    // Faint copies from the ends of the smear inwards, so that its middle is the most solid.
-    struct Ghost {
-        double share;
-        std::uint8_t opacity;
+    const auto faded = [&state](double share) {
+        return DrawState{state.transform, state.color * kWhite.withAlpha(toChannel(255 * share))};
     };
-    constexpr std::array<Ghost, 7> kGhosts{
-        {{-1, 40}, {1, 40}, {-0.66, 65}, {0.66, 65}, {-0.33, 85}, {0.33, 85}, {0, 90}}};
-    for (const Ghost& ghost : kGhosts) {
-        const Transform shift{.origin = {0, ghost.share * m_motionBlur / m_data.gridScale}};
-        Sprite::draw(renderer, {state.transform * shift, state.color * kWhite.withAlpha(ghost.opacity)});
-    }
+    if (m_motionBlur <= 0 || !m_smear)
+        return Sprite::draw(renderer, state);
+    if (m_motionBlur < 1)
+        Sprite::draw(renderer, faded(1 - m_motionBlur * m_motionBlur));
+    renderer.drawFrame(faded(m_motionBlur), *m_smear, {{0, (height() - m_smear->size.height) / 2}, m_smear->size});
 }
 
 StackedSpinItem::StackedSpinItem(SpinItemData data, FrameRef picture) : SpinItem(std::move(data), std::move(picture)) {

@@ -29,8 +29,9 @@ public:
     const SlotTileView& getTileView() const { return m_data.view; }
     void setTileView(const SlotTileView& view) { m_data.view = view; }
 
-    // Smears the picture over this many points, up and down, as the eye would see it rushing by.
-    void setMotionBlur(double distance) { m_motionBlur = distance; }
+    // The picture as the eye would see it rushing by, and how far (0 to 1) that replaces the sharp one.
+    void setSmear(engine::FrameRef smear) { m_smear = std::move(smear); }
+    void setMotionBlur(double share) { m_motionBlur = share; }
 
 protected:
     void fitToCellWidth();
@@ -38,6 +39,7 @@ protected:
 
 private:
     SpinItemData m_data;
+    engine::FrameRef m_smear;
     double m_motionBlur = 0;
 };
 

@@ -1,12 +1,35 @@
 #include "scene/grid/SpinItemFactory.h"
 
+#include "engine/graph/RenderTexture.h"
 #include "scene/grid/SlotGridStructure.h"
 #include "slotengine/level/assets/LevelAssetsData.h"
 #include "slotengine/spin/TileGenerator.h"
 
 namespace zx {
 
-using engine::create;
+using namespace engine;
+
+namespace {
+
+// Many faint copies, from the ends of the smear inwards, so that its middle is the most solid.
+FrameRef paintSmear(const FrameRef& picture) {
+    constexpr double kReach = 42;
+    constexpr int kSteps = 14;
+    constexpr double kOpacityAtTheEnds = 10;
+    constexpr double kOpacityInTheMiddle = 34;
+    auto* canvas = create<Node>();
+    const Size size{picture->size.width, picture->size.height + 2 * kReach};
+    for (int step = kSteps; step > 0; --step)
+        for (const int side : {-1, 1}) {
+            const double share = (step - 0.5) / kSteps;
+            auto* copy = canvas->add<Sprite>(picture);
+            copy->setPosition(size.center() + Vec2{0, side * share * kReach});
+            copy->setOpacity(toChannel(mix(kOpacityInTheMiddle, kOpacityAtTheEnds, share)));
+        }
+    return renderToFrame(canvas, size);
+}
+
+} // namespace
 
 std::string SpinItemFactory::getPictureName(const SimulationTile& tile) {
     std::string name = fmt::format("{}_item", tile.tile->id);
@@ -25,7 +48,16 @@ SpinItem* SpinItemFactory::createSpinItemFromSimulationTile(const SimulationTile
                          .cellSize = m_structure.getSpinlineData(reel).cellSize,
                          .gridScale = m_structure.getScale()});
     item->setName(tile.tile->name);
+    if (item->frame())
+        item->setSmear(getSmear(item->frame()));
     return item;
+}
+
+const FrameRef& SpinItemFactory::getSmear(const FrameRef& picture) const {
+    FrameRef& smear = m_smears[picture];
+    if (!smear)
+        smear = paintSmear(picture);
+    return smear;
 }
 
 SpinItem* SpinItemFactory::createSpinItemFromSlotTile(const SlotTile* tile, int reel) const {
@@ -43,10 +75,10 @@ SpinItem* SpinItemFactory::createOfItsKind(const SpinItemData& data) const {
 
     const std::string picture = getPictureName(data.tile);
     if (tile.flags.stacked)
-        return create<StackedSpinItem>(data, engine::loadFrame(picture));
+        return create<StackedSpinItem>(data, loadFrame(picture));
     if (tile.flags.classicNudge)
         return create<ClassicNudgeSpinItem>(data, picture);
-    return create<SpinItem>(data, engine::loadFrame(picture));
+    return create<SpinItem>(data, loadFrame(picture));
 }
 
 } // namespace zx

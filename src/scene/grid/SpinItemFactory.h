@@ -26,11 +26,14 @@ public:
 
 private:
     SpinItem* createOfItsKind(const SpinItemData& data) const;
+    const engine::FrameRef& getSmear(const engine::FrameRef& picture) const;
 
     const LevelAssetsData& m_assets;
     const SlotGridStructure& m_structure;
     const TileGenerator& m_generator;
     int m_xpPerRuby = 0;
+    // By the picture that was smeared.
+    mutable std::map<engine::FrameRef, engine::FrameRef> m_smears;
 };
 
 } // namespace zx

@@ -18,8 +18,6 @@ constexpr std::string_view kSpinTimer = "spin";
 constexpr double kLandingSlack = 960;
 constexpr double kNudgeSeconds = 0.25;
 constexpr double kBackgroundGrowSeconds = 0.5;
-// The blur reaches as far as a symbol travels in this time, and takes the other to build up.
-constexpr double kExposureSeconds = 0.011;
 constexpr double kBlurRampSeconds = 0.12;
 
 } // namespace
@@ -107,7 +105,7 @@ void SpinLine::onUpdate(double seconds) {
         dropItemsBelowTheWindow();
 
     m_secondsSpinning += seconds;
-    setMotionBlur(speed * kExposureSeconds * std::min(m_secondsSpinning / kBlurRampSeconds, 1.0));
+    setMotionBlur(std::min(m_secondsSpinning / kBlurRampSeconds, 1.0));
     if (m_state == State::Landing &&
         getCellsAboveSpawn() <= m_hiddenRows + seconds * kLandingSlack / m_data.cellSize.height)
         completeStop();
@@ -149,9 +147,9 @@ ActionRef SpinLine::moveAllItemsBy(double distance, double seconds, Easing easin
     return act::spawn(std::move(moves));
 }
 
-void SpinLine::setMotionBlur(double distance) {
+void SpinLine::setMotionBlur(double share) {
     for (SpinItem* item : m_items)
-        item->setMotionBlur(distance);
+        item->setMotionBlur(share);
 }
 
 // Where the reel lands, from where it will rest.

@@ -52,7 +52,7 @@ private:
     void dropItemsBelowTheWindow();
     void completeStop();
     engine::ActionRef moveAllItemsBy(double distance, double seconds, engine::Easing easing) const;
-    void setMotionBlur(double distance);
+    void setMotionBlur(double share);
 
     int getSpinItemIndexInSpinItems(int row) const;
     double getNudgeShiftAmount() const;

@@ -48,11 +48,11 @@ void FreeSpinPanel::updateBetTexts(std::int64_t bet) {
 }
 
 void FreeSpinPanel::updateWinText(std::int64_t win) {
-    m_winLabel.setText(formatWin(win));
+    showWin(m_winLabel, win);
 }
 
 void FreeSpinPanel::updateTotalWinText(std::int64_t total) {
-    m_totalWinLabel.setText(formatWin(total));
+    showWin(m_totalWinLabel, total);
 }
 
 void FreeSpinPanel::updateSpinCountWithText(int count) {
@@ -68,8 +68,11 @@ void FreeSpinPanel::animateWinAmount(std::int64_t amount, double speed) {
     AnimationsContainer::playNumberUpdateAnimation(m_winLabel, amount, kNumberUpdateLayout, speed);
 }
 
-std::string formatWin(std::int64_t win) {
-    return win == 0 ? "" : formatWithCommas(win);
+void showWin(ui::FittedLabel& label, std::int64_t win) {
+    label.setText(win == 0 ? "" : formatWithCommas(win));
+    Node* display = label.label()->parent()->parent();
+    display->require("waiting")->setVisible(win == 0);
+    display->require("lit")->setVisible(win != 0);
 }
 
 } // namespace zx

@@ -37,8 +37,8 @@ private:
     int m_spinCount = 0;
 };
 
-// How the HUD writes a win: nothing for none.
-std::string formatWin(std::int64_t win);
+// Writes a win into one of the HUD's displays, which lights up. For none it goes dark and shows no number.
+void showWin(ui::FittedLabel& label, std::int64_t win);
 
 inline constexpr std::string_view kNumberUpdateLayout = "NumberUpdateAnimation.csb";
 

@@ -8,6 +8,7 @@
 #include "core/popups/NormalPopup.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/actions/Actions.h"
+#include "engine/animation/Layout.h"
 #include "engine/base/Clock.h"
 #include "engine/graph/ParticleSystem.h"
 #include "engine/graph/Sprite.h"
@@ -149,7 +150,7 @@ void HudLayer::displayTotalWinMessage(std::int64_t win, int multiplier) {
 }
 
 void HudLayer::displayTotalWinAmount(std::int64_t win) {
-    m_winLabel.setText(formatWin(win));
+    showWin(m_winLabel, win);
 }
 
 void HudLayer::animateTotalWinAmount(std::int64_t to, double speed) {
@@ -168,6 +169,12 @@ void HudLayer::displayCoinFountain() {
     Node* display = m_winLabel.label()->parent();
     display->setScale(1.3);
     display->runAction(act::scaleTo(0.5, 1, Easing::ElasticOut));
+}
+
+void HudLayer::displayWinFlourish(std::int64_t win) {
+    Node* flourish = m_bottomPanel->require("winFlourish");
+    flourish->require<Label>("txtFlourish")->setText(formatWithCommas(win));
+    nestedTimeline(flourish)->play("rise");
 }
 
 void HudLayer::updateCreditsText(std::int64_t credits) {

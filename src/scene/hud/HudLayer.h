@@ -44,6 +44,8 @@ public:
     void displayDefaultTexts();
     void clearMessage() { displayWinTexts({}); }
     void displayCoinFountain();
+    // The amount leaps up over the foot of the reels.
+    void displayWinFlourish(std::int64_t win);
 
     // The top bar
     void updateCreditsText(std::int64_t credits);

@@ -67,6 +67,8 @@ void WinAnimationBuilder::runHudLayerWinAnimations() {
     if (const auto mode = m_level.gameModes.getCurrentGameMode(); mode->hasFreeSpins())
         m_hud.winInFreeSpinMode(baseWin, m_level.outcome.getGameModeCredits(mode->getName()));
     m_hud.displayCoinFountain();
+    if (baseWin > 0)
+        m_hud.displayWinFlourish(baseWin);
 }
 
 ActionRef WinAnimationBuilder::createCycleThroughEachWinAnimation() {

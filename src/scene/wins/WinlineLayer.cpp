@@ -28,9 +28,10 @@ WinlineDisplay::WinlineDisplay(const Winline& line, const SlotGridStructure& str
             addSegment(points[i - 1], points[i], radius, strokeColor);
     };
     // A dark rim keeps it readable on any symbol, and a pale core makes it glow.
-    stroke(kLineRadius * 1.5, mix(color, kBlack, 0.75));
-    stroke(kLineRadius, color);
-    stroke(kLineRadius * 0.35, mix(color, kWhite, 0.75));
+    stroke(kLineRadius * 1.9, mix(color, kBlack, 0.7));
+    stroke(kLineRadius * 1.45, color);
+    stroke(kLineRadius, mix(color, kWhite, 0.4));
+    stroke(kLineRadius * 0.45, mix(color, kWhite, 0.9));
 }
 
 WinlineLayer::WinlineLayer(const Winlines& lines, const SlotGridStructure& structure) {
