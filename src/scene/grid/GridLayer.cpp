@@ -76,7 +76,7 @@ void GridLayer::clearAnimationsAndStopSounds() {
     hideAllWinBorderAnimations();
     showCustomAnimationTileInBackground();
     m_backgroundItems.clear();
-    tintReels(kWhite);
+    lightAllReels();
     for (Node* layer : {m_expansionLayer, m_tapTileLayer, m_customAnimationLayer})
         layer->removeAllChildren();
     stopCustomSounds();
@@ -150,8 +150,9 @@ void GridLayer::updateTensionDisplay(int nextReel) {
     m_topLayer->removeAllChildren();
     SoundsHandler::stopSfx(names.tensionStart);
     if (!isTensionSequenceEnabled(nextReel))
-        return;
+        return lightAllReels();
 
+    shadeReelsFrom(nextReel + 1);
     if (nextReel != m_context->spinner.getTensionDetector().getStartReelPosition())
         SoundsHandler::playSfx(names.tensionFinish);
     if (nextReel < getReelCount()) {

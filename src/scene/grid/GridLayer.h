@@ -93,7 +93,9 @@ private:
     void standInFor(SpinItem* item, engine::Skeleton* animation);
     void playCustomAnimationSfx(const SpinItem& item);
     void stopCustomSounds();
-    void tintReels(engine::Color color);
+    // The reels from that one on fall into shadow, and those before it are lit.
+    void shadeReelsFrom(int first);
+    void lightAllReels() { shadeReelsFrom(getReelCount()); }
     void changeScenery(const std::string& gameModeName);
 
     const std::unique_ptr<GridContext> m_context;

@@ -227,14 +227,14 @@ void GridLayer::displayWinBorderAnimations(const TilePositions& positions, doubl
 void GridLayer::displayLevelWinAnimation() {
     m_levelAnimations.stopPlayingAnimationsAndStartWinAnimation();
     if (!m_context->spinner.getWinDetector().getWinDataArray().empty())
-        tintReels(kShadow);
+        shadeReelsFrom(0);
 }
 
-void GridLayer::tintReels(Color color) {
+void GridLayer::shadeReelsFrom(int first) {
     std::vector<ActionRef> tints;
     for (int reel = 0; reel < getReelCount(); ++reel)
         for (Node* node : {getStructure().getSpinlineData(reel).rectangle, static_cast<Node*>(m_reels[reel])})
-            tints.push_back(act::targeted(node, act::tintTo(kTintSeconds, color)));
+            tints.push_back(act::targeted(node, act::tintTo(kTintSeconds, reel < first ? kWhite : kShadow)));
     stopAction(m_tint);
     m_tint = runAction(act::spawn(std::move(tints)));
 }
@@ -256,7 +256,7 @@ ActionRef GridLayer::getSpinlineBgUpdateAction(const std::string& gameModeName) 
 
 // A mode has a scene when the machine's layout has a section of its name.
 void GridLayer::changeScenery(const std::string& gameModeName) {
-    tintReels(kWhite);
+    lightAllReels();
     if (gameModeName == m_sceneryMode)
         return;
     const Ref<Timeline> timeline = runTimeline(getStructure().getLayout().parent(), "GridLayer.csb");
