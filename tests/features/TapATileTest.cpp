@@ -48,7 +48,7 @@ TEST_F(TapATileTest, ARowWithABadColumnIsRefused) {
         broken.map().erase(column);
         if (!value.empty())
             broken.map()[column] = json(value);
-        EXPECT_FALSE(TapATileModel::fromRow(broken)) << column;
+        EXPECT_FALSE(TapATileModel().setModel(broken)) << column;
         EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr(column)));
     }
 }

@@ -80,7 +80,11 @@ AchievementsNotificationBadgeManager::AchievementsNotificationBadgeManager(Node*
 
 void AchievementsNotificationBadgeManager::resetSpinCountAfterNotificationUpdate() {
     m_spinsSinceBadge = 0;
-    m_spinsToWait = randomInt(kFewestSpinsBetweenBadges, kMostSpinsBetweenBadges);
+    m_spinsToWait = getRandomSpinCountbeforeNextNotification();
+}
+
+int AchievementsNotificationBadgeManager::getRandomSpinCountbeforeNextNotification() {
+    return randomInt(kFewestSpinsBetweenBadges, kMostSpinsBetweenBadges);
 }
 
 void AchievementsNotificationBadgeManager::updateAchievementsAfterSpin(bool noWinSpin) {
@@ -101,8 +105,8 @@ void AchievementsNotificationBadgeManager::displayAchievementProgressNotificatio
         AchievementsHandler::getAchievementProgress(), active->targetAt(level), active->name, level);
 }
 
-void AchievementsNotificationBadgeManager::achievementCompleted(const CompletedAchievementData& data,
-                                                                std::function<void()> done) {
+void AchievementsNotificationBadgeManager::displayAchievementCompleteNotification(const CompletedAchievementData& data,
+                                                                                  std::function<void()> done) {
     if (m_host->isBadgeShowing())
         return done();
     m_host->add<AchievementNotificationBadgeLayer>()->showAchievementComplete(data);

@@ -25,9 +25,10 @@ public:
     void updateAchievementsAfterSpin(bool noWinSpin);
     void displayAchievementProgressNotification();
     // Calls back when the badge has had its moment, or at once when there is none.
-    void achievementCompleted(const CompletedAchievementData& data, std::function<void()> done);
+    void displayAchievementCompleteNotification(const CompletedAchievementData& data, std::function<void()> done);
 
 private:
+    static int getRandomSpinCountbeforeNextNotification();
     void resetSpinCountAfterNotificationUpdate();
 
     engine::Ref<BadgeCorner> m_host;

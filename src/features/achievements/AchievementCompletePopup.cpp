@@ -14,7 +14,7 @@ AchievementCompletePopup* AchievementCompletePopup::create(engine::Node* parent,
 
 AchievementCompletePopup::AchievementCompletePopup(std::string_view description, int amount, Callback onClose,
                                                    Callback onDoubleReward)
-    : BasicPopup("AchievementComplete.csb"), m_chosen(std::move(onClose)) {
+    : BasicPopup("AchievementComplete.csb"), m_onDoubleReward(std::move(onDoubleReward)), m_chosen(std::move(onClose)) {
     engine::Node* popup = require("centerContainer/popup");
     ui::setText(popup, "header", localized("ACHIEVEMENT_COMPLETE_POPUP_HEADER"));
     ui::setText(popup, "Desc_1", localized("ACHIEVEMENT_COMPLETE_POPUP_SUCCESS_TITLE"));
@@ -24,10 +24,12 @@ AchievementCompletePopup::AchievementCompletePopup(std::string_view description,
     ui::setText(popup, "doubleRewardButton/doubleReward", localized("ACHIEVEMENT_COMPLETE_POPUP_DOUBLE_BUTTON"));
 
     onCloseButton("closeButton", [this] { hide(); });
-    onButton("doubleRewardButton", [this, onDoubleReward = std::move(onDoubleReward)] {
-        m_chosen = onDoubleReward;
-        hide();
-    });
+    onButton("doubleRewardButton", [this] { doubleRewardBtnClickListener(); });
+}
+
+void AchievementCompletePopup::doubleRewardBtnClickListener() {
+    m_chosen = m_onDoubleReward;
+    hide();
 }
 
 void AchievementCompletePopup::playShowAnimation(const Callback& done) {

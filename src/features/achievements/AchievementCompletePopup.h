@@ -18,7 +18,10 @@ private:
     void onShowFinished() override;
     void playHideAnimation(const Callback& done) override;
     void onHideFinished() override { engine::invokeOnce(m_chosen); }
+    void doubleRewardBtnClickListener();
 
+    Callback m_onDoubleReward;
+    // The close callback, until the player chooses the other.
     Callback m_chosen;
 };
 

@@ -6,7 +6,6 @@
 #include "core/common/UserDefaultsDataStorageManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Object.h"
 #include "features/notifications/LocalNotificationHandler.h"
 #include "slotengine/spin/RandomNumberGenerator.h"
 
@@ -17,35 +16,25 @@ constexpr double kFirstReminderSeconds = 1800;
 // A day after the first.
 constexpr double kSecondReminderSeconds = 88'200;
 
-std::unique_ptr<AchievementsHandler>& instance() {
-    return engine::immortal<std::unique_ptr<AchievementsHandler>>();
-}
-
 } // namespace
 
 AchievementsHandler::AchievementsHandler()
     : m_onBackground(
           engine::listen(kAchievementBackgroundNotifications, kDefaultPriority, registerLocalNotifications)) {}
 
-AchievementsHandler* AchievementsHandler::getInstance() {
-    if (!instance())
-        instance() = std::make_unique<AchievementsHandler>();
-    return instance().get();
-}
-
-void AchievementsHandler::destroyInstance() {
-    instance().reset();
-}
-
 void AchievementsHandler::initialize() {
     AchievementsHandler& handler = *getInstance();
     handler.m_definitions = AchievementsParser::parseAchievements();
     handler.m_progress = AchievementsProgressManager(std::make_shared<UserDefaultsDataStorageManager>());
     handler.m_progress.loadProgressFromBackup();
-    if (handler.m_progress.hasStarted())
+    handler.setupAchievements();
+}
+
+void AchievementsHandler::setupAchievements() {
+    if (m_progress.hasStarted())
         return;
-    handler.m_progress.startLevel(0, handler.getRandomAchievementIds());
-    handler.m_progress.saveCurrentProgress();
+    m_progress.startLevel(0, getRandomAchievementIds());
+    m_progress.saveCurrentProgress();
 }
 
 bool AchievementsHandler::isAchievementsEnabled() {
@@ -83,6 +72,10 @@ bool AchievementsHandler::isActiveAchievementCompleted() {
     return active && getAchievementProgress() >= active->targetAt(getAchievementLevel());
 }
 
+bool AchievementsHandler::isAllAchievementsCompleted() {
+    return isActiveAchievementCompleted() && getAchievementsProgressManager().isActiveLast();
+}
+
 void AchievementsHandler::updateAchievementProgressByValue(AchievementType type, int value) {
     if (type == AchievementType::None || type != getActiveAchievementType())
         return;
@@ -98,7 +91,7 @@ void AchievementsHandler::completeActiveAchievement() {
     const int level = m_progress.getLevel();
     m_completed = {active->name, active->targetAt(level), active->rewardAt(level), active->reward.type};
     AnalyticsHandler::postBusinessEvent({{"event_name", "achievement_unlocked"}, {"description", active->name}}, true);
-    if (m_progress.isActiveLast())
+    if (isAllAchievementsCompleted())
         m_progress.startLevel(level + 1, getRandomAchievementIds());
     else
         m_progress.activateNext();
@@ -113,15 +106,20 @@ CompletedAchievementData AchievementsHandler::getCompletedAchievementData() {
     return getInstance()->m_completed.value_or(CompletedAchievementData{});
 }
 
-void AchievementsHandler::registerLocalNotifications() {
+std::string AchievementsHandler::getNotificationStringForKey(int kind) {
     const auto active = getActiveAchievementDataModel();
-    if (!active)
-        return;
     const int progress = getAchievementProgress();
     const int target = active->targetAt(getAchievementLevel());
-    std::string first =
-        localized("ACHIEVEMENT_NOTIFICATION_1", std::to_string(progress), active->name, std::to_string(target));
-    std::string second = localized("ACHIEVEMENT_NOTIFICATION_2", std::to_string(target - progress), active->name);
+    if (kind == 1)
+        return localized("ACHIEVEMENT_NOTIFICATION_1", std::to_string(progress), active->name, std::to_string(target));
+    return localized("ACHIEVEMENT_NOTIFICATION_2", std::to_string(target - progress), active->name);
+}
+
+void AchievementsHandler::registerLocalNotifications() {
+    if (!getActiveAchievementDataModel())
+        return;
+    std::string first = getNotificationStringForKey(1);
+    std::string second = getNotificationStringForKey(2);
     if (engine::randomInt(0, 1) == 1)
         std::swap(first, second);
     LocalNotificationHandler::registerLocalNotification("LocalNotification_30Min", first, kFirstReminderSeconds, false);

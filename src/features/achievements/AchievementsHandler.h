@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Singleton.h"
 #include "engine/base/Subscription.h"
 #include "features/achievements/AchievementsParser.h"
 #include "features/achievements/AchievementsProgressManager.h"
@@ -8,11 +9,9 @@ namespace zx {
 
 // The achievements, of which one is active at a time. They come in a shuffled order; after the last, the level rises
 // and they are shuffled again. Every change is saved at once.
-class AchievementsHandler {
+class AchievementsHandler : public Singleton<AchievementsHandler> {
 public:
     AchievementsHandler();
-    static AchievementsHandler* getInstance();
-    static void destroyInstance();
 
     static void initialize();
     // The backend's switch.
@@ -37,7 +36,12 @@ public:
 
 private:
     static bool isActiveAchievementCompleted();
+    // The active one is completed, and is the last of its level.
+    static bool isAllAchievementsCompleted();
+    // Reminder 1 says how far the player has come with the active achievement, 2 how far there is to go.
+    static std::string getNotificationStringForKey(int kind);
     static void registerLocalNotifications();
+    void setupAchievements();
 
     std::vector<int> getRandomAchievementIds() const;
     void completeActiveAchievement();

@@ -45,18 +45,26 @@ void AchievementsManager::updateAchievementsAfterSpin(const AchievementUpdatingD
     if (!isAnyAchievementRunning())
         return;
 
+    updateAchievement(spin);
+    m_badges.updateAchievementsAfterSpin(!isWin(spin));
+}
+
+void AchievementsManager::updateAchievement(const AchievementUpdatingData& spin) {
     const AchievementType type = AchievementsHandler::getActiveAchievementType();
     if (countsFor(type, spin))
         AchievementsHandler::updateAchievementProgressByValue(type, 1);
     else if (type == AchievementType::ConsecutiveWin)
         AchievementsHandler::resetActiveAchievement();
     updateAchievementMeterProgress();
-    m_badges.updateAchievementsAfterSpin(!isWin(spin));
+}
+
+void AchievementsManager::showAchievementMeter() {
+    if (!m_meter)
+        m_meter = m_meterHost->add<AchievementMeter>();
 }
 
 void AchievementsManager::updateAchievementMeterProgress() {
-    if (!m_meter)
-        m_meter = m_meterHost->add<AchievementMeter>();
+    showAchievementMeter();
     m_meter->setAchievementMeterProgress(AchievementsHandler::getAchievementProgressPercentage(),
                                          AchievementsHandler::getAchievementLevel());
 }
@@ -67,12 +75,16 @@ bool AchievementsManager::isAchievementCompleted() const {
 
 void AchievementsManager::achievementCompleted(bool showBadge, std::function<void()> done) {
     m_completed = AchievementsHandler::getCompletedAchievementData();
-    if (m_completed.rewardType == AchievementRewardType::Coins)
-        addAchievementRewardCoins(true);
+    processAchievementReward();
     if (showBadge)
-        m_badges.achievementCompleted(m_completed, std::move(done));
+        m_badges.displayAchievementCompleteNotification(m_completed, std::move(done));
     else
         done();
+}
+
+void AchievementsManager::processAchievementReward() {
+    if (m_completed.rewardType == AchievementRewardType::Coins)
+        addAchievementRewardCoins(true);
 }
 
 void AchievementsManager::addAchievementRewardCoins(bool notify) {

@@ -35,11 +35,14 @@ public:
     void addAchievementRewardCoins(bool notify);
 
 private:
+    void updateAchievement(const AchievementUpdatingData& spin);
+    void processAchievementReward();
+    void showAchievementMeter();
     void updateAchievementMeterProgress();
 
     PlayerProgressManager& m_playerProgress;
     engine::Ref<engine::Node> m_meterHost;
-    // Null until there is something to show.
+    // Null until there is something to show. It goes with the scene.
     AchievementMeter* m_meter = nullptr;
     AchievementsNotificationBadgeManager m_badges;
     CompletedAchievementData m_completed;

@@ -3,6 +3,7 @@
 #include "core/common/Currency.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace zx {
@@ -15,6 +16,8 @@ enum class ConsecutiveDayReward { Coins = 1, Gems = 2 };
 
 // One day's reward.
 struct ConsecutiveDayBonusModel {
+    static constexpr std::string_view m_rewardTypeGems = "Gems";
+
     std::int64_t amount = 0;
     // From 1.
     int day = 0;
@@ -22,7 +25,7 @@ struct ConsecutiveDayBonusModel {
     bool multiplier = false;
     std::string rewardType;
 
-    bool isGems() const { return rewardType == "Gems"; }
+    bool isGems() const { return rewardType == m_rewardTypeGems; }
     Currency currency() const { return isGems() ? Currency::Gems : Currency::Coins; }
     ConsecutiveDayReward reward() const { return isGems() ? ConsecutiveDayReward::Gems : ConsecutiveDayReward::Coins; }
 };

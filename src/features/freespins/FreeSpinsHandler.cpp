@@ -99,13 +99,13 @@ void FreeSpinsHandler::showFreeSpinWithData(IFreeSpinsPopup::PopupData data, Ans
         invokeCopy(done, accepted);
         onTriggerResult(accepted);
     };
-    data.incentivised = self.isVideoAsked();
+    data.incentivised = self.getPopupKindToDisplay();
     self.m_popup = parent->add<FreeSpinsNormalPopup>(data, onAnswer);
     self.m_shown.record();
     AnalyticsHandler::postCustomEvent("DisplayMegaFreeSpinsPopup", "1");
 }
 
-bool FreeSpinsHandler::isVideoAsked() const {
+bool FreeSpinsHandler::getPopupKindToDisplay() const {
     if (!m_config->incentivised)
         return false;
     switch (m_config->incentOverride) {

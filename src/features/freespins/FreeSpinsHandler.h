@@ -39,7 +39,8 @@ private:
 
     bool isFreeSpinValidForCurrentSession() const { return m_shown.sessionCount() < m_config->maxSessions; }
     bool isFreeSpinValidForCurrentDay() const { return m_shown.dayCount() < m_config->maxDaily; }
-    bool isVideoAsked() const;
+    // True for the kind that asks for a video first.
+    bool getPopupKindToDisplay() const;
 
     void onEnterForeground() { m_shown.startSession(); }
     void onEnterBackground();

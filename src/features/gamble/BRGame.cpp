@@ -117,7 +117,7 @@ void BRGame::showNewCard() {
     m_current->setZ(-1);
     m_current->setScale(kSmallCardScale);
     m_current->runAction(
-        act::sequence({act::scaleTo(kDealSeconds, 1, Easing::BackOut), act::call([this] { setInteractive(true); })}));
+        act::sequence({act::scaleTo(kDealSeconds, 1, Easing::BackOut), act::call([this] { arrivedCenter(); })}));
 }
 
 void BRGame::moveCurrentCardToHistory() {

@@ -34,6 +34,7 @@ private:
     void finishedFlipAction(int multiplier);
     void showNewCard();
     void moveCurrentCardToHistory();
+    void arrivedCenter() { setInteractive(true); }
     void takeWin();
 
     const std::vector<PlayingCard> m_deck;

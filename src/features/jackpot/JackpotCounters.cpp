@@ -33,32 +33,35 @@ JackpotCounter::JackpotCounter(int levelId, std::string_view layoutFile, std::st
                                std::string_view tag)
     : m_levelId(levelId),
       m_layout(addLayout(this, layoutFile)),
-      m_score(m_layout, labelName),
+      m_scoreLabel(m_layout, labelName),
       m_animator(add<NumberAnimator>()) {
     setName(tag);
     keep(engine::listen(kJackpotInternetState, kJackpotListenerPriority, [this] { updateJackpotUI(); }));
     keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority,
-                        [this](const JackpotWinNotificationData& win) {
-                            if (win.levelId == m_levelId)
-                                updateJackpotUI();
-                        }));
+                        [this](const JackpotWinNotificationData& win) { jackpotWon(win); }));
     updateJackpotUI();
+}
+
+void JackpotCounter::jackpotWon(const JackpotWinNotificationData& win) {
+    if (win.levelId == m_levelId)
+        updateJackpotUI();
 }
 
 void JackpotCounter::updateJackpotUI() {
     m_animator->stop();
     if (!JackpotSystemHandler::getConnectionState())
-        m_score.setText(localized("NO_INTERNET"));
+        m_scoreLabel.setText(localized("NO_INTERNET"));
     else if (JackpotSystemHandler::isJackpotConfigured(m_levelId))
         addNumberAnimator();
 }
 
 // The value grows evenly, so a count over the rest of the period keeps step with it.
 void JackpotCounter::addNumberAnimator() {
-    m_score.setText(TextUtils::formatWithCommas(JackpotSystemHandler::getCurrentJackpotValue(m_levelId)));
-    m_animator->animateLabelToNumber(
-        m_score.label(), m_layout->require("txtBounds")->size(), JackpotSystemHandler::getMaxJackpotValue(m_levelId),
-        static_cast<double>(JackpotSystemHandler::getJackpotRemainingTime(m_levelId)), false, 0, name());
+    m_scoreLabel.setText(TextUtils::formatWithCommas(JackpotSystemHandler::getCurrentJackpotValue(m_levelId)));
+    m_animator->animateLabelToNumber(m_scoreLabel.label(), m_layout->require("txtBounds")->size(),
+                                     JackpotSystemHandler::getMaxJackpotValue(m_levelId),
+                                     static_cast<double>(JackpotSystemHandler::getJackpotRemainingTime(m_levelId)),
+                                     false, 0, name());
 }
 
 JackpotIcon::JackpotIcon(int level, bool eligible)

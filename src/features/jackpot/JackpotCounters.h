@@ -5,6 +5,7 @@
 namespace zx {
 
 class NumberAnimator;
+struct JackpotWinNotificationData;
 
 // A plate, centred on the node's position, on which a level's jackpot runs up to its maximum. Without a network it
 // says so instead. It does not follow kJackpotDataReset: its owner makes a new one then.
@@ -14,11 +15,12 @@ protected:
 
 private:
     void updateJackpotUI();
+    void jackpotWon(const JackpotWinNotificationData& win);
     void addNumberAnimator();
 
     int m_levelId;
     engine::Node* m_layout;
-    ui::FittedLabel m_score;
+    ui::FittedLabel m_scoreLabel;
     NumberAnimator* m_animator;
 };
 

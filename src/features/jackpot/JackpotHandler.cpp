@@ -86,11 +86,16 @@ void JackpotHandler::scheduleForFakePlayerWin() {
 }
 
 void JackpotHandler::processFakePlayerWin(bool startNow) {
+    const std::int64_t amount = getCurrentJackpotValue();
+    resetJackpot(startNow);
+    _postFakePlayerWonNotification(amount);
+}
+
+void JackpotHandler::_postFakePlayerWonNotification(std::int64_t amount) const {
     const JackpotWinNotificationData win{
-        .amount = getCurrentJackpotValue(),
+        .amount = amount,
         .levelId = m_model->levelId,
         .playerName = fmt::format("Player{}", engine::randomInt(kFirstPlayerNumber, kLastPlayerNumber))};
-    resetJackpot(startNow);
     engine::dispatch(kJackpotWinNotification, win);
 }
 
@@ -103,7 +108,7 @@ void JackpotHandler::catchUp(std::int64_t minutesAway) {
         return resetJackpot(false);
 
     // The time spent includes the time away already, so a jackpot that nobody won has grown twice as fast meanwhile.
-    const int minutes = simulateAndGetCurrentMinutesSpentForJackpot(
+    const int minutes = _simulateAndGetCurrentMinutesSpentForJackpot(
         static_cast<int>(getJackpotTimeSpent() / kSecondsPerMinute), static_cast<int>(minutesAway));
     if (minutes == 0 || m_model->timeupMinutes - minutes <= 1)
         return resetJackpot(false);
@@ -112,7 +117,7 @@ void JackpotHandler::catchUp(std::int64_t minutesAway) {
 }
 
 // One draw serves every minute and the chance only rises, so the last minute decides.
-int JackpotHandler::simulateAndGetCurrentMinutesSpentForJackpot(int minutesSpent, int minutesAway) const {
+int JackpotHandler::_simulateAndGetCurrentMinutesSpentForJackpot(int minutesSpent, int minutesAway) const {
     const int minutes = minutesSpent + minutesAway;
     const float chance = JackpotUtils::getDistributionValueForMinute(m_model->fakePlayerWinProbability, minutes - 1);
     return drawChance() <= chance ? 0 : minutes;

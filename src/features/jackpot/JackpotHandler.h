@@ -52,8 +52,9 @@ private:
     bool shouldFakePlayerWin() const;
     void scheduleForFakePlayerWin();
     void processFakePlayerWin(bool startNow);
+    void _postFakePlayerWonNotification(std::int64_t amount) const;
     // 0 when somebody won.
-    int simulateAndGetCurrentMinutesSpentForJackpot(int minutesSpent, int minutesAway) const;
+    int _simulateAndGetCurrentMinutesSpentForJackpot(int minutesSpent, int minutesAway) const;
 
     std::shared_ptr<const JackpotModel> m_model;
     engine::Timers m_timers;

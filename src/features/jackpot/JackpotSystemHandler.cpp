@@ -16,19 +16,7 @@ namespace {
 constexpr std::string_view kLastCheckTimeKey = "LAST_CHECK_TIME";
 constexpr std::string_view kWinCheckTimer = "checkJackpotWinStatus";
 constexpr double kConnectionCheckInterval = 20;
-
-void loadResources() {
-    const std::string root = "ModuleJackpotResources";
-    for (const std::string& folder : {root + "/" + ResolutionSelector::getResultionString(), root, root + "/CSB"})
-        engine::files().addSearchPath(folder);
-    LocalizationHandler::setDefaultLanguage("en");
-    LocalizationHandler::loadCurrentLanguageFile(root + "/Localizations/", "localizable");
-}
-
-void saveLastCheckTime() {
-    JackpotUtils::storeTime(kLastCheckTimeKey, JackpotUtils::getCurrentTimeInSeconds());
-    engine::settings().flush();
-}
+constexpr const char* kResources = "ModuleJackpotResources";
 
 } // namespace
 
@@ -44,13 +32,25 @@ void JackpotSystemHandler::destroyInstance() {
 }
 
 void JackpotSystemHandler::initialize(const Files& files) {
-    loadResources();
+    addSearchPath();
+    _setupLocalization();
     JackpotSystemHandler& system = *getInstance();
     system._loadJackpotData(files);
     system._onEnterForeground();
     system._checkConnection();
     system.m_timers.every("checkConnection", kConnectionCheckInterval,
                           [&system](double) { system._checkConnection(); });
+}
+
+void JackpotSystemHandler::addSearchPath() {
+    const std::string root = kResources;
+    for (const std::string& folder : {root + "/" + ResolutionSelector::getResultionString(), root, root + "/CSB"})
+        engine::files().addSearchPath(folder);
+}
+
+void JackpotSystemHandler::_setupLocalization() {
+    LocalizationHandler::setDefaultLanguage("en");
+    LocalizationHandler::loadCurrentLanguageFile(std::string(kResources) + "/Localizations/", "localizable");
 }
 
 void JackpotSystemHandler::reinnitializeJackpots(const Files& files) {
@@ -85,14 +85,23 @@ void JackpotSystemHandler::_loadJackpotData(const Files& files) {
             m_handlers.try_emplace(level, std::move(model));
 }
 
+void JackpotSystemHandler::_saveLastCheckTime() {
+    JackpotUtils::storeTime(kLastCheckTimeKey, JackpotUtils::getCurrentTimeInSeconds());
+    engine::settings().flush();
+}
+
+double JackpotSystemHandler::_getLastCheckTime(double now) {
+    return JackpotUtils::getStoredTime(kLastCheckTimeKey, now);
+}
+
 void JackpotSystemHandler::_onEnterBackground() {
-    saveLastCheckTime();
+    _saveLastCheckTime();
     m_timers.cancel(kWinCheckTimer);
 }
 
 void JackpotSystemHandler::_onEnterForeground() {
     const double now = JackpotUtils::getCurrentTimeInSeconds();
-    const double secondsAway = now - JackpotUtils::getStoredTime(kLastCheckTimeKey, now);
+    const double secondsAway = now - _getLastCheckTime(now);
     const auto minutesAway = static_cast<std::int64_t>(secondsAway / kSecondsPerMinute);
     // The clock was set back. Nobody wins until the next return.
     if (minutesAway < 0) {
@@ -113,7 +122,7 @@ void JackpotSystemHandler::_checkConnection() {
 }
 
 void JackpotSystemHandler::_checkJackpotWinStatus() {
-    saveLastCheckTime();
+    _saveLastCheckTime();
     for (auto& [level, handler] : m_handlers)
         handler.checkWinStatus();
 }

@@ -42,6 +42,12 @@ public:
 private:
     static JackpotHandler& of(int level) { return getInstance()->m_handlers.at(level); }
 
+    static void addSearchPath();
+    static void _setupLocalization();
+    static void _saveLastCheckTime();
+    // `now` when none is stored.
+    static double _getLastCheckTime(double now);
+
     void _loadJackpotData(const Files& files);
     void _onEnterBackground();
     void _onEnterForeground();

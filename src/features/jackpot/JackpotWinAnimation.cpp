@@ -42,10 +42,7 @@ JackpotWinAnimation::JackpotWinAnimation(std::int64_t amount, std::function<void
       m_onFinished(std::move(onFinished)),
       m_musicId(SoundsHandler::playSfx("JackPot_Win_Music")) {
     setName("JackpotWin");
-    keep(listenToTouches(this, {.began = [this](const Touch&) {
-                             timers().once("skip", 0, [this] { jackpotAnimationFinished(); });
-                             return true;
-                         }}));
+    keep(listenToTouches(this, {.began = [this](const Touch&) { return onTouchBegan(); }}));
     startCounter(amount);
     m_timeline->playThen("jackpot_start_mid", [this] { startCoinsAroundJackpotAnimation(); });
 }
@@ -56,6 +53,11 @@ void JackpotWinAnimation::startCounter(std::int64_t amount) {
     label->setText("0");
     add<NumberAnimator>()->animateLabelToNumber(label, popup->require("counter_bg")->size(), amount, kCountSeconds,
                                                 false, 0, "JackpotWinAnimation");
+}
+
+bool JackpotWinAnimation::onTouchBegan() {
+    timers().once("skip", 0, [this] { jackpotAnimationFinished(); });
+    return true;
 }
 
 void JackpotWinAnimation::startCoinsAroundJackpotAnimation() {
@@ -107,11 +109,14 @@ void JackpotWinAnimation::createFallingCoin() {
 }
 
 void JackpotWinAnimation::playJackpotWinParticles() {
-    for (const Firework& firework : kFireworks)
-        timers().after(firework.delay, [this, place = firework.place] {
-            add<ParticleSystem>("zuno_vexa_win_fireworks_left.plist")
-                ->setPosition({width() * place.x, height() * place.y});
-        });
+    for (const Firework& firework : kFireworks) {
+        const Vec2 position{width() * firework.place.x, height() * firework.place.y};
+        timers().after(firework.delay, [this, position] { playParticleEffect(position); });
+    }
+}
+
+void JackpotWinAnimation::playParticleEffect(Vec2 position) {
+    add<ParticleSystem>("zuno_vexa_win_fireworks_left.plist")->setPosition(position);
 }
 
 } // namespace zx

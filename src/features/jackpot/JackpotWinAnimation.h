@@ -15,6 +15,7 @@ public:
 
 private:
     void startCounter(std::int64_t amount);
+    bool onTouchBegan();
 
     // The acts, in order
     void startCoinsAroundJackpotAnimation();
@@ -26,6 +27,7 @@ private:
     void playCoinsFallingAnimation();
     void createFallingCoin();
     void playJackpotWinParticles();
+    void playParticleEffect(engine::Vec2 position);
 
     engine::Node* m_layout;
     engine::Ref<engine::Timeline> m_timeline;

@@ -42,20 +42,36 @@ void LeaderboardNotificationBadgeManager::initialise(engine::Node* parent) {
 
 void LeaderboardNotificationBadgeManager::resetSpinCounters() {
     m_spinsSinceLastBadge = 0;
-    m_spinThreshold = engine::randomInt(kFewestSpinsBetweenBadges, kMostSpinsBetweenBadges);
+    m_spinThreshold = getRandomSpinCountbeforeNextNotification();
+}
+
+int LeaderboardNotificationBadgeManager::getRandomSpinCountbeforeNextNotification() {
+    return engine::randomInt(kFewestSpinsBetweenBadges, kMostSpinsBetweenBadges);
 }
 
 void LeaderboardNotificationBadgeManager::playerNextRankLoaded(std::int64_t rank, std::int64_t nextRank,
                                                                std::int64_t creditsNeeded) {
-    const std::int64_t previousRank = std::exchange(m_previousRank, rank);
-    if (!m_hostLayer || m_hostLayer->isBadgeShowing())
-        return;
-    const bool hasMoved = previousRank != 0 && rank != previousRank;
+    if (m_hostLayer && !m_hostLayer->isBadgeShowing())
+        showRandomNotification(rank, nextRank, creditsNeeded);
+    m_previousRank = rank;
+}
+
+void LeaderboardNotificationBadgeManager::showRandomNotification(std::int64_t rank, std::int64_t nextRank,
+                                                                 std::int64_t creditsNeeded) {
+    const bool hasMoved = m_previousRank != 0 && rank != m_previousRank;
     const bool hasNextRank = creditsNeeded != 0;
     if (hasMoved && (!hasNextRank || engine::randomInt(0, 1) == 1))
-        m_hostLayer->add<LeaderboardNotificationBadgeLayer>()->showRankUpdatNotification(rank, rank < previousRank);
+        showUpdateRankNotification(rank);
     else if (hasNextRank)
-        m_hostLayer->add<LeaderboardNotificationBadgeLayer>()->showNextRankNotification(nextRank, creditsNeeded);
+        showNextRankNotification(nextRank, creditsNeeded);
+}
+
+void LeaderboardNotificationBadgeManager::showUpdateRankNotification(std::int64_t rank) {
+    m_hostLayer->add<LeaderboardNotificationBadgeLayer>()->showRankUpdatNotification(rank, rank < m_previousRank);
+}
+
+void LeaderboardNotificationBadgeManager::showNextRankNotification(std::int64_t nextRank, std::int64_t creditsNeeded) {
+    m_hostLayer->add<LeaderboardNotificationBadgeLayer>()->showNextRankNotification(nextRank, creditsNeeded);
 }
 
 } // namespace zx

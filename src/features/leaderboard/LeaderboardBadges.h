@@ -35,6 +35,11 @@ public:
     void playerNextRankLoaded(std::int64_t rank, std::int64_t nextRank, std::int64_t creditsNeeded);
 
 private:
+    static int getRandomSpinCountbeforeNextNotification();
+    void showRandomNotification(std::int64_t rank, std::int64_t nextRank, std::int64_t creditsNeeded);
+    void showUpdateRankNotification(std::int64_t rank);
+    void showNextRankNotification(std::int64_t nextRank, std::int64_t creditsNeeded);
+
     engine::WeakRef<BadgeCorner> m_hostLayer;
     int m_spinsSinceLastBadge = 0;
     int m_spinThreshold = 0;

@@ -40,7 +40,7 @@ sLeaderboardData sLeaderboardData::fromRow(const engine::Value& row) {
 }
 
 // Written by hand: a Value would sort the members, and hold a large balance as a real.
-std::string sLeaderboardData::toJson() const {
+std::string sLeaderboardData::_getPostData() const {
     return fmt::format(R"({{"player_id":{},"fb_id":{},"coins":{},"stars":{},"gems":{},"sessions_total":{},)"
                        R"("spins_total":{},"purchases":{},"platforms":{},)"
                        R"("game_date_last":{{"__type":"Date","iso":"{:%Y-%m-%dT%H:%M:%S}.000Z"}}}})",

@@ -18,7 +18,7 @@ struct sLeaderboardData {
     // Members that the backend's row lacks stay empty.
     static sLeaderboardData fromRow(const engine::Value& row);
     // What the backend is sent, dated now.
-    std::string toJson() const;
+    std::string _getPostData() const;
 
     // By coins, then stars, then sessions; of equals, the one written last is ahead.
     bool hasBiggerScoreThen(const sLeaderboardData& other) const;

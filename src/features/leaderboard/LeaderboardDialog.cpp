@@ -76,12 +76,15 @@ LeaderboardDialog* LeaderboardDialog::create(unsigned rowCount, ResultCallback o
 LeaderboardDialog::LeaderboardDialog(unsigned rowCount, ResultCallback onResult, Callback onClose)
     : ModalLayer("Leaderboard.csb"),
       m_background(require("imgBackground")),
+      m_list(m_background->require<ListView>("scrlLeaderboard")),
+      m_slider(m_background->require<Slider>("sldLeaderboard")),
       m_onResult(std::move(onResult)),
       m_onClose(std::move(onClose)) {
     ui::setText(m_background, "imgTitle/lblTitle", localized("LEADERBOARD/TITLE"));
     ui::setText(m_background, "lblRank", localized("LEADERBOARD/RANK"));
     ui::setText(m_background, "lblYourScore", localized("LEADERBOARD/YOUR_SCORE"));
-    linkSliderAndList();
+    m_slider->setChangeCallback([this](int percent) { onSliderEvent(percent); });
+    m_list->setScrollCallback([this](ScrollView::ScrollEvent) { onScrollEvent(); });
     layout()->setVisible(false);
     onBackKey([this] { cancelLoading(); });
 
@@ -94,13 +97,12 @@ LeaderboardDialog::LeaderboardDialog(unsigned rowCount, ResultCallback onResult,
                                  }));
 }
 
-void LeaderboardDialog::linkSliderAndList() {
-    auto* list = m_background->require<ScrollView>("scrlLeaderboard");
-    auto* slider = m_background->require<Slider>("sldLeaderboard");
-    slider->setChangeCallback([list](int percent) { list->jumpToPercent(percent); });
-    list->setScrollCallback([list, slider](ScrollView::ScrollEvent) {
-        slider->setPercent(static_cast<int>(std::lround(list->percent())));
-    });
+void LeaderboardDialog::onSliderEvent(int percent) {
+    m_list->jumpToPercent(percent);
+}
+
+void LeaderboardDialog::onScrollEvent() {
+    m_slider->setPercent(static_cast<int>(std::lround(m_list->percent())));
 }
 
 void LeaderboardDialog::onPlayersGot(const LeaderboardHandler::Rows& rows) {
@@ -112,14 +114,13 @@ void LeaderboardDialog::onPlayersGot(const LeaderboardHandler::Rows& rows) {
 }
 
 void LeaderboardDialog::fillList(const LeaderboardHandler::Rows& rows) {
-    auto* list = m_background->require<ListView>("scrlLeaderboard");
     int rank = 0;
     for (const sLeaderboardData& row : rows) {
         LeaderboardItem* item = LeaderboardItem::create(++rank, row);
-        list->setSpacing(kRowGap * item->height());
-        list->addChild(item);
+        m_list->setSpacing(kRowGap * item->height());
+        m_list->addChild(item);
     }
-    list->refresh();
+    m_list->refresh();
 }
 
 // The player is not among the top rows, so their rank has to be counted.

@@ -3,6 +3,11 @@
 #include "core/popups/ModalLayer.h"
 #include "features/leaderboard/LeaderboardHandler.h"
 
+namespace engine {
+class ListView;
+class Slider;
+} // namespace engine
+
 namespace zx {
 
 // One row of the list.
@@ -24,7 +29,9 @@ public:
     LeaderboardDialog(unsigned rowCount, ResultCallback onResult, Callback onClose);
 
 private:
-    void linkSliderAndList();
+    // The slider and the list follow each other.
+    void onSliderEvent(int percent);
+    void onScrollEvent();
 
     // Loading
     void onPlayersGot(const LeaderboardHandler::Rows& rows);
@@ -38,6 +45,8 @@ private:
     void onCloseDialog();
 
     engine::Node* m_background;
+    engine::ListView* m_list;
+    engine::Slider* m_slider;
     ResultCallback m_onResult;
     Callback m_onClose;
 };

@@ -45,16 +45,12 @@ void LeaderboardHandler::initialize(std::string playerId) {
     LeaderboardHandler* handler = getInstance();
     handler->m_currentPlayerId = std::move(playerId);
     handler->requestPlayerProgress();
-    ParseHandler::performGetRequest("classes/LocalNotifications?where=%7B%22module%22%3A%22Leaderboard%22%7D",
-                                    kLoadNotifications, handler);
+    handler->loadNotifications();
 }
 
 void LeaderboardHandler::loadTopN(std::int64_t n, std::int64_t skip, LoadCallback callback) {
     invokeCopy(std::exchange(getInstance()->m_onLoad, std::move(callback)), Rows{}, false);
-    ParseHandler::performGetRequest(fmt::format("{}?order=-coins&limit={}&skip={}", kClassPath,
-                                                std::clamp<std::int64_t>(n, 1, kMaxRows),
-                                                std::max<std::int64_t>(skip, 0)),
-                                    kGetTopN, getInstance());
+    getInstance()->requestTopN(n, skip);
 }
 
 void LeaderboardHandler::loadPlayerData(PlayerDataCallback callback) {
@@ -64,9 +60,7 @@ void LeaderboardHandler::loadPlayerData(PlayerDataCallback callback) {
 
 void LeaderboardHandler::getPlayerRank(std::int64_t score, RankCallback callback) {
     invokeCopy(std::exchange(getInstance()->m_onRank, std::move(callback)), kNoRank);
-    ParseHandler::performGetRequest(
-        fmt::format("{}?where=%7B%22coins%22%3A%7B%22%24gt%22%3A{}%7D%7D&limit=0&count=1", kClassPath, score),
-        kGetPlayerRank, getInstance());
+    getInstance()->requestRankForScore(score);
 }
 
 void LeaderboardHandler::postProgress(sLeaderboardData row, ResultCallback callback) {
@@ -80,11 +74,8 @@ void LeaderboardHandler::postProgress(sLeaderboardData row, ResultCallback callb
 }
 
 void LeaderboardHandler::deleteProgress(ResultCallback callback) {
-    LeaderboardHandler& handler = *getInstance();
-    invokeCopy(std::exchange(handler.m_onDelete, std::move(callback)), false);
-    if (handler.m_objectId.empty())
-        return handler.onFailed(kDeletePlayerData);
-    ParseHandler::performDeleteRequest(handler.ownRowPath(), kDeletePlayerData, &handler);
+    invokeCopy(std::exchange(getInstance()->m_onDelete, std::move(callback)), false);
+    getInstance()->deletePlayerProgress();
 }
 
 void LeaderboardHandler::requestPlayerProgress() {
@@ -99,11 +90,36 @@ void LeaderboardHandler::requestPlayerProgress() {
                                     kGetPlayerData, this);
 }
 
+void LeaderboardHandler::requestTopN(std::int64_t n, std::int64_t skip) {
+    const auto limit = std::clamp<std::int64_t>(n, 1, kMaxRows);
+    ParseHandler::performGetRequest(
+        fmt::format("{}?order=-coins&limit={}&skip={}", kClassPath, limit, std::max<std::int64_t>(skip, 0)), kGetTopN,
+        this);
+}
+
+void LeaderboardHandler::requestRankForScore(std::int64_t score) {
+    ParseHandler::performGetRequest(
+        fmt::format("{}?where=%7B%22coins%22%3A%7B%22%24gt%22%3A{}%7D%7D&limit=0&count=1", kClassPath, score),
+        kGetPlayerRank, this);
+}
+
 void LeaderboardHandler::postPlayerProgress(const sLeaderboardData& row) {
     if (!m_objectId.empty())
-        ParseHandler::performPutRequest(ownRowPath(), row.toJson(), kPutPlayerData, this);
+        ParseHandler::performPutRequest(ownRowPath(), row._getPostData(), kPutPlayerData, this);
     else if (!std::exchange(m_postInFlight, true))
-        ParseHandler::performPostRequest(kClassPath, row.toJson(), kPostPlayerData, this);
+        ParseHandler::performPostRequest(kClassPath, row._getPostData(), kPostPlayerData, this);
+}
+
+void LeaderboardHandler::deletePlayerProgress() {
+    // Without an id the path would be that of the whole class.
+    if (m_objectId.empty())
+        return onFailed(kDeletePlayerData);
+    ParseHandler::performDeleteRequest(ownRowPath(), kDeletePlayerData, this);
+}
+
+void LeaderboardHandler::loadNotifications() {
+    ParseHandler::performGetRequest("classes/LocalNotifications?where=%7B%22module%22%3A%22Leaderboard%22%7D",
+                                    kLoadNotifications, this);
 }
 
 std::string LeaderboardHandler::ownRowPath() const {
@@ -156,6 +172,8 @@ void LeaderboardHandler::onInserted(const engine::Value& reply) {
     m_postInFlight = false;
     if (!reply["createdAt"].asString().empty())
         m_objectId = reply["objectId"].asString();
+    // Rather than insert a second row, the next post looks for the one whose id did not come.
+    m_playerDataLoaded = !m_objectId.empty();
     invokeOnce(m_onPost, true);
 }
 

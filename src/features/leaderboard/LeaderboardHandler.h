@@ -52,7 +52,11 @@ public:
 
 private:
     void requestPlayerProgress();
+    void requestTopN(std::int64_t n, std::int64_t skip);
+    void requestRankForScore(std::int64_t score);
     void postPlayerProgress(const sLeaderboardData& row);
+    void deletePlayerProgress();
+    void loadNotifications();
     std::string ownRowPath() const;
 
     void parseDataRetrievedSuccess(const std::string& tag, const engine::Value& data) override;

@@ -15,8 +15,8 @@ void TapATileHandler::loadParseData() {
 void TapATileHandler::loadParseLocalConfiguration(const engine::ValueList& rows) {
     if (rows.empty())
         engine::log::warning("TapATile: there are no rows");
-    else if (auto model = TapATileModel::fromRow(rows.front()))
-        m_model = std::move(*model);
+    else
+        m_model.setModel(rows.front());
 }
 
 RewardType TapATileHandler::getReward(const RewardShares& shares) {

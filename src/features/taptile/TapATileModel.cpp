@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zx {
 
@@ -36,22 +37,33 @@ std::optional<RewardShares> readShares(const Value& row, std::string_view column
                         {RewardType::SpecialOffer, share("SpecialOffer")}};
 }
 
+std::optional<bool> readFlag(const Value& row, std::string_view column) {
+    if (!row.contains(column))
+        return refuse(column);
+    return row[column].asBool();
+}
+
+std::optional<std::vector<SpecialOfferType>> readOffers(const Value& row, std::string_view column) {
+    if (!row.contains(column))
+        return refuse(column);
+    std::vector<SpecialOfferType> offers;
+    for (const Value& name : row[column].asList())
+        offers.push_back(getSpecialOfferTypeFromString(name.asString()));
+    return offers;
+}
+
 } // namespace
 
-std::optional<TapATileModel> TapATileModel::fromRow(const Value& row) {
-    for (const std::string_view column : {"ShowVideo", "EligibleSpecialOffers"})
-        if (!row.contains(column))
-            return refuse(column);
+bool TapATileModel::setModel(const Value& row) {
+    const auto video = readFlag(row, "ShowVideo");
     const auto coins = readRange(row, "CoinRewardMultiplier");
     const auto gems = readRange(row, "GemReward");
+    const auto offers = readOffers(row, "EligibleSpecialOffers");
     const auto shares = readShares(row, "RewardProbability");
-    if (!coins || !gems || !shares)
-        return std::nullopt;
-
-    std::vector<SpecialOfferType> offers;
-    for (const Value& name : row["EligibleSpecialOffers"].asList())
-        offers.push_back(getSpecialOfferTypeFromString(name.asString()));
-    return TapATileModel{row["ShowVideo"].asBool(), *coins, *gems, std::move(offers), *shares};
+    if (!video.has_value() || !coins || !gems || !offers || !shares)
+        return false;
+    *this = {*video, *coins, *gems, *offers, *shares};
+    return true;
 }
 
 RewardShares TapATileModel::getRewardTypeProbabilitiesWithoutSpecialOffer() const {

@@ -3,8 +3,6 @@
 #include "engine/base/Value.h"
 #include "slotengine/steering/SpecialOfferType.h"
 
-#include <optional>
-
 namespace zx {
 
 enum class RewardType : std::int8_t { Coins, Gems, SpecialOffer };
@@ -19,8 +17,8 @@ struct TapATileModel {
         std::int64_t maximum = 0;
     };
 
-    // Nothing, with a logged error, for a row that lacks a column or has one that cannot be used.
-    static std::optional<TapATileModel> fromRow(const engine::Value& row);
+    // False, with a logged error and nothing changed, for a row that lacks a column or has one that cannot be used.
+    bool setModel(const engine::Value& row);
 
     // The offer's share is split between the other two, with an odd point going to the coins.
     RewardShares getRewardTypeProbabilitiesWithoutSpecialOffer() const;

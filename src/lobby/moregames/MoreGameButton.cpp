@@ -17,7 +17,8 @@ MoreGameButton* MoreGameButton::create(int index, const std::string& imagePath) 
     return button->frame() ? button : nullptr;
 }
 
-MoreGameButton::MoreGameButton(int index, const std::string& imagePath) : Image(imagePath) {
+MoreGameButton::MoreGameButton(int index, const std::string& imagePath)
+    : Image(imagePath), m_packageName(MoreGamesHandler::getPackageNameForIndex(index)) {
     setName("moreGame" + std::to_string(index));
     Node* layout = ui::addScreenLayout(this, "MoreGameButton.csb");
     layout->setSize(size());
@@ -25,10 +26,16 @@ MoreGameButton::MoreGameButton(int index, const std::string& imagePath) : Image(
     ui::setText(layout, "InstallButton/InstallText", localized("MORE_GAMES_INSTALL_TEXT"));
 
     const bool isInstalled = MoreGamesHandler::isGameInstalled(index);
-    ui::onClick(layout, "PlayButton", [index] { MoreGamesHandler::performPlayAction(index); })->setVisible(isInstalled);
-    ui::onClick(layout, "InstallButton", [index] {
-        MoreGamesHandler::performInstallAction(index);
-    })->setVisible(!isInstalled);
+    ui::onClick(layout, "PlayButton", [this] { playButtonPressed(); })->setVisible(isInstalled);
+    ui::onClick(layout, "InstallButton", [this] { installButtonPressed(); })->setVisible(!isInstalled);
+}
+
+void MoreGameButton::installButtonPressed() const {
+    MoreGamesHandler::performInstallAction(MoreGamesHandler::getIndexOf(m_packageName));
+}
+
+void MoreGameButton::playButtonPressed() const {
+    MoreGamesHandler::performPlayAction(MoreGamesHandler::getIndexOf(m_packageName));
 }
 
 } // namespace zx

@@ -99,10 +99,18 @@ bool MoreGamesHandler::isGameInstalled(int index) {
 }
 
 bool MoreGamesHandler::isGameInstalled(const std::string& packageName) {
+    return isGameInstalled(getIndexOf(packageName));
+}
+
+int MoreGamesHandler::getIndexOf(const std::string& packageName) {
     const ValueList& games = getInstance()->m_games;
     const auto found =
         std::ranges::find(games, packageName, [](const Value& entry) { return entry[kPackageKey].asString(); });
-    return isGameInstalled(static_cast<int>(found - games.begin()));
+    return static_cast<int>(found - games.begin());
+}
+
+std::string MoreGamesHandler::getPackageNameForIndex(int index) {
+    return game(index)[kPackageKey].asString();
 }
 
 std::string MoreGamesHandler::getImagePathForIndex(int index) {
@@ -129,7 +137,7 @@ void MoreGamesHandler::performPlayAction(int index) {
     if (game(index).isEmpty())
         return;
     postAction("MoreGames_Play", game(index), index);
-    InstallationDetectionHandler::launchApp(game(index)[kPackageKey].asString());
+    InstallationDetectionHandler::launchApp(getPackageNameForIndex(index));
 }
 
 } // namespace zx

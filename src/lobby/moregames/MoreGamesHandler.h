@@ -14,10 +14,13 @@ public:
     static bool isMoreGamesFeatureEnabled() { return InstallationDetectionHandler::shouldShowMoreGames(); }
     // Empty until the device has answered.
     static engine::ValueList getMoreGamesData();
-    // Builds the list anew if a configuration has come since, so that it never changes under an open lobby.
+    // Builds the list anew if a different configuration has come since.
     static void checkAndRefreshData();
 
     // One game. Its pictures may not have been downloaded.
+    // Past the end for a game that is not in the list.
+    static int getIndexOf(const std::string& packageName);
+    static std::string getPackageNameForIndex(int index);
     static bool isGameInstalled(int index);
     static bool isGameInstalled(const std::string& packageName);
     static std::string getImagePathForIndex(int index);

@@ -13,19 +13,33 @@ namespace zx {
 using namespace engine;
 
 void Module2xWinHandler::initialize() {
+    addSearchPath();
+    setupLocalization();
+    getInstance()->getConfigurationsFromParse();
+}
+
+void Module2xWinHandler::addSearchPath() {
     const std::string root = "Module2xWinResources";
     for (const std::string& folder :
          {root, root + "/Configs", root + "/localizations", root + "/" + ResolutionSelector::getResultionString()})
         files().addSearchPath(folder);
-    LocalizationHandler::setDefaultLanguage("en");
-    LocalizationHandler::loadCurrentLanguageFile(root + "/localizations/", "localizable");
+}
 
-    getInstance()->m_remote.loadThenFetch(RemoteClass::Fresh::AppliesAtOnce, [](const ValueList& rows) {
-        const Value row = rowForPlatform(rows, PlatformRule::FirstAndroidOrAmazon);
-        getInstance()->m_options = {.videoDoubles = row["Opt1_WatchVideo"].asBool(),
-                                    .videoOpensGamble = row["Opt2_WatchVideo_BRGame"].asBool(),
-                                    .videoBuysSecondChance = row["Opt3_WatchVideo_BRGame_Fallback"].asBool()};
-    });
+void Module2xWinHandler::setupLocalization() {
+    LocalizationHandler::setDefaultLanguage("en");
+    LocalizationHandler::loadCurrentLanguageFile("Module2xWinResources/localizations/", "localizable");
+}
+
+void Module2xWinHandler::getConfigurationsFromParse() {
+    m_remote.loadThenFetch(RemoteClass::Fresh::AppliesAtOnce,
+                           [this](const ValueList& rows) { loadParseLocalConfiguration(rows); });
+}
+
+void Module2xWinHandler::loadParseLocalConfiguration(const ValueList& rows) {
+    const Value row = rowForPlatform(rows, PlatformRule::FirstAndroidOrAmazon);
+    m_options = {.videoDoubles = row["Opt1_WatchVideo"].asBool(),
+                 .videoOpensGamble = row["Opt2_WatchVideo_BRGame"].asBool(),
+                 .videoBuysSecondChance = row["Opt3_WatchVideo_BRGame_Fallback"].asBool()};
 }
 
 void Module2xWinHandler::show2xWin(Node* parent, std::int64_t win, ResultCallback onResult, int levelIndex) {

@@ -41,6 +41,11 @@ private:
         bool hasSecondChance = false;
     };
 
+    static void addSearchPath();
+    static void setupLocalization();
+    void getConfigurationsFromParse();
+    void loadParseLocalConfiguration(const engine::ValueList& rows);
+
     void show2xWinGame();
     void offerVideo(std::string_view promptKey, std::function<void()> onWatched);
     void payWinAgain();

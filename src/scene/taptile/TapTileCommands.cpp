@@ -71,14 +71,15 @@ void TapTileCommand::run() {
 }
 
 void TapTileCommand::onTapTileTouched() {
-    stopWaiting();
+    removeEventListeners();
+    stopDelayBeforeTimeoutAction();
     setCancellable(false);
     m_listeners += listen(kTapTileSequenceComplete, kDefaultPriority, [this] { onTapTileSequenceComplete(); });
-    m_listeners += listen(kTapTileCanCancel, kDefaultPriority, [this] { setCancellable(true); });
+    m_listeners += listen(kTapTileCanCancel, kDefaultPriority, [this] { onTapTileCanCancel(); });
 }
 
 void TapTileCommand::onTapTileSequenceComplete() {
-    stopWaiting();
+    removeEventListeners();
     finish();
 }
 
@@ -88,13 +89,9 @@ void TapTileCommand::delayBeforeTimeout() {
 }
 
 void TapTileCommand::abandon() {
-    stopWaiting();
+    removeEventListeners();
+    stopDelayBeforeTimeoutAction();
     m_tiles.stop();
-}
-
-void TapTileCommand::stopWaiting() {
-    m_listeners.clear();
-    m_timeout.cancelAll();
 }
 
 void UpdateBlockerCommand::run() {

@@ -42,8 +42,10 @@ private:
 
     void onTapTileTouched();
     void onTapTileSequenceComplete();
+    void onTapTileCanCancel() { setCancellable(true); }
     void delayBeforeTimeout();
-    void stopWaiting();
+    void removeEventListeners() { m_listeners.clear(); }
+    void stopDelayBeforeTimeoutAction() { m_timeout.cancelAll(); }
 
     const RespinManager& m_respin;
     engine::Subscriptions m_listeners;

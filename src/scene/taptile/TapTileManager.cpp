@@ -35,24 +35,25 @@ TapTileManager::TapTileManager(LevelServices& level, GridLayer& grid, HudLayer& 
     : m_level(level), m_grid(grid), m_hud(hud) {}
 
 void TapTileManager::start() {
-    for (const TilePosition position : m_level.spinner.getTapTilePositionsContainer())
-        displayStartAnimation(position);
-    if (m_items.empty())
-        return;
-    SoundsHandler::playSfx(m_level.sounds.getNames().tapTileStart);
+    startAnimations();
+    if (!m_items.empty())
+        addTouchEventListener();
+}
+
+void TapTileManager::addTouchEventListener() {
     m_touches = listenToTouches(&m_grid.getTapTileAnimationLayerMutator(),
                                 {.began = [this](const Touch& touch) { return onTouch(touch.position); }});
 }
 
 void TapTileManager::reset() {
-    m_touches = {};
+    removeTouchEventListener();
     stopTapTileTapMeSound();
     m_queue.cancel();
     m_items.clear();
 }
 
 void TapTileManager::stop() {
-    removeAnimationsExcept(nullptr);
+    removeAllAnimations();
     reset();
 }
 
@@ -60,15 +61,18 @@ void TapTileManager::stopTapTileTapMeSound() const {
     SoundsHandler::stopSfx(m_level.sounds.getNames().tapTileStart);
 }
 
+void TapTileManager::startAnimations() {
+    for (const TilePosition position : m_level.spinner.getTapTilePositionsContainer())
+        displayStartAnimation(position);
+    if (!m_items.empty())
+        SoundsHandler::playSfx(m_level.sounds.getNames().tapTileStart);
+}
+
 void TapTileManager::displayStartAnimation(TilePosition position) {
     SpinItem* item = m_grid.getSpinItemAtPosition(position);
     if (!item)
         return;
-    Skeleton* chest = m_level.gridAnimations.createSkeletonAnimation(
-        tapTileAnimationName, m_grid.getCustomAnimationPosition(position), &m_grid.getTapTileAnimationLayerMutator(),
-        position.row, "start", false);
-    chest->setName("tapTileChest");
-    chest->setScale(m_grid.getStructure().getCellSize().width / item->width());
+    Skeleton* chest = createTapTileAnimation(*item, position);
     chest->setCompleteCallback([chest] {
         chest->play("loop", Playback::Loop);
         chest->setCompleteCallback({});
@@ -76,6 +80,15 @@ void TapTileManager::displayStartAnimation(TilePosition position) {
     m_grid.addCustomAnimationTileInBackground(item);
     m_level.gridAnimations.mapSpinItemToSpineAnimation(item, chest);
     m_items.emplace_back(item);
+}
+
+Skeleton* TapTileManager::createTapTileAnimation(const SpinItem& item, TilePosition position) {
+    Skeleton* chest = m_level.gridAnimations.createSkeletonAnimation(
+        tapTileAnimationName, m_grid.getCustomAnimationPosition(position), &m_grid.getTapTileAnimationLayerMutator(),
+        position.row, "start", false);
+    chest->setName("tapTileChest");
+    chest->setScale(m_grid.getStructure().getCellSize().width / item.width());
+    return chest;
 }
 
 void TapTileManager::removeAnimationsExcept(const SpinItem* kept) {
@@ -117,8 +130,9 @@ void TapTileManager::onTapTileTouched(SpinItem* item) {
     m_queue.push(std::make_shared<UpdateBlockerCommand>(*this, false));
     m_queue.push(std::make_shared<MakeTapTileCancellableCommand>(*this));
     m_queue.push(std::make_shared<CompleteTapTileSequenceCommand>(*this));
-    m_queue.start();
+    // First, or a sequence with nothing to wait for would end before anybody listened for its end.
     dispatch(kTapTileTouched);
+    m_queue.start();
 }
 
 void TapTileManager::addTouchBlocker() {
@@ -160,18 +174,21 @@ void TapTileManager::displayRewardAnimation(RewardType type, const Callback& onE
     // Automatic play need not wait for the coins to land.
     dispatch(kTapTileSequenceComplete);
 
-    const bool isGems = type == RewardType::Gems;
-    propagateRewardAmountText(isGems ? awardGemReward() : awardCoinReward());
-    IconFlyAnimationEvent(isGems ? Currency::Gems : Currency::Coins, m_tappedSpinItem->worldPosition()).dispatch();
+    awardReward(type);
     SoundsHandler::playSfx(m_level.sounds.getNames().tapTileAfterVideo);
-
-    // The gems lie over the coins in the open chest.
-    if (Node* gems = getTappedChest() ? getTappedChest()->find("gems") : nullptr)
-        gems->setVisible(isGems);
     displayAnimationByName("reward", whileAlive(this, [this, onEnd] {
                                m_level.gridAnimations.stopSpineAnimationOfSpinItem(m_tappedSpinItem);
                                onEnd();
                            }));
+}
+
+void TapTileManager::awardReward(RewardType type) {
+    const bool isGems = type == RewardType::Gems;
+    propagateRewardAmountText(isGems ? awardGemReward() : awardCoinReward());
+    IconFlyAnimationEvent(isGems ? Currency::Gems : Currency::Coins, m_tappedSpinItem->worldPosition()).dispatch();
+    // The gems lie over the coins in the open chest.
+    if (Node* gems = getTappedChest() ? getTappedChest()->find("gems") : nullptr)
+        gems->setVisible(isGems);
 }
 
 std::int64_t TapTileManager::awardCoinReward() {
@@ -214,7 +231,7 @@ void TapTileManager::completeSpecialOfferSequence() {
 }
 
 void TapTileManager::makeTapTileCancellable() {
-    m_touches = {};
+    removeTouchEventListener();
     dispatch(kTapTileCanCancel);
 }
 

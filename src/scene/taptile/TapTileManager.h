@@ -46,10 +46,15 @@ public:
     void completeTappedTileSequence();
 
 private:
+    void startAnimations();
     void displayStartAnimation(TilePosition position);
+    engine::Skeleton* createTapTileAnimation(const SpinItem& item, TilePosition position);
+    void removeAllAnimations() { removeAnimationsExcept(nullptr); }
     void removeAnimationsExcept(const SpinItem* kept);
     void stopTapTileTapMeSound() const;
 
+    void addTouchEventListener();
+    void removeTouchEventListener() { m_touches = {}; }
     bool onTouch(engine::Vec2 location);
     // Null when there is none.
     SpinItem* detectTappedTile(engine::Vec2 location) const;
@@ -57,6 +62,7 @@ private:
     engine::Skeleton* getTappedChest() const;
     void displayAnimationByName(std::string_view name, const Callback& onEnd);
 
+    void awardReward(RewardType type);
     // Each gives the amount.
     std::int64_t awardCoinReward();
     std::int64_t awardGemReward();

@@ -36,7 +36,7 @@ void ReSpinWheelSpinHandler::onReSpinOfferPopupClosed(CloseStatus status, Activa
     if (status == CloseStatus::VideoWatched)
         showWheelSpin();
     else
-        showSuccessPopup("SPIN_AGAIN_OFFER_LAYER/SUCCESS/PROMPT_2", std::nullopt);
+        showOfferSuccessPopup("SPIN_AGAIN_OFFER_LAYER/SUCCESS/PROMPT_2", std::nullopt);
 }
 
 void ReSpinWheelSpinHandler::showWheelSpin() {

@@ -56,8 +56,8 @@ void SpeedUpWheelSpinHandler::onSpeedUpOfferPopupClosed(CloseStatus status, Acti
     m_wheel.setWheelPreSpinTime(getCurrentTimeInSeconds());
     if (status == CloseStatus::BoughtInStore)
         removePurchaseFromPending();
-    showSuccessPopup("SPIN_AGAIN_OFFER_LAYER/SUCCESS/PROMPT_1",
-                     CommonModuleUtils::getFormattedTimeString(durationSeconds()));
+    showOfferSuccessPopup("SPIN_AGAIN_OFFER_LAYER/SUCCESS/PROMPT_1",
+                          CommonModuleUtils::getFormattedTimeString(durationSeconds()));
 }
 
 void SpeedUpWheelSpinHandler::activateSpeedUp(const SpeedUpTerms& terms) {

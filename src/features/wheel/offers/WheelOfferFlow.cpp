@@ -22,7 +22,7 @@ void WheelOfferFlow::removePurchaseFromPending() const {
         PurchaseShopHandler::removeFromPending(item->m_productId);
 }
 
-void WheelOfferFlow::showSuccessPopup(std::string_view messageKey, const std::optional<std::string>& timerText) {
+void WheelOfferFlow::showOfferSuccessPopup(std::string_view messageKey, const std::optional<std::string>& timerText) {
     m_wheel.actionParent()->add<OfferSuccessPopup>(localized(messageKey),
                                                    localized("SPIN_AGAIN_OFFER_LAYER/SUCCESS/OK"), timerText,
                                                    static_cast<IPopupCallback&>(*this));

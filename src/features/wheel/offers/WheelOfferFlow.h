@@ -24,7 +24,7 @@ protected:
     const WheelSpinOfferModel& offerModel() const;
     void removePurchaseFromPending() const;
     // However the popup is closed, the wheel follows.
-    void showSuccessPopup(std::string_view messageKey, const std::optional<std::string>& timerText);
+    void showOfferSuccessPopup(std::string_view messageKey, const std::optional<std::string>& timerText);
     virtual void showWheelSpin() = 0;
 
     BonusGameWheelSpinHandler& m_wheel;

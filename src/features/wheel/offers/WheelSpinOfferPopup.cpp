@@ -80,12 +80,14 @@ void WheelSpinOfferPopup::onSecondaryCurrencyButton() {
 void WheelSpinOfferPopup::onIAPButton() {
     m_loadingLayer = CommonModuleUtils::getLoadingLayer();
     addChild(m_loadingLayer);
-    m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) {
-        if (result == ShopPurchase::Result::Bought)
-            hideDialog(CloseStatus::BoughtInStore);
-        else
-            stopPurchasing();
-    });
+    m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) { onShopResult(result); });
+}
+
+void WheelSpinOfferPopup::onShopResult(ShopPurchase::Result result) {
+    if (result == ShopPurchase::Result::Bought)
+        hideDialog(CloseStatus::BoughtInStore);
+    else
+        stopPurchasing();
 }
 
 void WheelSpinOfferPopup::stopPurchasing() {

@@ -37,6 +37,7 @@ private:
     void onWatchVideoButton();
     void onSecondaryCurrencyButton();
     void onIAPButton();
+    void onShopResult(ShopPurchase::Result result);
     void stopPurchasing();
     void hideDialog(CloseStatus status);
     void offerGems();
