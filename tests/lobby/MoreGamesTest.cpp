@@ -2,6 +2,7 @@
 #include "core/config/GameCommonSettings.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
+#include "lobby/moregames/MoreGameButton.h"
 #include "lobby/moregames/MoreGamesBanner.h"
 #include "lobby/moregames/MoreGamesHandler.h"
 #include "support/ModuleTest.h"
@@ -76,6 +77,22 @@ TEST_F(MoreGamesTest, ADownloadAppliesAtTheNextRefreshAndBringsABanner) {
     wait(9);
     EXPECT_EQ(timeouts, 1);
     EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(MoreGamesTest, ACardNeverOpensTheGameThatHasTakenItsPlace) {
+    startWith(R"([{"kGameUrlScheme": "a", "kMoreGame": true, "kGameStoreUrl": "https://example.com/a"}])",
+              R"({"a": {}})");
+    MoreGameButton* card = MoreGameButton::create(0, "SmallWheel.png");
+    ASSERT_NE(card, nullptr);
+    card->setPosition({800, 600});
+    scene().addChild(card);
+    tap(card->find("InstallButton"));
+
+    download();
+    dispatch(kMoreGamesForegroundNotification);
+    phone().reply("checkAllGamesInstalledStatus", json(R"({"com.example.zunovexa.jewels": {}})"));
+    tap(card->find("InstallButton"));
+    EXPECT_EQ(phone().openedUrls, std::vector<std::string>{"https://example.com/a"});
 }
 
 TEST_F(MoreGamesTest, ABadDownloadLeavesTheGoodCopy) {
