@@ -64,6 +64,14 @@ engine::Node* addScreenLayout(engine::Node* parent, std::string_view file) {
     return layout;
 }
 
+engine::Node* addLayout(engine::Node* parent, std::string_view file) {
+    engine::Node* layout = engine::loadLayout(file);
+    if (!layout)
+        return parent->add<engine::Node>();
+    parent->addChild(layout);
+    return layout;
+}
+
 FittedLabel::FittedLabel(engine::Node* root, std::string_view path)
     : m_label(root->require<engine::Label>(path)), m_fullScale(m_label->scale()) {}
 

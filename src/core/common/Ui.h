@@ -24,6 +24,8 @@ engine::Widget* onClick(engine::Node* root, std::string_view path, std::function
 
 // Adds the layout, at the visible size, to `parent` and returns it. A broken file gives an empty node, never null.
 engine::Node* addScreenLayout(engine::Node* parent, std::string_view file);
+// The same, at the size that the file gives it.
+engine::Node* addLayout(engine::Node* parent, std::string_view file);
 
 // A label whose text keeps changing. It is always as large as its bounds allow, up to its size in the layout.
 class FittedLabel {

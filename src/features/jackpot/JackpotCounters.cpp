@@ -12,15 +12,6 @@
 namespace zx {
 namespace {
 
-// These layouts have no size, and are drawn around their origin.
-engine::Node* addLayout(engine::Node* parent, std::string_view file) {
-    engine::Node* layout = engine::loadLayout(file);
-    if (!layout)
-        return parent->add<engine::Node>();
-    parent->addChild(layout);
-    return layout;
-}
-
 // A downloaded row may name a design that this version has no counter for.
 std::string counterLayoutFile(int layoutNumber) {
     std::string file = fmt::format("Jackpot_{}.csb", layoutNumber);
@@ -32,7 +23,7 @@ std::string counterLayoutFile(int layoutNumber) {
 JackpotCounter::JackpotCounter(int levelId, std::string_view layoutFile, std::string_view labelName,
                                std::string_view tag)
     : m_levelId(levelId),
-      m_layout(addLayout(this, layoutFile)),
+      m_layout(ui::addLayout(this, layoutFile)),
       m_scoreLabel(m_layout, labelName),
       m_animator(add<NumberAnimator>()) {
     setName(tag);
@@ -77,7 +68,7 @@ JackpotLevelCounter::JackpotLevelCounter(int level, int layoutNumber)
 
 JackpotEligible::JackpotEligible(bool eligible)
     : m_eligible(eligible),
-      m_background(addLayout(this, eligible ? "Eligible.csb" : "NotEligible.csb")->require("background")) {
+      m_background(ui::addLayout(this, eligible ? "Eligible.csb" : "NotEligible.csb")->require("background")) {
     setName(eligible ? "Eligible" : "NotEligible");
     const char* hindrance = JackpotSystemHandler::getConnectionState() ? "JACKPOT_RAISE_BET" : "JACKPOT_GO_ONLINE";
     ui::setText(this, "txtState", localized(eligible ? "JACKPOT_ELIGIBLE" : hindrance));

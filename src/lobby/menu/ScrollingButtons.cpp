@@ -16,18 +16,10 @@ namespace {
 constexpr int kButtonCount = 6;
 constexpr double kButtonSpacing = 430;
 
-Node* addLayout(Node* parent, std::string_view file) {
-    Node* layout = loadLayout(file);
-    if (!layout)
-        return parent->add<Node>();
-    parent->addChild(layout);
-    return layout;
-}
-
 } // namespace
 
 AbstractScrollingButton::AbstractScrollingButton(std::string_view layoutFile)
-    : m_layout(addLayout(this, layoutFile)),
+    : m_layout(ui::addLayout(this, layoutFile)),
       m_timeline(runTimeline(m_layout, layoutFile)),
       m_activeState(m_layout->require("ActiveState")),
       m_inactiveState(m_layout->require("InactiveState")),
