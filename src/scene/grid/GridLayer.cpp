@@ -208,7 +208,7 @@ void GridLayer::adjustForBannerView(Vec2 offset) {
     const double scale = 1 - std::clamp(offset.y / kCabinetHeight, 0.0, 0.5);
     const double change = scale / std::exchange(m_machineScale, scale);
     for (Node* part : getStructure().getLayout().parent()->children()) {
-        if (part->name() == "background" || part->name() == "scenery")
+        if (part->name() == "scenery")
             continue;
         part->setPosition(kCabinetTop + (part->position() - kCabinetTop) * change);
         part->setScale(part->scale() * change);
