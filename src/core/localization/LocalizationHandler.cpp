@@ -27,7 +27,7 @@ std::string _getLocalizedValue(std::string_view key) {
     const auto entry = table().m_localizedStrings.find(key);
     if (entry != table().m_localizedStrings.end())
         return entry->second.asString();
-    engine::log::warning("There is no text for \"{}\"", key);
+    engine::log::error("There is no text for \"{}\"", key);
     return {};
 }
 

@@ -1,5 +1,9 @@
 #include "core/popups/NormalPopup.h"
 
+#include "engine/graph/Sprite.h"
+
+#include <array>
+
 namespace zx {
 
 NormalPopup* NormalPopup::createInfoPopup(std::string title, std::string message) {
@@ -33,6 +37,13 @@ NormalPopup::NormalPopup(Content content)
                    .close = "Btn_close"},
                   std::move(content)) {
     answerBackKey(DialogAnswer::Ok);
+}
+
+void NormalPopup::setPicture(DialogPicture picture) {
+    static constexpr std::array kFrames{"dialog-cards.png", "dialog-cart.png",    "dialog-clock.png",
+                                        "dialog-coins.png", "dialog-gems.png",    "dialog-heart.png",
+                                        "dialog-mail.png",  "dialog-offline.png", "dialog-update.png"};
+    require<engine::Sprite>("picture")->setImage(kFrames.at(static_cast<std::size_t>(picture)));
 }
 
 } // namespace zx

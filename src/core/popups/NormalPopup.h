@@ -4,6 +4,8 @@
 
 namespace zx {
 
+enum class DialogPicture { Cards, Cart, Clock, Coins, Gems, Heart, Mail, Offline, Update };
+
 // The standard dialog. The back key presses its close button, else No, else OK.
 class NormalPopup : public DialogPopup {
 public:
@@ -15,6 +17,9 @@ public:
                                                 std::string negativeText, bool cancelable);
 
     explicit NormalPopup(Content content);
+
+    // Shows this beside the message, in place of the bell.
+    void setPicture(DialogPicture picture);
 };
 
 } // namespace zx

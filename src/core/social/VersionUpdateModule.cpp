@@ -49,6 +49,7 @@ void VersionUpdateModule::showUpdateAlert(engine::Node* parent, std::function<vo
             : NormalPopup::createDoubleButtonPopup(title, localized("update_desc"), localized("update_yes_desc"),
                                                    localized("update_no_desc"), /*cancelable=*/true);
     m_onAlertClosed = std::move(onClosed);
+    alert->setPicture(DialogPicture::Update);
     alert->setDelegate(this);
     parent->addChild(alert);
 }

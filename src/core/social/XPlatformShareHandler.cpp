@@ -105,6 +105,7 @@ void XPlatformShareHandler::showSuccessNote() {
     auto* note = NormalPopup::createSingleButtonPopup(
         localized("special_offer_success_msg_title"), localized("special_offer_success_msg_desc"),
         localized("special_offer_success_btn_close"), /*cancelable=*/false);
+    note->setPicture(DialogPicture::Heart);
     note->setDelegate(this);
     note->setTag(kSuccessNoteTag);
     m_parent->addChild(note);

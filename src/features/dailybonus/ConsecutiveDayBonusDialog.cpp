@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLastDay = kConsecutiveDayCount - 1;
+// The pictures grow with the prizes, from a pile to a chestful.
+constexpr std::array<int, kConsecutiveDayCount> kPileOfDay{3, 4, 4, 4, 5, 5, 6};
 constexpr double kFlightSeconds = 0.6;
 constexpr double kHandOverSeconds = 0.5;
 
@@ -35,9 +37,10 @@ ConsecutiveDayBonusDialog::ConsecutiveDayBonusDialog(const ConsecutiveDays& days
         whileAlive(this, [this](int count) { m_gamesInstalled = count; }));
 
     for (int index = 0; const ConsecutiveDayBonusModel& day : m_days) {
-        Node* button = dayButton(index++);
+        Node* button = dayButton(index);
+        const int pile = kPileOfDay.at(index++);
         ui::setText(button, "TextCoins", TextUtils::formatWithCommas(day.amount));
-        button->require<Sprite>("daily_coins")->setImage(day.isGems() ? "Common-Gems-4.png" : "Common-Coins-4.png");
+        button->require<Sprite>("daily_coins")->setImage(fmt::format("Common-{}-{}.png", day.isGems() ? "Gems" : "Coins", pile));
         ui::setVisible(button, "multiplierMark", day.multiplier);
     }
 }

@@ -47,6 +47,7 @@ RatePopup::RatePopup(const RateData& data, Node* parent, RateCallback callback)
 
 void RatePopup::show(Step step, NormalPopup* dialog) {
     m_step = step;
+    dialog->setPicture(step == Step::Feedback ? DialogPicture::Mail : DialogPicture::Heart);
     if (step != Step::Feedback)
         ui::addScreenLayout(dialog, "RateStars.csb");
     dialog->setDelegate(shared_from_this());

@@ -19,6 +19,7 @@ public:
             localized(lacksCoins ? "IN_APP/LOW_COINS/TITLE" : "IN_APP/LOW_GEMS/TITLE"),
             localized(lacksCoins ? "IN_APP/LOW_COINS/DESC" : "IN_APP/LOW_GEMS/DESC"), localized("IN_APP/OK"),
             /*cancelable=*/true);
+        question->setPicture(lacksCoins ? DialogPicture::Coins : DialogPicture::Gems);
         question->setAnswerCallback([this, lacksCoins](DialogAnswer answer) {
             if (answer == DialogAnswer::Ok)
                 openShop(lacksCoins ? eShopType::Credits : eShopType::Gems);

@@ -31,8 +31,10 @@ void postItemEvent(std::string_view name, const ShopItemModel& item) {
 } // namespace
 
 NormalPopup* createPurchaseAlert(std::string_view messageKey) {
-    return NormalPopup::createSingleButtonPopup(localized("Purchase_Alert"), localized(messageKey),
+    auto* alert = NormalPopup::createSingleButtonPopup(localized("Purchase_Alert"), localized(messageKey),
                                                 localized("Ok_button_text"), /*cancelable=*/true);
+    alert->setPicture(DialogPicture::Cart);
+    return alert;
 }
 
 ShopUI::ShopUI(std::string_view layoutFile, RewardCallback onDone, ModalStyle style)

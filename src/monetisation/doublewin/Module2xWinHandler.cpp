@@ -98,6 +98,7 @@ void Module2xWinHandler::offerSecondChance() {
     auto* popup =
         NormalPopup::createDoubleButtonPopup(localized("2XWIN/YOU_LOST"), localized("2XWIN/TRY_AGAIN_REQUEST"),
                                              localized("2XWIN/TRY_AGAIN"), localized("2XWIN/NO_THANKS"), true);
+    popup->setPicture(DialogPicture::Cards);
     popup->setAnswerCallback([this](DialogAnswer answer) {
         if (answer != DialogAnswer::Ok || !AdsHandler::showVideoAd([this] { continueGamble(); }))
             finish(-m_offer.win);

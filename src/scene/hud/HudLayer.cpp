@@ -123,6 +123,7 @@ void HudLayer::showLowCoinsPopup() {
     auto* popup = NormalPopup::createDoubleButtonPopup(
         localized("LOW_COINS_POPUP_TITLE"), localized("LOW_COINS_POPUP_DESCRIPTION"), localized("LOW_COINS_POPUP_YES"),
         localized("LOW_COINS_POPUP_NO"), true);
+    popup->setPicture(DialogPicture::Coins);
     popup->setDelegate(static_cast<IPopupCallback*>(this));
     addChild(popup, kDialogZ);
 }

@@ -25,6 +25,7 @@ void DownloadFailPopupLink::showOn(engine::Node* popupLayer) {
     NormalPopup* popup =
         NormalPopup::createDoubleButtonPopup(localized("Download_fail_title"), localized("Download_fail_desc"),
                                              localized("Yes_button"), localized("No_button"), true);
+    popup->setPicture(DialogPicture::Offline);
     popup->setAnswerCallback(keptAlive([this](DialogAnswer answer) {
         engine::dispatch(kLevelBundleRetryDownload, answer == DialogAnswer::Ok ? m_level : kNoLevel);
         complete();

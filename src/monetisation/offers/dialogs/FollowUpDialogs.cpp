@@ -34,6 +34,7 @@ SpecialOfferMissOutDialog::SpecialOfferMissOutDialog(std::function<void(bool)> o
                    .positive = localized("SPECIAL_OFFER/MISSOUT/NO"),
                    .negative = localized("SPECIAL_OFFER/MISSOUT/OK")}) {
     setName("SpecialOfferMissOutDialog");
+    setPicture(DialogPicture::Clock);
     setAnswerCallback([onAnswer = std::move(onAnswer)](DialogAnswer answer) { onAnswer(answer == DialogAnswer::Ok); });
 }
 
@@ -43,6 +44,7 @@ SpecialOfferLowGemsDialog::SpecialOfferLowGemsDialog(std::shared_ptr<ISpecialOff
                    .message = localized("SPECIAL_OFFER/LOW_GEMS/DESC"),
                    .neutral = localized("SPECIAL_OFFER/LOW_GEMS/OK")}) {
     setName("SpecialOfferLowGemsDialog");
+    setPicture(DialogPicture::Gems);
     // The shop outlives this dialog.
     const auto onShopClosed = [wallet = std::move(wallet), onAnswer](Currency currency, std::int64_t amount) {
         wallet->addReward(currency, amount);
@@ -62,6 +64,7 @@ SpecialOfferEndOnExitDialog::SpecialOfferEndOnExitDialog(std::function<void(bool
                    .positive = localized("SPECIAL_OFFER/ON_EXIT_GAME/NO"),
                    .negative = localized("SPECIAL_OFFER/ON_EXIT_GAME/OK")}) {
     setName("SpecialOfferEndOnExitDialog");
+    setPicture(DialogPicture::Clock);
     setAnswerCallback(
         [onAnswer = std::move(onAnswer)](DialogAnswer answer) { onAnswer(answer == DialogAnswer::Cancel); });
 }
