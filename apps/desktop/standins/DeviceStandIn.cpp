@@ -13,7 +13,8 @@ DeviceStandIn::DeviceStandIn(Host& host) : StandIn(host, kName, {}, "com/zunovex
     if (!state("id").asString().empty())
         return;
     const std::array halves{engine::nextSeed(), engine::nextSeed()};
-    setState("id", fmt::format("{:08x}{:08x}", halves[0], halves[1]));
+    // The leaderboard shows its beginning as the player's name.
+    setState("id", fmt::format("Guest{:010}{:010}", halves[0], halves[1]));
 }
 
 std::string DeviceStandIn::fact(engine::DeviceFact fact) const {
