@@ -28,7 +28,7 @@ void showLevelIn(engine::Node* frame, int levelId) {
 }
 
 void showDays(engine::Label* label, int days) {
-    label->setText(fmt::format("{} DAYS", days));
+    label->setText(fmt::format("{} {}", days, days == 1 ? "DAY" : "DAYS"));
     CommonModuleUtils::autofitString(label, kDaysBox * label->scaleX());
 }
 
