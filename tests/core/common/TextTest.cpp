@@ -62,7 +62,7 @@ TEST_F(LocalizationTest, PrefersTheDevicesLanguageAndTheFirstFile) {
     EXPECT_EQ(localized("hello"), "salut");
     EXPECT_EQ(localized("bye"), "bye");
     EXPECT_EQ(localized("skipped"), "");
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("c_en.json")));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("c_en.json"), testing::HasSubstr("skipped")));
 }
 
 TEST_F(LocalizationTest, FillsEachTokenOnce) {
