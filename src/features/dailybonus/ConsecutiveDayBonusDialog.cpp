@@ -40,7 +40,8 @@ ConsecutiveDayBonusDialog::ConsecutiveDayBonusDialog(const ConsecutiveDays& days
         Node* button = dayButton(index);
         const int pile = kPileOfDay.at(index++);
         ui::setText(button, "TextCoins", TextUtils::formatWithCommas(day.amount));
-        button->require<Sprite>("daily_coins")->setImage(fmt::format("Common-{}-{}.png", day.isGems() ? "Gems" : "Coins", pile));
+        button->require<Sprite>("daily_coins")
+            ->setImage(fmt::format("Common-{}-{}.png", day.isGems() ? "Gems" : "Coins", pile));
         ui::setVisible(button, "multiplierMark", day.multiplier);
     }
 }

@@ -32,7 +32,7 @@ void postItemEvent(std::string_view name, const ShopItemModel& item) {
 
 NormalPopup* createPurchaseAlert(std::string_view messageKey) {
     auto* alert = NormalPopup::createSingleButtonPopup(localized("Purchase_Alert"), localized(messageKey),
-                                                localized("Ok_button_text"), /*cancelable=*/true);
+                                                       localized("Ok_button_text"), /*cancelable=*/true);
     alert->setPicture(DialogPicture::Cart);
     return alert;
 }

@@ -120,7 +120,7 @@ TEST_F(DesktopHost, QuittingIsABackgroundAndKeepsSettingsAndTheDeviceId) {
     start();
     EXPECT_THAT(heardIn(0), ElementsAre("background"));
     EXPECT_EQ(settings().getInt("coins"), 7);
-    EXPECT_EQ(id.size(), 16U);
+    EXPECT_TRUE(id.starts_with("Guest"));
     EXPECT_EQ(platform().deviceFact(DeviceFact::UniqueIdentifier), id);
 }
 
