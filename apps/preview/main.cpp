@@ -90,11 +90,13 @@ bool addFile(Scene& scene, const std::string& file, const std::string& section) 
             node->setSize(scene.size());
         node->setAnchor(kCenter);
         const Ref<Timeline> timeline = runTimeline(node, file);
-        if ((hasSection = timeline->hasSection(section)))
+        hasSection = timeline->hasSection(section);
+        if (hasSection)
             timeline->play(section);
     } else if (extension == ".json") {
         auto* skeleton = create<Skeleton>(fs::path(file).replace_extension().string());
-        if ((hasSection = skeleton->hasAnimation(section)))
+        hasSection = skeleton->hasAnimation(section);
+        if (hasSection)
             skeleton->play(section);
         node = skeleton;
     } else if (extension == ".plist") {

@@ -18,7 +18,7 @@ DeviceStandIn::DeviceStandIn(Host& host) : StandIn(host, kName, {}, "com/zunovex
 }
 
 std::string DeviceStandIn::fact(engine::DeviceFact fact) const {
-    const auto stateOr = [this](std::string_view key, std::string usual) {
+    const auto stateOr = [this](std::string_view key, const std::string& usual) {
         return state(key).isEmpty() ? usual : state(key).asString();
     };
     switch (fact) {

@@ -107,7 +107,7 @@ private:
     ActionRef m_action;
 };
 
-ActionRef orNothing(ActionRef action) {
+ActionRef orNothing(const ActionRef& action) {
     return action ? action : delay(0);
 }
 

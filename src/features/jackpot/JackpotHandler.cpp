@@ -52,7 +52,7 @@ std::int64_t JackpotHandler::getJackpotTimeSpent() const {
 }
 
 std::int64_t JackpotHandler::getJackpotRemainingTime() const {
-    return m_model->timeupMinutes * kSecondsPerMinute - getJackpotTimeSpent();
+    return std::int64_t{m_model->timeupMinutes} * kSecondsPerMinute - getJackpotTimeSpent();
 }
 
 bool JackpotHandler::isInLastMinute() const {

@@ -34,7 +34,7 @@ void showDays(engine::Label* label, int days) {
 
 } // namespace
 
-LevelUnlockUI* LevelUnlockUI::createPopup(engine::Node* parent, Callback done, int levelId, LevelUnlockStatus status,
+LevelUnlockUI* LevelUnlockUI::createPopup(engine::Node* parent, const Callback& done, int levelId, LevelUnlockStatus status,
                                           int totalDays, int remainingDays) {
     return parent->add<LevelUnlockUI>(done, levelId, status, totalDays, remainingDays);
 }
@@ -56,7 +56,7 @@ LevelUnlockUI::LevelUnlockUI(const Callback& done, int levelId, LevelUnlockStatu
     onCloseButton("type1/closeButton", onCloseDialog);
 }
 
-LevelUnlockCongratulationUI* LevelUnlockCongratulationUI::createPopup(engine::Node* parent, Callback done,
+LevelUnlockCongratulationUI* LevelUnlockCongratulationUI::createPopup(engine::Node* parent, const Callback& done,
                                                                       int levelId) {
     return parent->add<LevelUnlockCongratulationUI>(done, levelId);
 }

@@ -9,7 +9,7 @@ namespace zx {
 // Shows a locked level, the days that it asks for and the days still to go.
 class LevelUnlockUI final : public ModalLayer {
 public:
-    static LevelUnlockUI* createPopup(engine::Node* parent, Callback done, int levelId, LevelUnlockStatus status,
+    static LevelUnlockUI* createPopup(engine::Node* parent, const Callback& done, int levelId, LevelUnlockStatus status,
                                       int totalDays, int remainingDays);
     LevelUnlockUI(const Callback& done, int levelId, LevelUnlockStatus status, int totalDays, int remainingDays);
 };
@@ -17,7 +17,7 @@ public:
 // Announces a level that has opened, and offers to download it if it has to be.
 class LevelUnlockCongratulationUI final : public ModalLayer {
 public:
-    static LevelUnlockCongratulationUI* createPopup(engine::Node* parent, Callback done, int levelId);
+    static LevelUnlockCongratulationUI* createPopup(engine::Node* parent, const Callback& done, int levelId);
     LevelUnlockCongratulationUI(const Callback& done, int levelId);
 };
 

@@ -142,6 +142,7 @@ void SpinLine::completeStop() {
 
 ActionRef SpinLine::moveAllItemsBy(double distance, double seconds, Easing easing) const {
     std::vector<ActionRef> moves;
+    moves.reserve(m_items.size());
     for (SpinItem* item : m_items)
         moves.push_back(act::targeted(item, act::moveTo(seconds, item->position() + Vec2{0, distance}, easing)));
     return act::spawn(std::move(moves));

@@ -9,7 +9,7 @@ namespace {
 // Multipliers compound from round to round, so the result is held where later boxes can still be added to it.
 template <typename Amount>
 void scale(Amount& amount, float factor) {
-    constexpr auto kCeiling = static_cast<float>(std::numeric_limits<Amount>::max() / 4);
+    constexpr auto kCeiling = static_cast<float>(std::numeric_limits<Amount>::max()) / 4;
     amount = static_cast<Amount>(std::min(static_cast<float>(amount) * factor, kCeiling));
 }
 

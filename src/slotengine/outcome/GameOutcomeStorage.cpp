@@ -67,6 +67,7 @@ void GameOutcomeStorage::addTriggers(const std::vector<TriggerData>& triggers) {
 
 std::vector<int> GameOutcomeStorage::getWonWinlineIds() const {
     std::vector<int> ids;
+    ids.reserve(m_spin.wins.size());
     for (const WinData& win : m_spin.wins)
         ids.push_back(win.winline);
     return ids;

@@ -21,7 +21,7 @@ constexpr const char* kSessionCountKey = "PER_DAY_SESSION_COUNT_FOR_RIGGING";
 constexpr const char* kDayStartKey = "PER_DAY_SESSION_START_TIMESTAMP_FOR_RIGGING";
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
-constexpr std::int64_t kMillisecondsPerDay = 24 * 60 * 60 * kMillisecondsPerSecond;
+constexpr std::int64_t kMillisecondsPerDay = kMillisecondsPerSecond * 60 * 60 * 24;
 
 // 0 when absent or not a number.
 std::int64_t readDayStart() {
