@@ -34,8 +34,8 @@ void showDays(engine::Label* label, int days) {
 
 } // namespace
 
-LevelUnlockUI* LevelUnlockUI::createPopup(engine::Node* parent, const Callback& done, int levelId, LevelUnlockStatus status,
-                                          int totalDays, int remainingDays) {
+LevelUnlockUI* LevelUnlockUI::createPopup(engine::Node* parent, const Callback& done, int levelId,
+                                          LevelUnlockStatus status, int totalDays, int remainingDays) {
     return parent->add<LevelUnlockUI>(done, levelId, status, totalDays, remainingDays);
 }
 
