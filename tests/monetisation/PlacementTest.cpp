@@ -1,6 +1,9 @@
 #include "core/common/ViewManager.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
 #include "monetisation/ads/AdsHandler.h"
+#include "monetisation/offers/SpecialOfferHandler.h"
 #include "monetisation/placements/PlacementHandler.h"
 #include "support/StoreTest.h"
 
@@ -17,10 +20,19 @@ protected:
         Node* getPopupLayer() const override { return nullptr; }
         bool isPaying = false;
     };
+    struct Wallet : ISpecialOfferEngineDelegate {
+        std::int64_t getGemsAmount() const override { return 0; }
+        void addGems(std::int64_t, bool, bool) override {}
+        void addCredits(std::int64_t, bool, bool) override {}
+        bool isPayingUser() const override { return false; }
+        std::int64_t getPlayerMaxBet() const override { return 1; }
+    };
 
     // Rows take effect at the start after the one that fetched them.
-    void start(std::string_view order, int popups = 2) {
-        setRows("AdLimit", R"([{"Type": "Placement Ads", "DaysWait": 0, "LimitSession": 99, "LimitDay": 99}])");
+    void start(std::string_view order, int popups = 2, int adsPerSession = 99) {
+        setRows("AdLimit",
+                fmt::format(R"([{{"Type": "Placement Ads", "DaysWait": 0, "LimitSession": {}, "LimitDay": 99}}])",
+                            adsPerSession));
         setRows("Placements", R"([
             {"Placement": "Here", "Probability": 99, "Ad": "iOS, Android", "VideoAd": "all", "XPMultiplier": "all"},
             {"Placement": "Never", "Probability": 0, "Ad": "all"}, {"Placement": "onExit", "Ad": "Amazon"},
@@ -79,6 +91,25 @@ TEST_F(PlacementTest, AChainWithNothingToShowEndsAtOnce) {
     EXPECT_EQ(m_ended.size(), 5);
     EXPECT_EQ(interstitials(), 0);
     EXPECT_FALSE(PlacementHandler::isPlacementRunning());
+}
+
+TEST_F(PlacementTest, AnAdOnTheWayOutIsLeftOutOfTheLimit) {
+    start(R"([{"Placement": "Ad", "all": 1}])", 1, 1);
+    for (const char* location : {"onExit", "Here", "Here"}) {
+        show(location);
+        closeAd("interstatialAdClosedCallback");
+    }
+    EXPECT_EQ(interstitials(), 2);
+    EXPECT_EQ(m_ended.size(), 3);
+}
+
+TEST_F(PlacementTest, ARefusedOfferTakesNoTurnOfTheChain) {
+    writePropertyList(files().writablePath() + "ModuleSpecialOffer/Offers.plist",
+                      ValueMap{{"results", ValueList{json(R"({"objectId": "xp", "Type": "XPMultiplier"})")}}});
+    SpecialOfferHandler::initialize(std::make_shared<Wallet>());
+    start(R"([{"Placement": "XPMultiplier", "all": 1}, {"Placement": "Ad", "all": 2}])", 1);
+    show("Here");
+    EXPECT_EQ(interstitials(), 1);
 }
 
 TEST_F(PlacementTest, AnEmptyOrderEndsTheChain) {

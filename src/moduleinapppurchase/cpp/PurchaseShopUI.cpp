@@ -4,6 +4,8 @@
 #include "core/localization/LocalizationHandler.h"
 #include "moduleinapppurchase/cpp/ShopCellUI.h"
 
+#include <algorithm>
+
 namespace zx {
 namespace {
 

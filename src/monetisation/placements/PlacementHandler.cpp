@@ -16,10 +16,6 @@ using namespace engine;
 
 namespace {
 
-void breadcrumb(const std::string& text) {
-    AnalyticsHandler::postCrashlyticsCustomLog("PlacementHandler::" + text);
-}
-
 // Also true while the scene is still entering, which is when some chains start.
 bool isInRunningScene(const Node* node) {
     while (node && node != stage().runningScene())
@@ -52,6 +48,10 @@ void PlacementHandler::parsePlacementConfig(const ValueList& rows) {
 void PlacementHandler::parsePlacementOrderConfig(const ValueList& rows) {
     for (const Value& row : rows)
         m_order.push_back({row["Placement"].asString(), row["all"].asInt()});
+    sortPlacementOrderConfigs();
+}
+
+void PlacementHandler::sortPlacementOrderConfigs() {
     std::ranges::stable_sort(m_order, {}, &PlacementOrderModel::priority);
 }
 
@@ -70,19 +70,22 @@ void PlacementHandler::showPlacementAt(const std::string& location, Node* parent
 }
 
 void PlacementHandler::_showPlacementAt(const std::string& location, Node* parent, std::function<void()> completion) {
-    breadcrumb(fmt::format("_showPlacementAt::invoked:{},", location));
+    AnalyticsHandler::postCrashlyticsCustomLog(
+        fmt::format("PlacementHandler::_showPlacementAt::invoked:{},", location));
     std::function<void()> replacedCompletion;
     if (isPlacementRunning()) {
-        breadcrumb(fmt::format("_showPlacementAt::Another Placement running Crash::PlacementIndex:{}, PlacementType:{}",
-                               m_chain->attempts, m_order.at(m_chain->attempts).placementName));
+        AnalyticsHandler::postCrashlyticsCustomLog(fmt::format(
+            "PlacementHandler::_showPlacementAt::Another Placement running Crash::PlacementIndex:{}, PlacementType:{}",
+            m_chain->attempts, m_order.at(m_chain->attempts).placementName));
         replacedCompletion = m_chain->completion;
     }
     if (!isInRunningScene(parent) || !m_placements.contains(location)) {
-        breadcrumb("_showPlacementAt::END:: No Placement for this location");
+        AnalyticsHandler::postCrashlyticsCustomLog(
+            "PlacementHandler::_showPlacementAt::END:: No Placement for this location");
         return invokeOnce(completion);
     }
 
-    breadcrumb("_showPlacementAt::started placements");
+    AnalyticsHandler::postCrashlyticsCustomLog("PlacementHandler::_showPlacementAt::started placements");
     m_chain = Chain{.location = location, .parent = parent, .completion = std::move(completion)};
     _checkAndShowPlacementAt();
     // Last, because it may well start a chain of its own.
@@ -116,7 +119,7 @@ bool PlacementHandler::canRunPlacement(const std::string& location, const Placem
 }
 
 void PlacementHandler::runTask(const PlacementKind& kind) {
-    AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("handlePlacementTask {}", kind.logName));
+    AnalyticsHandler::postCrashlyticsCustomLog(std::string(kind.breadcrumb));
     PlacementCommonHandler* task = kind.createTask(m_delegate);
     m_chain->task = task;
     // A task whose chain has been replaced, or has lost its scene, reports to nobody.
@@ -140,7 +143,9 @@ void PlacementHandler::placementCompleteCallback(bool stop, bool shown) {
 
 void PlacementHandler::endChain() {
     const std::function<void()> completion = std::exchange(m_chain, std::nullopt)->completion;
-    breadcrumb(completion ? "placementCompleteCallback::Done" : "placementCompleteCallback::No callback Configured");
+    AnalyticsHandler::postCrashlyticsCustomLog(
+        completion ? "PlacementHandler::placementCompleteCallback::Done"
+                   : "PlacementHandler::placementCompleteCallback::No callback Configured");
     invokeCopy(completion);
     settings().flush();
 }

@@ -35,6 +35,8 @@ private:
     void parsePlacementConfig(const engine::ValueList& rows);
     void parsePlacementOrderConfig(const engine::ValueList& rows);
     void parsePlacementSettingsConfig(const engine::ValueList& rows);
+    // By ascending priority; kinds of equal priority keep the backend's order.
+    void sortPlacementOrderConfigs();
 
     void _showPlacementAt(const std::string& location, engine::Node* parent, std::function<void()> completion);
     void _checkAndShowPlacementAt();

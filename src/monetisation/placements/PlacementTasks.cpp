@@ -93,13 +93,15 @@ class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
         const SpecialOfferType type = getSpecialOfferTypeFromString(name);
         m_result.addSpecialOfferResultCallback([this, type, done](const sOfferResponseData& response) {
             if (response.type() == type && response.code != OfferResponseCode::Finished)
-                report(done, true);
+                report(done, m_isOpen);
         });
-        // An offer that is refused has said so by now; one that does not exist never will.
-        if (!SpecialOfferHandler::showOfferDialog(parent, type, true) && !m_hasReported)
+        // A refusal comes inside the call and has shown nothing; an offer that does not exist never answers.
+        m_isOpen = SpecialOfferHandler::showOfferDialog(parent, type, true);
+        if (!m_isOpen && !m_hasReported)
             report(done, false);
     }
 
+    // By value: the callback that holds `done` goes first.
     void report(Done done, bool shown) {
         m_hasReported = true;
         m_result.removeSpecialOfferResultCallback();
@@ -107,6 +109,7 @@ class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
     }
 
     SpecialOfferResultListener m_result;
+    bool m_isOpen = false;
     bool m_hasReported = false;
 };
 
@@ -179,20 +182,20 @@ bool isGiftForVideo(const IPlacementEngineDelegate&) {
 }
 
 constexpr PlacementKind kKinds[] = {
-    {"Ad", "PLACEMENT_ADS", make<PlacementAdsHandler>, isNotPaying},
-    {"VideoAd", "PLACEMENT_VIDEOAD", make<PlacementAdsHandler>, isNotPaying},
-    {"FBLogin", "PLACEMENT_FBLogin", make<PlacementFBLoginHandler>},
-    {"IAPPromo1", "PLACEMENT_IAP_PROMO_1", make<PlacementIAPPromoHandler>},
-    {"IAPPromo2", "PLACEMENT_IAP_PROMO_2", make<PlacementIAPPromoHandler>},
-    {"Rate", "PLACEMENT_RATE", make<PlacementRateHandler>},
-    {"LevelUnlockUI", "PLACEMENT_LEVELUNLOCKUI", make<PlacementLevelUnlockUIHandler>},
-    {"XPMultiplier", "PLACEMENT_XP_MULTIPLIER", make<PlacementSpecialOfferHandler>},
-    {"WinMultiplier", "PLACEMENT_WIN_MULTIPLIER", make<PlacementSpecialOfferHandler>},
-    {"FreeSpinsMultiplier", "PLACEMENT_FREESPINS_MULTIPLIER", make<PlacementSpecialOfferHandler>},
-    {"MysteryGift", "PLACEMENT_MYSTERY_GIFT", make<PlacementSpecialOfferHandler>, isGiftForVideo},
-    {"FreeSpins", "PLACEMENT_FREESPINS", make<PlacementFreeSpinsHandler>},
-    {"DailyBonus", "PLACEMENT_DAILY_BONUS", make<PlacementDailyBonusHandler>},
-    {"LevelCongrats", "PLACEMENT_LEVELCONGRATS_UI", make<PlacementLevelCongratHandler>},
+    {"Ad", "handlePlacementTask PLACEMENT_ADS", make<PlacementAdsHandler>, isNotPaying},
+    {"VideoAd", "handlePlacementTask PLACEMENT_VIDEOAD", make<PlacementAdsHandler>, isNotPaying},
+    {"FBLogin", "handlePlacementTask PLACEMENT_FBLogin", make<PlacementFBLoginHandler>},
+    {"IAPPromo1", "handlePlacementTask PLACEMENT_IAP_PROMO_1", make<PlacementIAPPromoHandler>},
+    {"IAPPromo2", "handlePlacementTask PLACEMENT_IAP_PROMO_2", make<PlacementIAPPromoHandler>},
+    {"Rate", "handlePlacementTask PLACEMENT_RATE", make<PlacementRateHandler>},
+    {"LevelUnlockUI", "handlePlacementTask PLACEMENT_LEVELUNLOCKUI", make<PlacementLevelUnlockUIHandler>},
+    {"XPMultiplier", "handlePlacementTask PLACEMENT_XP_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"WinMultiplier", "handlePlacementTask PLACEMENT_WIN_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"FreeSpinsMultiplier", "handlePlacementTask PLACEMENT_FREESPINS_MULTIPLIER", make<PlacementSpecialOfferHandler>},
+    {"MysteryGift", "handlePlacementTask PLACEMENT_MYSTERY_GIFT", make<PlacementSpecialOfferHandler>, isGiftForVideo},
+    {"FreeSpins", "handlePlacementTask PLACEMENT_FREESPINS", make<PlacementFreeSpinsHandler>},
+    {"DailyBonus", "handlePlacementTask PLACEMENT_DAILY_BONUS", make<PlacementDailyBonusHandler>},
+    {"LevelCongrats", "handlePlacementTask PLACEMENT_LEVELCONGRATS_UI", make<PlacementLevelCongratHandler>},
 };
 
 } // namespace

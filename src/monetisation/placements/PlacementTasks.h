@@ -15,7 +15,8 @@ struct PlacementKind {
 
     // Also its flag in a location's row.
     std::string_view name;
-    std::string_view logName;
+    // Left for the crash reporter when its task starts.
+    std::string_view breadcrumb;
     PlacementCommonHandler* (*createTask)(const PlacementDelegate& game);
     // Null when the location's flag and roll alone decide.
     bool (*isAvailable)(const IPlacementEngineDelegate& game) = nullptr;

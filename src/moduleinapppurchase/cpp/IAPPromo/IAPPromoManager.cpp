@@ -5,6 +5,7 @@
 #include "engine/files/Settings.h"
 #include "features/notifications/LocalNotificationHandler.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace zx {
