@@ -94,41 +94,34 @@ void AdsHandler::addReplies() {
 }
 
 bool AdsHandler::showInterstitialAd(Callback onClosed) {
-    if (!getInstance()->request(getInstance()->m_interstitials, std::move(onClosed)))
-        return false;
-    dispatch(kManagedBackgroundTaskStarted);
-    return true;
+    return getInstance()->show(getInstance()->m_interstitials, std::move(onClosed));
 }
 
 bool AdsHandler::showVideoAd(Callback onClosed) {
-    AdNetworkModels* network = getInstance()->request(getInstance()->m_videos, std::move(onClosed));
-    if (!network)
-        return false;
-    network->cached = false;
-    updateAdsCacheStatus();
-    SoundsHandler::pauseAll(kVideoPauseLevel);
-    dispatch(kManagedBackgroundTaskStarted);
-    return true;
+    return getInstance()->show(getInstance()->m_videos, std::move(onClosed));
 }
 
 bool AdsHandler::showOfferWall(Callback onClosed) {
-    if (!getInstance()->request(getInstance()->m_offerWalls, std::move(onClosed)))
-        return false;
-    dispatch(kManagedBackgroundTaskStarted);
-    return true;
+    return getInstance()->show(getInstance()->m_offerWalls, std::move(onClosed));
 }
 
-AdNetworkModels* AdsHandler::request(FullScreenAds& ads, Callback onClosed) {
+bool AdsHandler::show(FullScreenAds& ads, Callback onClosed) {
     AdNetworkModels* network = ads.networks.firstCached();
     if (!network)
-        return nullptr;
+        return false;
     addLoadingLayerWithTimer(kLoadingSeconds);
     if (!ads.logName.empty())
         AnalyticsHandler::postCrashlyticsCustomLog(
             fmt::format("{} is shown from {} network", ads.logName, network->name));
     ads.onClosed = std::move(onClosed);
     sendTo(*network, ads.showMethod);
-    return network;
+    if (&ads == &m_videos) {
+        network->cached = false;
+        updateAdsCacheStatus();
+        SoundsHandler::pauseAll(kVideoPauseLevel);
+    }
+    dispatch(kManagedBackgroundTaskStarted);
+    return true;
 }
 
 // The callback is taken now, so that a repeated reply cannot end an ad which that callback goes on to show.

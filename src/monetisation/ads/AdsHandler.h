@@ -74,8 +74,8 @@ private:
     void loadAdLimitConfiguration(const engine::ValueList& rows);
     void addReplies();
 
-    // The network that was asked, or null.
-    AdNetworkModels* request(FullScreenAds& ads, Callback onClosed);
+    // False when no network of the kind has an ad ready.
+    bool show(FullScreenAds& ads, Callback onClosed);
     void onAdClosed(FullScreenAds& ads, std::string_view reply);
     void sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onClosed) const;
     void addLoadingLayerWithTimer(int seconds);

@@ -61,9 +61,18 @@ class PlacementIAPPromoHandler final : public PlacementCommonHandler {
     }
 };
 
-class PlacementRateHandler final : public PlacementCommonHandler {
+// A task whose popup pays through the game.
+class PlacementPayingHandler : public PlacementCommonHandler {
 public:
-    explicit PlacementRateHandler(PlacementDelegate game) : m_game(std::move(game)) {}
+    explicit PlacementPayingHandler(PlacementDelegate game) : m_game(std::move(game)) {}
+
+protected:
+    PlacementDelegate m_game;
+};
+
+class PlacementRateHandler final : public PlacementPayingHandler {
+public:
+    using PlacementPayingHandler::PlacementPayingHandler;
 
 private:
     void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
@@ -75,8 +84,6 @@ private:
             done(false, true);
         });
     }
-
-    PlacementDelegate m_game;
 };
 
 class PlacementLevelUnlockUIHandler final : public PlacementCommonHandler {
@@ -123,9 +130,9 @@ class PlacementFreeSpinsHandler final : public PlacementCommonHandler {
     }
 };
 
-class PlacementDailyBonusHandler final : public PlacementCommonHandler {
+class PlacementDailyBonusHandler final : public PlacementPayingHandler {
 public:
-    explicit PlacementDailyBonusHandler(PlacementDelegate game) : m_game(std::move(game)) {}
+    using PlacementPayingHandler::PlacementPayingHandler;
 
 private:
     void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
@@ -140,8 +147,6 @@ private:
         };
         ConsecutiveXDayBonusHandler::showConsecutiveDayBonus(parent, onCollected);
     }
-
-    PlacementDelegate m_game;
 };
 
 class PlacementLevelCongratHandler final : public PlacementCommonHandler {
