@@ -31,7 +31,6 @@ public:
     static void initializeAds(std::shared_ptr<IAdsEngineDelegate> delegate);
 
     // Whether some network has such an ad ready.
-    static bool isInterstitialFill() { return getInstance()->m_interstitials.networks._hasFilledNetwork(); }
     static bool isVideoAdFill() { return getInstance()->m_videos.networks._hasFilledNetwork(); }
     static bool isOfferWallFill() { return getInstance()->m_offerWalls.networks._hasFilledNetwork(); }
     static bool isBannerFill() { return getInstance()->m_banners._hasFilledNetwork(); }

@@ -24,8 +24,6 @@ public:
     void loadParseData() { m_remote.fetch(); }
 
     SpecialOfferButton* showButtonAt(engine::Node* parent, engine::Vec2 position, PressCallback onPressed);
-    // Ends the current showing; the node follows at the next check.
-    void hideButton() { _moveButtonToHiddenState(); }
 
 private:
     void restoreState();

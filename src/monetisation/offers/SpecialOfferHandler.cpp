@@ -186,15 +186,6 @@ Method SpecialOfferHandler::getAvailableActivationMethod(const SpecialOfferDataM
     return Method::SecondaryCurrency;
 }
 
-bool SpecialOfferHandler::showOfferSuccessDialog(engine::Node* host, Type type, std::function<void()> onDone) {
-    const SpecialOfferDataModel* offer = findOffer(type);
-    if (offer && host)
-        host->add<SpecialOfferSuccessDialog>(*offer, std::move(onDone));
-    else
-        engine::invokeOnce(onDone);
-    return offer && host;
-}
-
 bool SpecialOfferHandler::showOfferEndDialog(engine::Node* host, std::function<void(bool)> onAnswer) {
     if (host)
         host->add<SpecialOfferEndOnExitDialog>(std::move(onAnswer));
@@ -265,13 +256,6 @@ std::int64_t SpecialOfferHandler::getOfferTimeLeft(Type type) {
 bool SpecialOfferHandler::isSpecialOfferActivationMethodVideoAd(Type type) {
     const SpecialOfferDataModel* offer = findOffer(type);
     return offer && offer->activationMethod == Method::VideoAd;
-}
-
-bool SpecialOfferHandler::finishOffer(Type type) {
-    SpecialOfferDataModel* offer = findOffer(type);
-    if (offer)
-        getInstance()->_finishOffer(*offer);
-    return offer != nullptr;
 }
 
 Method SpecialOfferHandler::getOfferActivationMethodByType(Type type) {

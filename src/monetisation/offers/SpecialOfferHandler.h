@@ -28,8 +28,7 @@ public:
     // The listeners hear one result, perhaps inside the call: a refusal (false), or how the dialog ended (true).
     // Without a host it is false and they hear nothing; nor do they when the host goes before the dialog has ended.
     static bool showOfferDialog(engine::Node* host, SpecialOfferType type, bool countAppearance);
-    // Each calls back once; at once when it gives false.
-    static bool showOfferSuccessDialog(engine::Node* host, SpecialOfferType type, std::function<void()> onDone);
+    // Calls back once; at once when it gives false.
     static bool showOfferEndDialog(engine::Node* host, std::function<void(bool leaves)> onAnswer);
 
     // Badges. False unless the offer is running and has one.
@@ -39,7 +38,6 @@ public:
     // The button, which comes and goes by itself once it has a parent
     static SpecialOfferButton* showSpecialOfferButton(engine::Node* parent, engine::Vec2 position,
                                                       SpecialOfferButtonManager::PressCallback onPressed);
-    static void hideSpecialOfferButton() { getInstance()->m_button.hideButton(); }
 
     // What applies now: 1 unless the offer is running, and never less
     static int getRunningMultiplier(SpecialOfferType type);
@@ -56,7 +54,6 @@ public:
     static int getMultiplier(SpecialOfferType type);
     static std::int64_t getOfferTimeLeft(SpecialOfferType type);
     static bool isSpecialOfferActivationMethodVideoAd(SpecialOfferType type);
-    static bool finishOffer(SpecialOfferType type);
 
     // For a screen that presents an offer in its own way
     // Makes what is available now the offer's current method. One that is running, or on show, keeps its own.
@@ -72,8 +69,6 @@ public:
     // Calls back after the success dialog; at once when it cannot start. The caller books the purchase.
     static void startOfferByPendingIAPItemObjectId(engine::Node* host, std::string_view itemObjectId,
                                                    std::function<void()> onDone);
-
-    static const SpecialOfferSettingsModel& getSettings() { return getInstance()->m_settings; }
 
 private:
     static SpecialOfferDataModel* findOffer(SpecialOfferType type);
