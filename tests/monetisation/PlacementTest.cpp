@@ -7,6 +7,8 @@
 #include "monetisation/placements/PlacementHandler.h"
 #include "support/StoreTest.h"
 
+#include <fmt/format.h>
+
 namespace zx {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "monetisation/offers/SpecialOfferParsers.h"
 #include "support/ModuleTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zx {
