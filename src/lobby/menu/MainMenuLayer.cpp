@@ -70,6 +70,7 @@ MainMenuLayer::MainMenuLayer(PlayerProgressManager& player, BundleManager& bundl
     m_hud = ui::addScreenLayout(this, "MainMenuHUD.csb");
     fitPanelsToScreen(m_hud);
     TopBar::create(m_hud->require("topPanel"), player, settings, TopBarType::Lobby);
+    ui::onClick(m_hud, "topPanel/btnSettings", [] { engine::dispatch(kOpenSettingsPopup); });
 
     m_levelScroller = m_hud->require<engine::ScrollView>("levelButtonScroller");
     m_levelScroller->setSize(size());
