@@ -79,12 +79,12 @@ void ConsecutiveDayBonusDialog::collect() {
         showZunovexaMultiplierLayer();
         return timers().after(kHandOverSeconds, [this] { hide(); });
     }
-    IconFlyAnimationEvent(today().currency(), m_collectButton->worldPosition()).dispatch();
+    // The day and the pay are stored before anything moves, so that no moment of the flight can lose either.
     ConsecutiveDayBonusHelper::saveLoginTime(m_today + 1);
-    timers().after(kFlightSeconds, [this] {
-        invokeOnce(m_callback, today().amount, today().reward(), false);
-        hide();
-    });
+    invokeOnce(m_callback, today().amount, today().reward(), false);
+    keepOnTopWhileLeaving(*this);
+    IconFlyAnimationEvent(today().currency(), m_collectButton->worldPosition()).dispatch();
+    timers().after(kFlightSeconds, [this] { hide(); });
 }
 
 void ConsecutiveDayBonusDialog::showZunovexaMultiplierLayer() {

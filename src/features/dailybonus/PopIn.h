@@ -19,4 +19,11 @@ inline void popIn(engine::Node& shade, engine::Node& panel, double scale, std::f
                                    act::call(std::move(onSettled))}));
 }
 
+// Once the reward is paid, whatever the chain of popups shows next waits beneath the dialog until it has gone; the
+// coins that fly to the bar still pass over it.
+inline void keepOnTopWhileLeaving(engine::Node& dialog) {
+    constexpr int kAboveTheNextPopup = 90;
+    dialog.setZ(kAboveTheNextPopup);
+}
+
 } // namespace zx

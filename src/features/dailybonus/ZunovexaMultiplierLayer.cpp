@@ -71,11 +71,13 @@ void ZunovexaMultiplierLayer::countUp(Node* row, std::int64_t number, double sec
 void ZunovexaMultiplierLayer::collect(const Node* button, bool wantsMore) {
     if (!beginClosing())
         return;
+    // Days count from 1 and indexes from 0, so this day's number is the next one's index. The day and the pay are
+    // stored before anything moves.
+    ConsecutiveDayBonusHelper::saveLoginTime(m_day.day);
+    invokeOnce(m_callback, m_reward, m_day.reward(), wantsMore);
+    keepOnTopWhileLeaving(*this);
     IconFlyAnimationEvent(m_day.currency(), button->worldPosition()).dispatch();
     timers().after(kFlightSeconds, [this, wantsMore] {
-        // Days count from 1 and indexes from 0, so this day's number is the next one's index.
-        ConsecutiveDayBonusHelper::saveLoginTime(m_day.day);
-        invokeOnce(m_callback, m_reward, m_day.reward(), wantsMore);
         // The games that the device lacks come first in the list.
         if (wantsMore && !MoreGamesHandler::isGameInstalled(0))
             MoreGamesHandler::performInstallAction(0);
