@@ -24,7 +24,7 @@ LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
 void DownloadFailPopupLink::showOn(engine::Node* popupLayer) {
     NormalPopup* popup =
         NormalPopup::createDoubleButtonPopup(localized("Download_fail_title"), localized("Download_fail_desc"),
-                                             localized("Yes_button"), localized("No_button"), true);
+                                             localized("Retry_button"), localized("Later_button"), true);
     popup->setPicture(DialogPicture::Offline);
     popup->setAnswerCallback(keptAlive([this](DialogAnswer answer) {
         engine::dispatch(kLevelBundleRetryDownload, answer == DialogAnswer::Ok ? m_level : kNoLevel);

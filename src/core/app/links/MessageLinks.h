@@ -33,7 +33,7 @@ public:
     explicit LeaderboardLoadFailPopupLink(std::string message);
 };
 
-// Asks whether to try a level's download again, and passes the answer on as kLevelBundleRetryDownload.
+// Offers to try a level's download again, and passes the answer on as kLevelBundleRetryDownload.
 class DownloadFailPopupLink final : public PopupLink {
 public:
     explicit DownloadFailPopupLink(int level) : m_level(level) {}
