@@ -215,8 +215,9 @@ void MainMenuLayer::levelButtonPressed(MainMenuLevelButton& button) {
 }
 
 void MainMenuLayer::openLevel(int levelId) {
-    if (!m_bundleManager.selectLevel(levelId))
+    if (m_isOpeningLevel || !m_bundleManager.selectLevel(levelId))
         return;
+    m_isOpeningLevel = true;
     keep(engine::blockTouches(add<engine::Node>()));
     m_isLeaving = true;
     engine::dispatch(kOpenIngameScene);

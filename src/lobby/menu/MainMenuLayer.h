@@ -68,6 +68,8 @@ private:
     engine::Vec2 m_nextButtonPosition;
     // For a level or for good: taps on levels and the back key no longer count.
     bool m_isLeaving = false;
+    // A level has been selected, and no other may be.
+    bool m_isOpeningLevel = false;
 };
 
 } // namespace zx
