@@ -6,6 +6,7 @@ namespace zx::BRGameSimulator {
 
 std::vector<PlayingCard> shuffleCards() {
     std::vector<PlayingCard> deck;
+    deck.reserve(PlayingCard::kDeckSize);
     for (int number = 0; number < PlayingCard::kDeckSize; ++number)
         deck.push_back({number});
     RandomNumberGenerator::shuffle(deck);

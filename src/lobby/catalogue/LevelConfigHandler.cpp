@@ -150,13 +150,13 @@ void LevelConfigHandler::showLevelUnlockUI(engine::Node* parent, std::function<v
     const std::string key = popupCountKey(*id);
     engine::settings().setInt(key, engine::settings().getInt(key) + 1);
     engine::settings().flush();
-    LevelUnlockUI::createPopup(parent, std::move(done), *id, dayLockOf(row(*id)), getTotalUnlockDaysForLevel(*id),
+    LevelUnlockUI::createPopup(parent, done, *id, dayLockOf(row(*id)), getTotalUnlockDaysForLevel(*id),
                                getRemainingUnlockDaysForLevel(*id));
 }
 
 void LevelConfigHandler::showLevelUnlockCongratulationUI(engine::Node* parent, std::function<void()> done, int id) {
     if (parent)
-        LevelUnlockCongratulationUI::createPopup(parent, std::move(done), id);
+        LevelUnlockCongratulationUI::createPopup(parent, done, id);
     else
         engine::invokeOnce(done);
 }

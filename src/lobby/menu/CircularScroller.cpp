@@ -70,12 +70,12 @@ void CircularScroller::onScrollCallback() {
     // Only one way in a call: a row shorter than the view has a gap at one end or the other, whatever is done.
     if (viewLeft + width() > m_items.back()->x() + m_itemSpacing) {
         while (viewLeft + width() > m_items.back()->x() + m_itemSpacing) {
-            std::ranges::rotate(m_items, m_items.begin() + 1);
+            std::rotate(m_items.begin(), m_items.begin() + 1, m_items.end());
             m_items.back()->setX(m_items.back()->x() + rowLength);
         }
     } else {
         while (viewLeft < m_items.front()->x()) {
-            std::ranges::rotate(m_items, m_items.end() - 1);
+            std::rotate(m_items.begin(), m_items.end() - 1, m_items.end());
             m_items.front()->setX(m_items.front()->x() - rowLength);
         }
     }

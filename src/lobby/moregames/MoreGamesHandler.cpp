@@ -83,7 +83,8 @@ void MoreGamesHandler::gamesInstallStatusCallback(const InstallationDetectionHan
         promoted.push_back(std::move(entry));
     }
     std::ranges::stable_sort(promoted, compareGamesBySortOrder);
-    std::ranges::stable_partition(promoted, [](const Value& entry) { return !entry[kInstalledKey].asBool(); });
+    std::stable_partition(promoted.begin(), promoted.end(),
+                          [](const Value& entry) { return !entry[kInstalledKey].asBool(); });
     m_games = std::move(promoted);
     m_isReady = true;
 }

@@ -36,7 +36,7 @@ WheelSpinOfferPopup::WheelSpinOfferPopup(std::string_view layoutFile, std::strin
 }
 
 WheelSpinOfferPopup::ActivationMethod WheelSpinOfferPopup::getPreferableActivationMethod() const {
-    using enum ActivationMethod;
+    using enum WheelSpinOfferModel::ActivationMethod;
     if (m_offer.activationMethod == IAP && isSoldInStore(m_offer.iapObjectId))
         return IAP;
     if (m_offer.activationMethod != SecondaryCurrency && !m_player.isPayingUser() && AdsHandler::isVideoAdFill())
