@@ -70,6 +70,8 @@ def sounds_by_role():
 
 
 class Sounds(unittest.TestCase):
+    maxDiff = None  # a failure names every sound that is out of line
+
     @classmethod
     def setUpClass(cls):
         paths = sorted(BUILT.rglob("*.ogg"))
