@@ -21,7 +21,9 @@ std::string signatureOf(const std::string& key, const std::string& body) {
     unsigned length = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(body.data()),
          body.size(), digest.data(), &length);
-    std::array<unsigned char, 2 * EVP_MAX_MD_SIZE> base64{};
+    // Four characters for every three bytes begun, and the zero that ends them.
+    constexpr std::size_t kEncodedSize = (std::size_t{EVP_MAX_MD_SIZE} + 2) / 3 * 4 + 1;
+    std::array<unsigned char, kEncodedSize> base64{};
     return {base64.begin(), base64.begin() + EVP_EncodeBlock(base64.data(), digest.data(), static_cast<int>(length))};
 }
 

@@ -55,11 +55,12 @@ void answerWhateverIsInTheWay(Playthrough& play) {
         play.pressBack();
     play.wait(kReactionSeconds);
 
-    if (!obstacle || topmostObstacle() != obstacle || (modal && !(wasAnswering && modal->isInteractive())))
+    Node* const stillThere = obstacle.get();
+    if (!stillThere || topmostObstacle() != stillThere || (modal && !(wasAnswering && modal->isInteractive())))
         return;
     std::vector<Widget*> buttons;
-    collectButtons(*obstacle, buttons);
-    play.hold(buttons.empty() ? *obstacle : *buttons[stage().stepCount() / 7 % buttons.size()], 0);
+    collectButtons(*stillThere, buttons);
+    play.hold(buttons.empty() ? *stillThere : *buttons[stage().stepCount() / 7 % buttons.size()], 0);
 }
 
 } // namespace playtest

@@ -72,11 +72,8 @@ void ModalLayer::appear() {
     playSection(m_style.appear, [this, waits] {
         if (m_timeline->hasSection(m_style.idle))
             m_timeline->play(m_style.idle, engine::Playback::Loop);
-        if (m_closing)
-            return;
-        if (waits)
+        if (waits && !m_closing)
             setInteractive(true);
-        onAppeared();
     });
 }
 

@@ -59,8 +59,6 @@ protected:
     void appear();
     // Plays a section and then calls back; at once when the timeline has no such section.
     void playSection(std::string_view section, Callback onEnd);
-    // The appear section has ended.
-    virtual void onAppeared() {}
 
     // For a popup with an exit of its own making: true for the first call only, which must lead to finishClosing.
     bool beginClosing();

@@ -107,8 +107,10 @@ private:
     ActionRef m_action;
 };
 
-ActionRef orNothing(const ActionRef& action) {
-    return action ? action : delay(0);
+ActionRef orNothing(ActionRef action) {
+    if (!action)
+        return delay(0);
+    return action;
 }
 
 std::vector<ActionRef> withoutNulls(std::vector<ActionRef> actions) {

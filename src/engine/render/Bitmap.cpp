@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <cstddef>
 #include <fstream>
 #include <mutex>
 
@@ -79,10 +80,12 @@ std::optional<Bitmap> consumeSurface(SDL_Surface* surface) {
     bitmap.width = owned->w;
     bitmap.height = owned->h;
     const auto* first = static_cast<const Color*>(owned->pixels);
-    const int stride = owned->pitch / int{sizeof(Color)};
-    bitmap.pixels.reserve(static_cast<std::size_t>(owned->w * owned->h));
-    for (int y = 0; y < owned->h; ++y)
-        bitmap.pixels.insert(bitmap.pixels.end(), first + y * stride, first + y * stride + owned->w);
+    const std::ptrdiff_t stride = owned->pitch / std::ptrdiff_t{sizeof(Color)};
+    bitmap.pixels.reserve(static_cast<std::size_t>(owned->w) * static_cast<std::size_t>(owned->h));
+    for (std::ptrdiff_t y = 0; y < owned->h; ++y) {
+        const Color* row = first + y * stride;
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + owned->w);
+    }
     // Nearly every pixel of a sheet is either clear or opaque.
     for (Color& pixel : bitmap.pixels) {
         if (pixel.a != 255)
