@@ -44,6 +44,10 @@ private:
     // Popups and rewards
     void addPopupObservers();
     void addRewardObservers();
+    void onUnsupportedLevelSelected();
+    void onLevelNotReadyEvent();
+    // Opens the level and the game mode that the text names.
+    void onTriggerFreeSpinPopup(const std::string& triggerJson);
     void queueOnLoadPlacement();
     void displayShopClosePlacement();
     void checkAndAwardOffersCoins();
@@ -56,6 +60,8 @@ private:
     void managedBackgroundEventStarted() { m_managedBackgroundTask = true; }
     void markNotSessionEnd() { m_notSessionEnd = true; }
     void onAppComesBackground();
+    // The first session's length, if it has just ended, and what was done in each level.
+    void postAnalyticsEvent();
     void onAppComesForeground();
     void dispatchCustomEvents();
     void onBackButtonPressed();

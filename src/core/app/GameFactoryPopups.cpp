@@ -18,8 +18,8 @@ namespace zx {
 
 void GameFactory::addPopupObservers() {
     // Levels
-    observe(kUnsupportedLevelSelected, [this] { m_game.popups.add<UnsupportedLevelPopupLink>(); });
-    observe(kLevelNotReady, [this] { m_game.popups.add<LevelNotReadyPopupLink>(); });
+    observe(kUnsupportedLevelSelected, [this] { onUnsupportedLevelSelected(); });
+    observe(kLevelNotReady, [this] { onLevelNotReadyEvent(); });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
     observe(kOpenPayTablePopup, [this] {
         ViewManager::showPopup(
@@ -56,7 +56,7 @@ void GameFactory::addPopupObservers() {
 
     // Bonuses
     observe(kStartHomeWheelSpin, [this](engine::Node* picture) { m_game.popups.add<WheelSpinPopupLink>(picture); });
-    observe(kTriggerFreeSpinPopup, [this](const std::string& json) { m_game.gameScenes.applyExternalTrigger(json); });
+    observe(kTriggerFreeSpinPopup, [this](const std::string& json) { onTriggerFreeSpinPopup(json); });
 
     // Placements
     observe(kDisplayShopClosePlacement, [this] { displayShopClosePlacement(); });
@@ -64,6 +64,18 @@ void GameFactory::addPopupObservers() {
 
     // Updates
     observe(kVersionUpdateEnded, [this] { m_versionAlertHandled = true; });
+}
+
+void GameFactory::onUnsupportedLevelSelected() {
+    m_game.popups.add<UnsupportedLevelPopupLink>();
+}
+
+void GameFactory::onLevelNotReadyEvent() {
+    m_game.popups.add<LevelNotReadyPopupLink>();
+}
+
+void GameFactory::onTriggerFreeSpinPopup(const std::string& triggerJson) {
+    m_game.gameScenes.applyExternalTrigger(triggerJson);
 }
 
 void GameFactory::queueOnLoadPlacement() {

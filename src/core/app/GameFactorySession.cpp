@@ -48,12 +48,16 @@ void GameFactory::dispatchCustomEvents() {
 }
 
 void GameFactory::onAppComesBackground() {
-    m_firstRun.onBackground();
-    m_game.playerActions.logUserActions();
+    postAnalyticsEvent();
 
     m_game.leaderboard.onEnterBackground();
     JackpotSystemHandler::onEnterBackground();
     SoundsHandler::pauseAll(kAppPauseLevel);
+}
+
+void GameFactory::postAnalyticsEvent() {
+    m_firstRun.onBackground();
+    m_game.playerActions.logUserActions();
 }
 
 void GameFactory::onAppComesForeground() {

@@ -30,10 +30,10 @@ engine::SoundId SoundChannel::play(std::string_view name, bool loop) {
     std::string file = _getAudioFilename(name);
     if (file.empty() && !name.empty())
         engine::log::error("There is no sound \"{}\"", name);
-    return play(Sound::create(std::move(file)), loop);
+    return _playSound(Sound::create(std::move(file)), loop);
 }
 
-engine::SoundId SoundChannel::play(Sound* sound, bool loop) {
+engine::SoundId SoundChannel::_playSound(Sound* sound, bool loop) {
     if (find(sound))
         return sound->play(m_volume, loop);
 

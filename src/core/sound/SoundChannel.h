@@ -21,7 +21,7 @@ public:
 
     // A name without a file is logged, unless it is empty.
     engine::SoundId play(std::string_view name, bool loop);
-    engine::SoundId play(Sound* sound, bool loop);
+    engine::SoundId _playSound(Sound* sound, bool loop);
 
     // Each is null unless the sound is live here.
     Sound* find(std::string_view name) const;

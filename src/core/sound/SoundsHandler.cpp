@@ -53,7 +53,7 @@ engine::SoundId SoundsHandler::playSfx(std::string_view name, bool loop) {
 }
 
 engine::SoundId SoundsHandler::playSfx(Sound* sound, bool loop) {
-    return areEffectsAudible() ? effects().play(sound, loop) : engine::kNoSound;
+    return areEffectsAudible() ? effects()._playSound(sound, loop) : engine::kNoSound;
 }
 
 void SoundsHandler::stopAllSfxs(bool uncache) {

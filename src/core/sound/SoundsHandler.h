@@ -22,7 +22,7 @@ public:
     static engine::SoundId playSfx(std::string_view name, bool loop = false);
     static engine::SoundId playSfx(Sound* sound, bool loop = false);
     static engine::SoundId playMusic(std::string_view name, bool loop) { return music().play(name, loop); }
-    static engine::SoundId playMusic(Sound* sound, bool loop) { return music().play(sound, loop); }
+    static engine::SoundId playMusic(Sound* sound, bool loop) { return music()._playSound(sound, loop); }
     static void playButtonClickSfx() { playSfx("btn-click"); }
 
     // Stopping, by name, by id or by Sound. One that is not playing is left alone.

@@ -217,13 +217,11 @@ void Logger::displayPayTables(const std::string& modeName, const SimulatorOutput
 void Logger::displayPayTable(const PayTableResults& table, std::int64_t hitsInMode) {
     appendToReport("%s", table.name);
     for (const auto& [count, row] : table.byCount) {
-        std::string line =
-            fmt::sprintf("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits),
-                         percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total));
-        if (row.jackpotTotal > 0)
-            line +=
-                fmt::sprintf(" JAW = %s (%0.2f %%)", commas(row.jackpotTotal), getShareOfTotalWin(row.jackpotTotal));
-        appendToReport("%s", line);
+        const std::string jackpot = row.jackpotTotal > 0 ? fmt::sprintf("JAW = %s (%0.2f %%)", commas(row.jackpotTotal),
+                                                                        getShareOfTotalWin(row.jackpotTotal))
+                                                         : std::string();
+        appendToReport("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%) %s", count, commas(row.hits),
+                       percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total), jackpot);
     }
 }
 
