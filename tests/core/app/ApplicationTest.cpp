@@ -1,4 +1,6 @@
+#include "core/app/AppDelegate.h"
 #include "core/app/EntryPoint.h"
+#include "core/app/GameFactory.h"
 #include "core/common/AppEvents.h"
 #include "core/social/VersionUpdateModule.h"
 #include "core/statistics/PlayerActionsManager.h"
@@ -103,6 +105,17 @@ TEST_F(ApplicationTest, CreditsRewardsBeyond32Bits) {
     engine::dispatch(kRewardGems, 7);
     EXPECT_EQ(statusOf(*game).credits - before.credits, 5'000'000'000);
     EXPECT_EQ(statusOf(*game).gems - before.gems, 7);
+}
+
+TEST_F(ApplicationTest, APurchaseMakesAPayingPlayerAtOnceAndForGood) {
+    launch();
+    const GameServices& services = dynamic_cast<AppDelegate&>(*game).factory()->services();
+    ASSERT_FALSE(services.player.isPayingUser());
+    engine::dispatch(kInAppPurchaseDone, std::string("coins_pack_1"));
+    EXPECT_TRUE(services.player.isPayingUser());
+
+    const PlayerProgressManager saved{services.settings, std::make_shared<UserDefaultsDataStorageManager>(), true};
+    EXPECT_THAT(saved.getPurchases(), ElementsAre("coins_pack_1"));
 }
 
 TEST_F(ApplicationTest, QueuesTheLevelNotices) {
