@@ -20,6 +20,8 @@ std::vector<std::string> describe(std::string_view definition, float rewardMulti
     return rows;
 }
 
+// A steered machine rounds each scaled reward down before paying it, and the table says what is paid: a reward of 3
+// scaled by 1.25 pays 30 for a bet of 100, not 37.
 TEST(PayTableTest, ListsWhatCanLandInOrderOfImportanceWithWhatItPays) {
     const auto rows = describe(R"({
         "WinGroupPayouts": [{"Name": "Bars", "Paytable": [{"Count": 3, "Reward": 2}]}, {"Name": "Bars", "PayTable": []}],
@@ -32,7 +34,7 @@ TEST(PayTableTest, ListsWhatCanLandInOrderOfImportanceWithWhatItPays) {
             {"Name": "Moon", "Probability": {"Default": [0, 0, 1]}, "PayTable": [{"Reel": 2, "Row": 1, "Reward": 800}]},
             {"Name": "Wild", "Probability": {"Default": 1}, "ExtraFlags": {"Default": {"Wild": true}}}]})",
                                1.25F);
-    EXPECT_THAT(rows, ElementsAre("Wild:", "Moon: 1x=10,000", "Bar: 3x=37 Any 3=25", "Blank:", "Ruby:"));
+    EXPECT_THAT(rows, ElementsAre("Wild:", "Moon: 1x=10,000", "Bar: 3x=30 Any 3=20", "Blank:", "Ruby:"));
 }
 
 TEST(PayTableTest, ShowsTheFreeSpinsThatATriggerReallyGives) {

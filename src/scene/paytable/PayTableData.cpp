@@ -2,6 +2,7 @@
 
 #include "core/common/TextUtils.h"
 #include "engine/files/JsonValue.h"
+#include "slotengine/spin/SpinResults.h"
 
 namespace zx {
 
@@ -90,11 +91,10 @@ void addFreeSpinLines(PayTableData::Symbol& symbol, const Value& definition, con
     }
 }
 
-// Rewards are tenths of the bet, and are shown for a bet of 100.
+// What a bet of 100 is paid, scaled and rounded as the spin scales and rounds it.
 std::string payoutText(const Value& row, float rewardMultiplier) {
-    constexpr std::int64_t kCoinsPerReward = 10;
-    return formatWithCommas(
-        static_cast<std::int64_t>(static_cast<float>(row["Reward"].asInt() * kCoinsPerReward) * rewardMultiplier));
+    constexpr std::int64_t kShownBet = 100;
+    return formatWithCommas(rewardToCredits(scaleReward(row["Reward"].asInt(), rewardMultiplier), kShownBet));
 }
 
 // As the level reads them: the first group of that name, under either spelling of the key.

@@ -89,10 +89,8 @@ void WinDetector::expandTileIfNecessary(SlotGrid& grid, const SlotTile* winningT
 }
 
 void WinDetector::applyRewardMultiplier(float factor) {
-    constexpr float kLargestReward = 2.0e9f;
     for (WinData& win : m_wins)
-        win.reward =
-            static_cast<int>(std::clamp(static_cast<float>(win.reward) * factor, -kLargestReward, kLargestReward));
+        win.reward = scaleReward(win.reward, factor);
 }
 
 void WinDetector::applyWinMultipliers(const std::vector<MultiplierTile>& multiplierTiles, const SlotGrid& grid) {

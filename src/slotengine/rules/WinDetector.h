@@ -15,7 +15,7 @@ public:
     // Expanding tiles that are part of a win grow over their reel in `grid`, which is then scored again.
     void detectWins(SlotGrid& grid);
 
-    // Scales every reward, rounding down.
+    // Scales every reward up, rounding down.
     void applyRewardMultiplier(float factor);
 
     // Multiplies each line win by the multiplier tiles on its line.

@@ -88,6 +88,14 @@ inline int saturatingMultiply(int a, int b) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} * b, Limits::min(), Limits::max()));
 }
 
+// A steered machine's larger rewards, rounded down as they are paid. A factor never lowers a reward.
+inline int scaleReward(int reward, float factor) {
+    constexpr float kLargestReward = 2.0e9f;
+    if (!(factor > 1.0f))
+        return reward;
+    return static_cast<int>(std::clamp(static_cast<float>(reward) * factor, -kLargestReward, kLargestReward));
+}
+
 inline std::int64_t rewardToCredits(int reward, std::int64_t bet) {
     constexpr std::int64_t kRewardPerBet = 10;
     return reward * bet / kRewardPerBet;
