@@ -67,13 +67,22 @@ private:
     void addWinSequenceToCommandQueue();
     void addNewTriggerTransitionsCommandToCommandQueue();
     void addLevelUpCommandsToCommandQueue();
+    void addPlayerTypeChoicePopupCommandToCommandQueue();
+    // The player's choices, then the change of mode that they shape.
     void addPicksAndGameModeChangeToCommandQueue();
+    void addPickAGameModeCommandToCommandQueue();
     void addFreeSpinPopupCommandToCommandQueueForHiddenSelection();
+    void addHiddenSelectionPopupCommandToCommandQueue();
     void addGameModeChangeCommandToCommandQueue();
     void addGameModeEndSequenceToCommandQueue();
+    void addLowCoinsPromotionCommandToCommandQueue();
     void addGameModeStartedSequenceToCommandQueue();
+    void addBonusGamePopupCommandToCommandQueue(Condition condition);
+    void addFreeSpinPopupCommandToCommandQueueForDirectFreeSpin(Condition condition);
     void addRiggedSpecialOfferCommandToCommandQueue();
-    void addFreeSpinStartToCommandQueue();
+    void addFreeSpinMultiplierUpdaterCommandToCommandQueue();
+    void addFreeSpinMultiplierApplierCommandToCommandQueue();
+    void addFreeSpinCountUpdaterCommandToCommandQueue();
     void addBonusGameToCommandQueue();
     void addAchievementsCheckSequenceToCommandQueue();
     void addLeaderboardNotificationCheckSequenceToCommandQueue();
@@ -85,6 +94,9 @@ private:
     void broadcastFreeSpinCountAfterSpin(const UpdatedTransitions& transitions) const;
     void updateFixedBetValue(const UpdatedTransitions& transitions);
     void checkForMaxBet();
+    // Whether the last change of mode ended free spins, and whether it left them, ended or interrupted.
+    bool gameModeEndedPopupPredicate() const;
+    bool reelBgAndFreeSpinPanelPredicate() const;
     void checkForAchievements();
     void changeScene();
 

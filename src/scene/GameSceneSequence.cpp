@@ -63,10 +63,10 @@ void GameScene::updateGraphicsAfterSpin() {
 
     addNewTriggerTransitionsCommandToCommandQueue();
     addLevelUpCommandsToCommandQueue();
-    addStep(m_commands.createPlayerTypeChoicePopupCommand());
+    addPlayerTypeChoicePopupCommandToCommandQueue();
     addPicksAndGameModeChangeToCommandQueue();
     addGameModeEndSequenceToCommandQueue();
-    addStep(m_commands.createLowCoinsPromotionCommand());
+    addLowCoinsPromotionCommandToCommandQueue();
     addGameModeStartedSequenceToCommandQueue();
 
     addAchievementsCheckSequenceToCommandQueue();
@@ -123,12 +123,21 @@ void GameScene::addLevelUpCommandsToCommandQueue() {
     addStep(CommandFactory::createPlacementSequenceCommand("OnLevelUp", "placementSequenceCommandOnLevelUp"));
 }
 
+// The command itself asks whether the player is to choose now.
+void GameScene::addPlayerTypeChoicePopupCommandToCommandQueue() {
+    addStep(m_commands.createPlayerTypeChoicePopupCommand());
+}
+
 // The player's choices shape the next pending transition, which is then processed.
 void GameScene::addPicksAndGameModeChangeToCommandQueue() {
-    addStep(m_commands.createPickAGameModeCommand());
+    addPickAGameModeCommandToCommandQueue();
     addFreeSpinPopupCommandToCommandQueueForHiddenSelection();
-    addStep(m_commands.createHiddenSelectionPopupCommand());
+    addHiddenSelectionPopupCommandToCommandQueue();
     addGameModeChangeCommandToCommandQueue();
+}
+
+void GameScene::addPickAGameModeCommandToCommandQueue() {
+    addStep(m_commands.createPickAGameModeCommand());
 }
 
 void GameScene::addFreeSpinPopupCommandToCommandQueueForHiddenSelection() {
@@ -137,6 +146,10 @@ void GameScene::addFreeSpinPopupCommandToCommandQueueForHiddenSelection() {
     };
     addDelay("", 1, isNext);
     addStep(m_commands.createFreeSpinPopupCommand(false), isNext);
+}
+
+void GameScene::addHiddenSelectionPopupCommandToCommandQueue() {
+    addStep(m_commands.createHiddenSelectionPopupCommand());
 }
 
 void GameScene::addGameModeChangeCommandToCommandQueue() {
@@ -171,12 +184,25 @@ void GameScene::updateFixedBetValue(const UpdatedTransitions& transitions) {
     m_hud.updateBetValueText();
 }
 
+bool GameScene::gameModeEndedPopupPredicate() const {
+    return isFreeSpins(getTransitions().ended);
+}
+
+bool GameScene::reelBgAndFreeSpinPanelPredicate() const {
+    return isFreeSpins(getTransitions().getEndedOrInterruptedTransition());
+}
+
 void GameScene::addGameModeEndSequenceToCommandQueue() {
-    const auto haveEnded = [this] { return isFreeSpins(getTransitions().ended); };
-    const auto wereLeft = [this] { return isFreeSpins(getTransitions().getEndedOrInterruptedTransition()); };
+    const auto haveEnded = [this] { return gameModeEndedPopupPredicate(); };
     addStep(m_commands.createGameModeEndedPopupCommand(false, m_hud), haveEnded);
-    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, false), wereLeft);
+    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, false),
+            [this] { return reelBgAndFreeSpinPanelPredicate(); });
     addStep("checkForMaxBetCommand", std::bind_front(&GameScene::checkForMaxBet, this), haveEnded);
+}
+
+// The command itself asks whether the player is short of coins.
+void GameScene::addLowCoinsPromotionCommandToCommandQueue() {
+    addStep(m_commands.createLowCoinsPromotionCommand());
 }
 
 // A star earned during free spins has raised the maximum.
@@ -195,11 +221,25 @@ void GameScene::addGameModeStartedSequenceToCommandQueue() {
     };
     addDelay("delayBeforeGameModeStarted", 0.1,
              [this] { return getTransitions().getStartingOrResumingTransition() != nullptr; });
-    addStep(m_commands.createBonusGamePopupCommand(), startedWith(TransitionType::DirectBonusPopup));
-    addStep(m_commands.createFreeSpinPopupCommand(true), startedWith(TransitionType::DirectFreeSpinPopup));
+    addBonusGamePopupCommandToCommandQueue(startedWith(TransitionType::DirectBonusPopup));
+    addFreeSpinPopupCommandToCommandQueueForDirectFreeSpin(startedWith(TransitionType::DirectFreeSpinPopup));
     addRiggedSpecialOfferCommandToCommandQueue();
-    addFreeSpinStartToCommandQueue();
+    addFreeSpinMultiplierUpdaterCommandToCommandQueue();
+    addFreeSpinMultiplierApplierCommandToCommandQueue();
+    addFreeSpinCountUpdaterCommandToCommandQueue();
+    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, true),
+            [this] { return isFreeSpins(getTransitions().getStartingOrResumingTransition()); });
+    addStep(m_commands.createSpecialOfferFreeSpinMultiplierCommand(m_offerBadges),
+            [this] { return isFreeSpins(getTransitions().starting); });
     addBonusGameToCommandQueue();
+}
+
+void GameScene::addBonusGamePopupCommandToCommandQueue(Condition condition) {
+    addStep(m_commands.createBonusGamePopupCommand(), std::move(condition));
+}
+
+void GameScene::addFreeSpinPopupCommandToCommandQueueForDirectFreeSpin(Condition condition) {
+    addStep(m_commands.createFreeSpinPopupCommand(true), std::move(condition));
 }
 
 // It comes before the free spins are counted, so that a multiplier taken now applies to them.
@@ -208,24 +248,30 @@ void GameScene::addRiggedSpecialOfferCommandToCommandQueue() {
         addStep(m_commands.createRiggedSpecialOfferCommand());
 }
 
-void GameScene::addFreeSpinStartToCommandQueue() {
-    GameModeManager& modes = m_level.gameModes;
-    addStep("updateFreeSpinMultiplierCommand",
-            [&modes] { modes.setFreeSpinCountMultiplier(SpecialOfferHandler::getFreeSpinMultiplier()); });
-    addStep("FreeSpinMultiplierApplierCommand", [this, &modes] {
-        if (getTransitions().starting && isInFreeSpinMode())
-            modes.applyFreeSpinCountMultiplier();
+// An offer's multiplier of free spins, read when the spins are about to be counted.
+void GameScene::addFreeSpinMultiplierUpdaterCommandToCommandQueue() {
+    addStep("updateFreeSpinMultiplierCommand", [&modes = m_level.gameModes] {
+        modes.setFreeSpinCountMultiplier(SpecialOfferHandler::getFreeSpinMultiplier());
     });
-    addStep("updateFreeSpinCountCommand", [this, &modes] {
+}
+
+// Only a round that begins now is multiplied: one that resumes has been already.
+void GameScene::addFreeSpinMultiplierApplierCommandToCommandQueue() {
+    addStep("FreeSpinMultiplierApplierCommand", [this] {
+        if (getTransitions().starting && isInFreeSpinMode())
+            m_level.gameModes.applyFreeSpinCountMultiplier();
+    });
+}
+
+// A round that begins shows the count that it was won with, which an offer's badge may then multiply.
+void GameScene::addFreeSpinCountUpdaterCommandToCommandQueue() {
+    addStep("updateFreeSpinCountCommand", [this] {
+        const GameModeManager& modes = m_level.gameModes;
         if (isFreeSpins(getTransitions().starting))
             dispatch(kUpdateFreeSpinCount, modes.getCurrentFreeSpinCountWithoutMultiplier());
         else if (getTransitions().getStartingOrResumingTransition())
             dispatch(kUpdateFreeSpinCount, modes.getCurrentFreeSpinCount());
     });
-    addStep(m_commands.createReelBgAndFreeSpinPanelCommand(m_hud, m_gridLayer, true),
-            [this] { return isFreeSpins(getTransitions().getStartingOrResumingTransition()); });
-    addStep(m_commands.createSpecialOfferFreeSpinMultiplierCommand(m_offerBadges),
-            [this] { return isFreeSpins(getTransitions().starting); });
 }
 
 void GameScene::addBonusGameToCommandQueue() {
