@@ -3,6 +3,8 @@
 #include "core/common/Ui.h"
 #include "engine/base/Timers.h"
 
+#include <tuple>
+
 namespace engine {
 class LoadingBar;
 class ParticleSystem;
@@ -41,7 +43,7 @@ private:
         int level = 0;
         float xp = 0;
 
-        auto operator<=>(const Progress&) const = default;
+        bool operator<(const Progress& other) const { return std::tie(level, xp) < std::tie(other.level, other.xp); }
     };
 
     bool needsProcessing() const { return m_shown < m_target; }

@@ -160,7 +160,8 @@ void HudLayer::animateTotalWinAmount(std::int64_t to, double speed) {
 }
 
 void HudLayer::displayDefaultTexts() {
-    displayWinTexts(isAutoSpinActivated() ? "" : localized("MESSAGE_HOLD_SPIN"));
+    // Asked of the button itself, for the HUD calls this while it is being built.
+    displayWinTexts(m_spinButton.isAutoSpinActivated() ? "" : localized("MESSAGE_HOLD_SPIN"));
     displayTotalWinAmount(0);
     m_freeSpins.updateWinText(0);
 }
