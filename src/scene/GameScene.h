@@ -85,6 +85,9 @@ private:
     void addFreeSpinCountUpdaterCommandToCommandQueue();
     void addBonusGameToCommandQueue();
     void addAchievementsCheckSequenceToCommandQueue();
+    void addAchievementCompletedCommandToCommandQueue();
+    void addAchievementCompletePopupCommandToCommandQueue();
+    void addAchievementProgressNotificationCommandToCommandQueue();
     void addLeaderboardNotificationCheckSequenceToCommandQueue();
     void addSpecialOfferCheckSequenceToCommandQueue();
     void addRespinSequenceToCommandQueue();

@@ -70,6 +70,9 @@ void GameScene::updateGraphicsAfterSpin() {
     addGameModeStartedSequenceToCommandQueue();
 
     addAchievementsCheckSequenceToCommandQueue();
+    addAchievementCompletedCommandToCommandQueue();
+    addAchievementCompletePopupCommandToCommandQueue();
+    addAchievementProgressNotificationCommandToCommandQueue();
     addLeaderboardNotificationCheckSequenceToCommandQueue();
     addSpecialOfferCheckSequenceToCommandQueue();
     addTapTileCommandToCommandQueue();
@@ -297,12 +300,23 @@ void GameScene::addBonusGameToCommandQueue() {
 }
 
 void GameScene::addAchievementsCheckSequenceToCommandQueue() {
-    const auto isCompleted = [this] { return m_achievements.isAchievementCompleted(); };
     addStep("checkForAchievementsCommand", [this] { checkForAchievements(); });
-    addStep(CommandFactory::createAchievementCompletedCommand(m_achievements), isCompleted);
+}
+
+void GameScene::addAchievementCompletedCommandToCommandQueue() {
+    addStep(CommandFactory::createAchievementCompletedCommand(m_achievements),
+            [this] { return m_achievements.isAchievementCompleted(); });
+}
+
+// A video may double the reward.
+void GameScene::addAchievementCompletePopupCommandToCommandQueue() {
     addStep(CommandFactory::createAchievementCompletePopupCommand(m_achievements, m_hud),
-            [isCompleted] { return isCompleted() && AchievementCompletePopupCommand::isOnOffer(); });
-    addStep(CommandFactory::createAchievementProgressNotificationCommand(m_achievements), isCompleted);
+            [this] { return m_achievements.isAchievementCompleted() && AchievementCompletePopupCommand::isOnOffer(); });
+}
+
+void GameScene::addAchievementProgressNotificationCommandToCommandQueue() {
+    addStep(CommandFactory::createAchievementProgressNotificationCommand(m_achievements),
+            [this] { return m_achievements.isAchievementCompleted(); });
 }
 
 void GameScene::checkForAchievements() {
