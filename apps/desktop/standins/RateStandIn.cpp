@@ -12,6 +12,7 @@ public:
             showSheet({.title = "Feedback",
                        .notice = "Test mail: nothing is sent",
                        .detail = "How can we make Zunovexa Slots better?",
+                       .picture = "dialog-mail.png",
                        .choices = {{"Send", [this] { note("feedback sent"); }},
                                    {"Discard", [this] { note("feedback discarded"); }, "grey"}},
                        .backAnswer = "discard"});

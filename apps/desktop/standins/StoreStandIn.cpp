@@ -65,7 +65,7 @@ private:
         const auto fail = [this, id] { reply("onFailure", {{"purchasedID", id}, {"message", "The payment failed"}}); };
         showSheet({.title = "Store",
                    .notice = "Test store: no money is charged",
-                   .detail = fmt::format("{}\n{}", priceText(centsOf(id).value_or(0)), id),
+                   .detail = fmt::format("Zunovexa Slots\n{}", priceText(centsOf(id).value_or(0))),
                    .picture = "kit-chest.png",
                    .choices = {{"Buy", [this, id] { buy(id); }}, {"Cancel", cancel, "grey"}, {"Fail", fail, "red"}},
                    .backAnswer = "cancel"});

@@ -105,7 +105,8 @@ void JackpotWinAnimation::createFallingCoin() {
     sprite->runAction(act::sequence(
         {act::moveTo(kCoinFallSeconds, {x, -sprite->height() / 2}), act::call([coin] { coin->removeFromParent(); })}));
     runTimeline(coin, kCoinFile)->play("flipping", Playback::Loop);
-    addChild(coin);
+    // Inside the screen, which fills this layer, so that the sign and the count stay in front of the coins.
+    m_layout->addChild(coin);
 }
 
 void JackpotWinAnimation::playJackpotWinParticles() {
