@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -187,6 +189,18 @@ void ListView::refresh() {
         item->setPosition(item->position() + center - box.center());
         travelled += lengthOf(box) + m_spacing;
     }
+}
+
+void ListView::showWholeRows() {
+    if (direction() == Direction::Horizontal || inner().children().empty() || innerSize().height <= height())
+        return;
+    const double row = inner().children().front()->boundingBox().size.height;
+    if (row <= 0 || row > height())
+        return;
+    const double shown = std::floor((height() - row) / (row + m_spacing)) * (row + m_spacing) + row;
+    setY(y() + (1 - anchor().y) * (height() - shown));
+    setSize({width(), shown});
+    refresh();
 }
 
 } // namespace engine

@@ -96,6 +96,9 @@ public:
     void addItem(Node* item);
     // Lines the items up again, after some were removed or resized.
     void refresh();
+    // Shortens a column that scrolls to a whole number of its rows, all as tall as the first, so that none shows cut
+    // at rest. Its top edge stays where it is.
+    void showWholeRows();
 
 private:
     double m_spacing = 0;

@@ -1,7 +1,5 @@
 #include "scene/paytable/PayTable.h"
 
-#include <cmath>
-
 #include "core/common/Ui.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/animation/Layout.h"
@@ -99,21 +97,6 @@ Node* createWinLineBlock(const Winline& line, const RowCounts& rowCounts, std::s
     return block;
 }
 
-// Shortens a list that scrolls to a whole number of rows, so that none shows cut at rest. Its top edge stays.
-void showWholeRows(ListView& list) {
-    const auto& items = list.inner().children();
-    if (items.size() < 2 || list.innerSize().height <= list.height())
-        return;
-    const double row = items[0]->boundingBox().size.height;
-    const double pitch = items[0]->boundingBox().center().y - items[1]->boundingBox().center().y;
-    if (row <= 0 || pitch < row || row > list.height())
-        return;
-    const double height = std::floor((list.height() - row) / pitch) * pitch + row;
-    list.setY(list.y() + (1 - list.anchor().y) * (list.height() - height));
-    list.setSize({list.width(), height});
-    list.refresh();
-}
-
 // The slider shows only when there is something to scroll.
 void linkSlider(ListView& list, Slider& slider) {
     slider.setVisible(list.innerSize().height > list.height());
@@ -169,7 +152,7 @@ Node* PayTable::createPayTablePage(int page) {
     else
         createPageThree(list);
     list.refresh();
-    showWholeRows(list);
+    list.showWholeRows();
     linkSlider(list, *node->require<Slider>("page_slider"));
     return node;
 }

@@ -121,4 +121,28 @@ TEST_F(WidgetTest, AListGrowsDownwardsAndStaysAtItsTop) {
     EXPECT_EQ(list->percent(), 0);
 }
 
+TEST_F(WidgetTest, AListShortensToWholeRowsOnlyWhenItScrolls) {
+    auto* list = scene().add<ListView>();
+    list->setSize({100, 250});
+    list->setSpacing(10);
+    std::vector<Node*> items;
+    for (int i = 0; i < 3; ++i)
+        items.push_back(addButton(*list));
+    list->refresh();
+    list->showWholeRows();
+    EXPECT_EQ(list->height(), 210);
+    EXPECT_EQ(list->y() + list->height(), 250);
+    EXPECT_EQ(items[0]->worldPosition().y, 150);
+    EXPECT_EQ(items[1]->worldPosition().y, 40);
+
+    auto* still = scene().add<ListView>();
+    still->setSize({100, 250});
+    still->setSpacing(10);
+    addButton(*still);
+    addButton(*still);
+    still->refresh();
+    still->showWholeRows();
+    EXPECT_EQ(still->height(), 250);
+}
+
 } // namespace
