@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <mutex>
@@ -29,6 +30,23 @@ double readBigEndian32(std::istream& file) {
     return number;
 }
 
+Bitmap halved(const Bitmap& from) {
+    Bitmap to(std::max(1, from.width / 2), std::max(1, from.height / 2));
+    const int right = from.width > 1 ? 1 : 0;
+    const int below = from.height > 1 ? from.width : 0;
+    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
+    for (int y = 0; y < to.height; ++y) {
+        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
+        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
+        for (int x = 0; x < to.width; ++x, source += 2) {
+            const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
+            target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
+                         mean(p.a, q.a, r.a, s.a)};
+        }
+    }
+    return to;
+}
+
 std::optional<Size> ifReasonable(Size size) {
     if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide)
         return std::nullopt;
@@ -39,6 +57,13 @@ std::optional<Size> ifReasonable(Size size) {
 
 Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), kTransparent) {}
+
+std::vector<Bitmap> halvings(const Bitmap& bitmap) {
+    std::vector<Bitmap> smaller;
+    for (const Bitmap* last = &bitmap; last->width > 1 || last->height > 1; last = &smaller.back())
+        smaller.push_back(halved(*last));
+    return smaller;
+}
 
 std::optional<Size> measurePicture(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -71,6 +96,17 @@ bool savePng(const Bitmap& bitmap, const std::string& path) {
 
 std::optional<Bitmap> consumeSurface(SDL_Surface* surface) {
     Surface owned(surface, SDL_FreeSurface);
+    // Backgrounds mostly: opaque, so read straight across, with no conversion and nothing to premultiply.
+    if (owned && owned->format->format == SDL_PIXELFORMAT_RGB24) {
+        Bitmap bitmap(owned->w, owned->h);
+        for (int y = 0; y < owned->h; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(owned->pixels) + std::ptrdiff_t{y} * owned->pitch;
+            Color* to = &bitmap.at(0, y);
+            for (int x = 0; x < owned->w; ++x, from += 3)
+                to[x] = {from[0], from[1], from[2], 255};
+        }
+        return bitmap;
+    }
     if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
         owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     if (!owned)

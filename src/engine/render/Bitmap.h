@@ -28,6 +28,10 @@ constexpr Color premultiplied(Color color) {
     return color * Color{color.a, color.a, color.a, 255};
 }
 
+// A texture's mipmaps: each picture half the one before, every pixel the mean of four, down to 1x1. Where a side is
+// odd, its last row or column is left out.
+std::vector<Bitmap> halvings(const Bitmap& bitmap);
+
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
 // Reads only the two ends of a PNG.
 std::optional<Size> measurePicture(const std::string& path);

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <GLES2/gl2.h>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -16,6 +17,24 @@ bool canMipmapAnySize() {
         return extensions.find("GL_OES_texture_npot") != std::string_view::npos;
     }();
     return can;
+}
+
+// The full-size pixels of a texture, as the GPU holds them: bottom row first.
+std::optional<Bitmap> readBack(unsigned name, Size size) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    std::optional<Bitmap> bitmap;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        bitmap.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
+        glReadPixels(0, 0, bitmap->width, bitmap->height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap->pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return bitmap;
 }
 
 } // namespace
@@ -34,7 +53,13 @@ unsigned Texture::prepare(Renderer& renderer) {
 bool Texture::prepareMipmaps() {
     if (!m_hasMipmaps && canMipmapAnySize()) {
         glBindTexture(GL_TEXTURE_2D, m_name);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // A software renderer builds its own far more slowly than this, and the first time slowest of all.
+        if (!fillMipmaps()) {
+            if (const std::optional<Bitmap> pixels = readBack(m_name, pixelSize()))
+                uploadMipmaps(halvings(*pixels));
+            else
+                glGenerateMipmap(GL_TEXTURE_2D);
+        }
         m_hasMipmaps = true;
     }
     return m_hasMipmaps;
@@ -53,6 +78,12 @@ void Texture::upload(const Bitmap& bitmap) {
     // Batches that are already waiting may count on them.
     if (std::exchange(m_hasMipmaps, false))
         prepareMipmaps();
+}
+
+void Texture::uploadMipmaps(std::span<const Bitmap> mipmaps) {
+    for (int level = 1; const Bitmap& smaller : mipmaps)
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.pixels.data());
 }
 
 void Texture::paint(const std::function<void(unsigned)>& drawInto) {

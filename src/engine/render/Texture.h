@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,8 +36,13 @@ public:
 protected:
     // Gives the texture its pixels, by calling upload or paint.
     virtual void fill(Renderer& renderer) = 0;
+    // Gives the bound texture mipmaps that were made beforehand, by calling uploadMipmaps. False leaves the driver to
+    // build them.
+    virtual bool fillMipmaps() { return false; }
 
     void upload(const Bitmap& bitmap);
+    // Each half the one before, from half the full size down to 1x1.
+    static void uploadMipmaps(std::span<const Bitmap> mipmaps);
     // Calls `drawInto` with the GL name of blank storage of pixelSize().
     void paint(const std::function<void(unsigned name)>& drawInto);
     bool isFilled() const;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// A picture file. Its pixels are in memory only between their decoding and their upload.
+// A picture file. Its pixels are in memory only between their decoding and their upload. Mipmaps made with them wait
+// in memory until a draw first wants them, since a large picture drawn near its own size never does.
 class FileTexture : public Texture {
 public:
     FileTexture(std::string path, Size size) : m_path(std::move(path)), m_size(size) {}
@@ -19,7 +20,7 @@ public:
 
     void startDecoding() {
         if (!isFilled() && !m_decoding.valid())
-            m_decoding = std::async(std::launch::async, decodePicture, m_path);
+            m_decoding = std::async(std::launch::async, decodeWithMipmaps, m_path);
     }
     bool isDecoding() const {
         return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -29,19 +30,47 @@ public:
     void load() {
         if (isFilled())
             return;
-        std::optional<Bitmap> bitmap = m_decoding.valid() ? m_decoding.get() : decodePicture(m_path);
-        m_isBroken = !bitmap;
-        if (m_isBroken)
+        std::optional<Decoded> decoded = m_decoding.valid() ? m_decoding.get() : decode(m_path);
+        m_isBroken = !decoded;
+        if (m_isBroken) {
             log::error("{}: the picture is damaged", m_path);
-        upload(std::move(bitmap).value_or(Bitmap(1, 1)));
+            decoded = Decoded{Bitmap(1, 1)};
+        }
+        m_mipmaps = std::move(decoded->mipmaps);
+        upload(decoded->picture);
     }
 
 private:
+    struct Decoded {
+        Bitmap picture;
+        std::vector<Bitmap> mipmaps;
+    };
+
+    static std::optional<Decoded> decode(const std::string& path) {
+        std::optional<Bitmap> picture = decodePicture(path);
+        return picture ? std::optional(Decoded{std::move(*picture)}) : std::nullopt;
+    }
+    // Off the main thread, where building them costs the game nothing and spares the driver a slow pass.
+    static std::optional<Decoded> decodeWithMipmaps(const std::string& path) {
+        std::optional<Decoded> decoded = decode(path);
+        if (decoded)
+            decoded->mipmaps = halvings(decoded->picture);
+        return decoded;
+    }
+
     void fill(Renderer&) override { load(); }
+    bool fillMipmaps() override {
+        if (m_mipmaps.empty())
+            return false;
+        uploadMipmaps(m_mipmaps);
+        m_mipmaps = {};
+        return true;
+    }
 
     std::string m_path;
     Size m_size;
-    std::future<std::optional<Bitmap>> m_decoding;
+    std::future<std::optional<Decoded>> m_decoding;
+    std::vector<Bitmap> m_mipmaps;
     bool m_isBroken = false;
 };
 

@@ -128,13 +128,20 @@ TEST_F(Pixels, ClearPixelsLendNoColourToAnEdge) {
 }
 
 TEST_F(Pixels, ReducedArtIsAveragedRatherThanSampled) {
-    std::vector<Color> stripes(256, kBlack);
+    std::vector<Color> stripes(255, kBlack);
     for (std::size_t i = 0; i < stripes.size(); i += 4)
         stripes[i] = kWhite;
-    auto* sprite = scene().add<Sprite>(writeBlocks(dataFolder() + "stripes.png", std::vector(256, stripes), 1));
-    sprite->setPosition({100, 100});
-    sprite->setScale(0.125);
-    expectPixels({{100, 100, {64, 64, 64}}, {103, 100, {64, 64, 64}}});
+    // Mipmaps made on the GPU's side, and those made with a background decoding; the odd size leaves a remainder.
+    for (const bool decodesAhead : {false, true}) {
+        textures().setDecodesAhead(decodesAhead);
+        const std::string file = fmt::format("{}stripes{}.png", dataFolder(), decodesAhead);
+        auto* sprite = scene().add<Sprite>(writeBlocks(file, std::vector(255, stripes), 1));
+        sprite->setPosition({100, 100});
+        sprite->setScale(0.125);
+        expectPixels({{100, 100, {64, 64, 64}}, {103, 100, {64, 64, 64}}});
+        scene().removeAllChildren();
+    }
+    textures().setDecodesAhead(false);
 }
 
 TEST_F(Pixels, MergingDrawCallsNeverChangesWhatIsOnTop) {

@@ -1,0 +1,46 @@
+#include "Pictures.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing_support;
+using testing::ElementsAre;
+using namespace std::string_view_literals;
+
+using Decoding = EngineTest;
+
+TEST_F(Decoding, APictureWithNoAlphaKeepsItsColoursAndIsOpaque) {
+    // Three pixels, red, sky blue and near black, saved as RGB.
+    constexpr std::string_view kRgbPng =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x01\x08\x02\x00"
+        "\x00\x00\x94\x82\x83\xe3\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xc0\xd0\xf0\x9f\x4b\x44\x0e"
+        "\x00\x0f\xe1\x02\xbb\x0f\xd3\x62\x3a\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+    const std::optional<Bitmap> bitmap = decodePicture(writeFile("rgb.png", kRgbPng));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->size(), (Size{3, 1}));
+    EXPECT_THAT(bitmap->pixels, ElementsAre(kRed, Color{0, 128, 255}, Color{10, 20, 30}));
+}
+
+TEST(Halvings, HalveEachSideDownToOnePixelAndTakeTheMeanOfFour) {
+    struct Case {
+        int width, height;
+        std::vector<Size> sizes;
+    };
+    for (const auto& [width, height, sizes] :
+         {Case{4, 4, {{2, 2}, {1, 1}}}, Case{5, 3, {{2, 1}, {1, 1}}}, Case{1, 4, {{1, 2}, {1, 1}}}, Case{1, 1, {}}}) {
+        std::vector<Size> got;
+        for (const Bitmap& smaller : halvings(Bitmap(width, height)))
+            got.push_back(smaller.size());
+        EXPECT_EQ(got, sizes) << width << "x" << height;
+    }
+
+    Bitmap square(2, 2);
+    square.pixels = {kRed, kGreen, kBlue, kTransparent};
+    EXPECT_THAT(halvings(square).front().pixels, ElementsAre(Color{64, 64, 64, 191}));
+    Bitmap column(1, 2);
+    column.pixels = {kWhite, kBlack};
+    EXPECT_THAT(halvings(column).front().pixels, ElementsAre(Color{128, 128, 128, 255}));
+}
+
+} // namespace
