@@ -110,6 +110,8 @@ inline constexpr engine::Event<std::string> kTriggerFreeSpinPopup{"ON_TRIGGER_FR
 
 // Features
 inline constexpr engine::Event<> kMoreGamesConfigurationUpdated{"CONFIGURATION_UPDATED"};
+// The phone has told which of our other games it has, or their pictures have come: either may be after the lobby.
+inline constexpr engine::Event<> kMoreGamesReady{"MORE_GAMES_READY"};
 inline constexpr engine::Event<> kJackpotDataReset{"JACKPOT_DATA_RESET"};
 inline constexpr engine::Event<> kJackpotInternetState{"JACKPOT_INTERNET_STATE"};
 inline constexpr engine::Event<> kAchievementMeterTouched{"ACHIEVEMENT_METER_TOUCHED"};

@@ -1,5 +1,8 @@
 #include "core/loading/LoadingChain.h"
 
+#include "core/common/ViewManager.h"
+#include "engine/base/Clock.h"
+
 namespace zx {
 
 void LoadingChain::addTask(std::shared_ptr<ILoadingTask> task) {
@@ -25,15 +28,22 @@ float LoadingChain::percentOf(int weight) const {
 }
 
 void LoadingChain::processNextLoadingTask() {
-    if (const std::shared_ptr<ILoadingTask> task = m_current) {
+    if (!m_current) {
+        m_timers.cancelAll();
+        m_delegate->allTaskComplete();
+        reset();
+        return;
+    }
+    // Most tasks take far less than a frame; waiting for the display after each would make a start of a second from
+    // a tenth of one. None runs while a scene is on its way: the one that leaves clears up after itself.
+    constexpr double kSecondsAFrame = 0.008;
+    const double start = engine::wallClock();
+    while (m_current && !ViewManager::isSceneChanging() && engine::wallClock() - start < kSecondsAFrame) {
+        const std::shared_ptr<ILoadingTask> task = m_current;
         task->process();
         m_delegate->updateProgress(task->getTaskWeight());
         m_current = task->getSuccessor();
-        return;
     }
-    m_timers.cancelAll();
-    m_delegate->allTaskComplete();
-    reset();
 }
 
 } // namespace zx

@@ -11,6 +11,7 @@
 #include "engine/animation/Layout.h"
 #include "engine/animation/Timeline.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
 #include "features/jackpot/JackpotSystemHandler.h"
 #include "features/jackpot/JackpotWonByPlayer.h"
 #include "lobby/catalogue/LevelConfigHandler.h"
@@ -116,6 +117,7 @@ void MainMenuLayer::createPanels() {
 void MainMenuLayer::addObservers() {
     keep(engine::listen(kAppComesForeground, kAfterRefresh, [this] { reloadLevelButtons(); }));
     keep(engine::listen(kLevelNotReady, kDefaultPriority, [this] { reloadLevelButtons(); }));
+    keep(engine::listen(kMoreGamesReady, kDefaultPriority, [this] { showArrivedMoreGames(); }));
     keep(engine::listen(kJackpotWinNotification, kJackpotListenerPriority,
                         [this](const JackpotWinNotificationData& win) {
                             JackpotWonByPlayer::announce(win, this, kJackpotToastOffset);
@@ -126,6 +128,7 @@ void MainMenuLayer::addObservers() {
 void MainMenuLayer::createLevelButtons() {
     JackpotSystemHandler::reinnitializeJackpots(LevelConfigHandler::getLevelsJackpotJsonMap());
     m_nextButtonPosition = m_firstButtonPosition;
+    m_moreGamesShown = 0;
     const auto moreGamesCount = static_cast<int>(MoreGamesHandler::getMoreGamesData().size());
     const bool hasLeadingGame = moreGamesCount > 0 && appendMoreGame(0);
     for (int index = 0; index < LevelConfigHandler::getActiveLevelCount(); ++index) {
@@ -149,9 +152,23 @@ void MainMenuLayer::createLevelButtons() {
 
 bool MainMenuLayer::appendMoreGame(int index) {
     MoreGameButton* button = MoreGameButton::create(index, MoreGamesHandler::getImagePathForIndex(index));
-    if (button)
-        appendToRow(button);
-    return button != nullptr;
+    if (!button)
+        return false;
+    appendToRow(button);
+    ++m_moreGamesShown;
+    return true;
+}
+
+void MainMenuLayer::showArrivedMoreGames() {
+    const auto games = static_cast<int>(MoreGamesHandler::getMoreGamesData().size());
+    int shown = 0;
+    for (int index = 0; index < games; ++index)
+        shown += engine::files().exists(MoreGamesHandler::getImagePathForIndex(index)) ? 1 : 0;
+    if (shown == m_moreGamesShown)
+        return;
+    m_levelScroller->removeAllChildren();
+    createLevelButtons();
+    performScroll(m_playerProgress.getLastSelectedLevel());
 }
 
 void MainMenuLayer::appendToRow(engine::Node* button) {

@@ -38,6 +38,8 @@ private:
     // False when that game has no picture.
     bool appendMoreGame(int index);
     void reloadLevelButtons();
+    // Builds the row again when our other games' cards would now differ from those in it.
+    void showArrivedMoreGames();
     // Centres a level's button, as far as the row allows.
     void performScroll(int levelId);
     void onScrollCallback(engine::ScrollView::ScrollEvent event);
@@ -66,6 +68,7 @@ private:
 
     engine::Vec2 m_firstButtonPosition;
     engine::Vec2 m_nextButtonPosition;
+    int m_moreGamesShown = 0;
     // For a level or for good: taps on levels and the back key no longer count.
     bool m_isLeaving = false;
     // A level has been selected, and no other may be.

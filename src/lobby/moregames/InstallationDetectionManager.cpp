@@ -79,7 +79,8 @@ void InstallationDetectionManager::downloadLevelIcons() {
 
 void InstallationDetectionManager::downloadResourcesCompleted(const HttpResponse& response) {
     if (!response.succeeded() || !unpackArchive(response.body, outputFolder(), UnpackLayout::Flat))
-        performRetry();
+        return performRetry();
+    dispatch(kMoreGamesReady);
 }
 
 void InstallationDetectionManager::performRetry() {

@@ -87,6 +87,7 @@ void MoreGamesHandler::gamesInstallStatusCallback(const InstallationDetectionHan
                           [](const Value& entry) { return !entry[kInstalledKey].asBool(); });
     m_games = std::move(promoted);
     m_isReady = true;
+    dispatch(kMoreGamesReady);
 }
 
 const Value& MoreGamesHandler::game(int index) {
