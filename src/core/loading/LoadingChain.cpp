@@ -1,7 +1,6 @@
 #include "core/loading/LoadingChain.h"
 
 #include "core/common/ViewManager.h"
-#include "engine/base/Clock.h"
 
 namespace zx {
 
@@ -34,16 +33,15 @@ void LoadingChain::processNextLoadingTask() {
         reset();
         return;
     }
-    // Most tasks take far less than a frame; waiting for the display after each would make a start of a second from
-    // a tenth of one. None runs while a scene is on its way: the one that leaves clears up after itself.
-    constexpr double kSecondsAFrame = 0.008;
-    const double start = engine::wallClock();
-    while (m_current && !ViewManager::isSceneChanging() && engine::wallClock() - start < kSecondsAFrame) {
-        const std::shared_ptr<ILoadingTask> task = m_current;
-        task->process();
-        m_delegate->updateProgress(task->getTaskWeight());
-        m_current = task->getSuccessor();
+    // A task waits while a scene is on its way: the one that leaves clears up after itself at the frame's end, and
+    // would undo what the task set up for the next.
+    if (ViewManager::isSceneChanging()) {
+        return;
     }
+    const std::shared_ptr<ILoadingTask> task = m_current;
+    task->process();
+    m_delegate->updateProgress(task->getTaskWeight());
+    m_current = task->getSuccessor();
 }
 
 } // namespace zx

@@ -16,9 +16,8 @@ public:
     virtual void allTaskComplete() = 0;
 };
 
-// Runs tasks in order, as many a frame as fit in a few milliseconds of the game's clock, so that the loading scene
-// keeps moving, and none while a scene is being replaced. A playthrough's clock stands still within a frame, so there
-// they all run in one. It may be filled and run again.
+// Runs tasks in order, one a frame, so that the loading scene keeps moving, and none while a scene is being replaced.
+// It may be filled and run again.
 class LoadingChain {
 public:
     explicit LoadingChain(ILoadProgressDelegate* delegate) : m_delegate(delegate) {}
@@ -29,7 +28,7 @@ public:
         addTask(std::make_shared<Task>(std::forward<Args>(args)...));
     }
 
-    // The first tasks run on the next frame.
+    // The first task runs on the next frame.
     void execute();
     // Drops the tasks.
     void reset();

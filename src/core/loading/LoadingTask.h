@@ -5,7 +5,7 @@
 
 namespace zx {
 
-// A step of loading, at most a frame's worth. Its weight is its share of the progress bar.
+// One frame's worth of loading. Its weight is its share of the progress bar.
 class ILoadingTask {
 public:
     explicit ILoadingTask(int weight) : m_weight(weight) {}

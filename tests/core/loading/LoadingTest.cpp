@@ -1,7 +1,6 @@
 #include "core/common/ViewManager.h"
 #include "core/loading/LoadingChain.h"
 #include "core/loading/LoadingScene.h"
-#include "engine/base/Clock.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
@@ -27,33 +26,20 @@ protected:
     LoadingChain chain{this};
 };
 
-TEST_F(LoadingTest, RunsTasksInOrderUntilAFrameIsUsedUpCompletesOnTheNextAndCanRunAgain) {
-    double now = 1'000'000;
-    engine::setWallClock([&] { return now; });
-    // Each takes this long.
-    const auto addTimedTask = [&](const std::string& name, int weight, double seconds) {
-        chain.add<CallFuncLoadingTask>(
-            [this, &now, name, seconds] {
-                log.push_back(name);
-                now += seconds;
-            },
-            weight);
-    };
-    addTimedTask("a", 3, 0.002);
-    addTimedTask("b", 5, 0.02);
-    addTimedTask("c", 1, 0);
+TEST_F(LoadingTest, RunsOneTaskAFrameCompletesOnTheNextAndCanRunAgain) {
+    addTask("a", 3);
+    addTask("b", 5);
     chain.execute();
-    EXPECT_FLOAT_EQ(chain.percentOf(3), 100.0 / 3);
-    EXPECT_THAT(nextFrame(), ElementsAre("a", "+3", "b", "+5"));
-    EXPECT_THAT(nextFrame(), ElementsAre("c", "+1"));
+    EXPECT_FLOAT_EQ(chain.percentOf(3), 37.5);
+    EXPECT_THAT(nextFrame(), ElementsAre("a", "+3"));
+    EXPECT_THAT(nextFrame(), ElementsAre("b", "+5"));
     EXPECT_THAT(nextFrame(), ElementsAre("done"));
     EXPECT_THAT(nextFrame(), ElementsAre());
 
-    addTask("d", 7);
+    addTask("c", 7);
     chain.execute();
     EXPECT_EQ(chain.totalWeight(), 7);
-    EXPECT_THAT(nextFrame(), ElementsAre("d", "+7"));
-    engine::setWallClock({});
+    EXPECT_THAT(nextFrame(), ElementsAre("c", "+7"));
 }
 
 TEST_F(LoadingTest, NoTaskRunsWhileTheSceneThatLeavesIsStillThere) {
