@@ -1,6 +1,7 @@
 #include "features/achievements/AchievementsParser.h"
 
 #include "core/common/Json.h"
+#include "core/common/NameTable.h"
 
 namespace zx::AchievementsParser {
 namespace {
@@ -39,10 +40,7 @@ AchievementDefinitions parseAchievements() {
 }
 
 AchievementType getAchievementTypeForString(std::string_view text) {
-    for (const auto& [name, type] : kTypeNames)
-        if (name == text)
-            return type;
-    return AchievementType::None;
+    return findByName(kTypeNames, text).value_or(AchievementType::None);
 }
 
 } // namespace zx::AchievementsParser

@@ -1,6 +1,7 @@
 #include "monetisation/offers/SpecialOfferParsers.h"
 
 #include "core/common/CommonModuleUtils.h"
+#include "core/common/NameTable.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -35,10 +36,7 @@ void parseOfferType(SpecialOfferDataModel& offer, const std::string& name) {
 }
 
 Method parseOfferActivationMethod(std::string_view text) {
-    for (const auto& [name, method] : kActivationMethodNames)
-        if (name == text)
-            return method;
-    return Method::None;
+    return findByName(kActivationMethodNames, text).value_or(Method::None);
 }
 
 // The column is JSON in a text. A method that it leaves out gives nothing, for no time.

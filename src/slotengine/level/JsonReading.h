@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Json.h"
+#include "core/common/NameTable.h"
 #include "engine/base/Log.h"
 
 #include <fmt/format.h>
@@ -39,12 +40,7 @@ inline std::vector<Json> nonEmptyItems(const Json& json) {
 
 template <typename T>
 std::optional<T> findByName(const Json& json, NameTable<T> table) {
-    const std::string text = json.as<std::string>();
-    for (const auto& [name, value] : table) {
-        if (name == text)
-            return value;
-    }
-    return std::nullopt;
+    return zx::findByName(table, json.as<std::string>());
 }
 
 // A name outside the table is a fault.

@@ -1,7 +1,7 @@
 #include "slotengine/steering/SpecialOfferType.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/common/NameTable.h"
+
 #include <utility>
 
 namespace zx {
@@ -14,11 +14,7 @@ SpecialOfferType getSpecialOfferTypeFromString(std::string_view name) {
         {"levelupmultiplier", SpecialOfferType::LevelUpMultiplier},
         {"mysterygift", SpecialOfferType::MysteryGift},
     };
-    for (const auto& [lowerCaseName, type] : kOfferTypeNames) {
-        if (std::ranges::equal(name, lowerCaseName, {}, [](unsigned char letter) { return std::tolower(letter); }))
-            return type;
-    }
-    return SpecialOfferType::None;
+    return findByName(kOfferTypeNames, name, sameIgnoringCase).value_or(SpecialOfferType::None);
 }
 
 } // namespace zx
