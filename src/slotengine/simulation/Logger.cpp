@@ -27,6 +27,29 @@ std::string commas(std::int64_t amount) {
     return TextUtils::formatWithCommas(amount);
 }
 
+// How a figure spread over the runs, a line for each measure and each value followed by `unit`: counts with their
+// commas, the rest with two decimals.
+template <typename T>
+std::string spreadLines(std::string_view figure, const OutcomeComponent<T>& spread, std::string_view unit) {
+    const auto text = [](auto value) {
+        if constexpr (std::is_integral_v<decltype(value)>)
+            return commas(value);
+        else
+            return fmt::sprintf("%0.2f", value);
+    };
+    const std::pair<std::string_view, std::string> measures[] = {
+        {"Max", text(spread.max)},
+        {"Min", text(spread.min)},
+        {"Mean", text(spread.mean)},
+        {"Median", text(spread.median)},
+        {"Standard Dev", text(spread.standardDeviation)},
+    };
+    std::string lines;
+    for (const auto& [measure, value] : measures)
+        lines += fmt::format("{}{} {}: {}{}", lines.empty() ? "" : "\n", measure, figure, value, unit);
+    return lines;
+}
+
 std::int64_t getTileAndGroupWinCount(const SimulatorOutputData& results) {
     std::int64_t hits = 0;
     const auto addHits = [&](const auto& tables) {
@@ -256,26 +279,14 @@ void Logger::displayMultipleRunReport(const MultipleSimulationRunsOutcome& outco
 
     appendToReport("");
     appendToReport("Total Spins: %s", commas(outcome.spins.total));
-    appendToReport("Max Spins: %s", commas(outcome.spins.max));
-    appendToReport("Min Spins: %s", commas(outcome.spins.min));
-    appendToReport("Mean Spins: %0.2f", outcome.spins.mean);
-    appendToReport("Median Spins: %0.2f", outcome.spins.median);
-    appendToReport("Standard Dev Spins: %0.2f", outcome.spins.standardDeviation);
+    appendToReport("%s", spreadLines("Spins", outcome.spins, ""));
 
     appendToReport("");
-    appendToReport("Max Stars: %s", commas(outcome.stars.max));
-    appendToReport("Min Stars: %s", commas(outcome.stars.min));
-    appendToReport("Mean Stars: %0.2f", outcome.stars.mean);
-    appendToReport("Median Stars: %0.2f", outcome.stars.median);
-    appendToReport("Standard Dev Stars: %0.2f", outcome.stars.standardDeviation);
+    appendToReport("%s", spreadLines("Stars", outcome.stars, ""));
     appendToReport(kSeparator);
 
     appendToReport("");
-    appendToReport("Max RTP: %0.2f%%", outcome.returnToPlayer.max);
-    appendToReport("Min RTP: %0.2f%%", outcome.returnToPlayer.min);
-    appendToReport("Mean RTP: %0.2f%%", outcome.returnToPlayer.mean);
-    appendToReport("Median RTP: %0.2f%%", outcome.returnToPlayer.median);
-    appendToReport("Standard Dev RTP: %0.2f%%", outcome.returnToPlayer.standardDeviation);
+    appendToReport("%s", spreadLines("RTP", outcome.returnToPlayer, "%"));
     appendToReport(kSeparator);
 
     appendToReport("");
