@@ -108,8 +108,8 @@ class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
             report(done, false);
     }
 
-    // By value: the callback that holds `done` goes first.
-    void report(Done done, bool shown) {
+    // By value: removing the result callback destroys the copy of `done` that it holds, which may be the one passed in.
+    void report(Done done, bool shown) { // NOLINT(performance-unnecessary-value-param)
         m_hasReported = true;
         m_result.removeSpecialOfferResultCallback();
         done(false, shown);
