@@ -58,7 +58,6 @@ void Sound::setVolume(float volume) {
 
 void Sound::_onStart() {
     m_state = State::Playing;
-    engine::invokeCopy(m_onStart, this);
     if (m_delegate)
         m_delegate->onSoundStarted(this);
 }
@@ -71,14 +70,12 @@ void Sound::_onStop() {
 
 void Sound::_onPause() {
     m_state = State::Paused;
-    engine::invokeCopy(m_onPause, this);
     if (m_delegate)
         m_delegate->onSoundPaused(this);
 }
 
 void Sound::_onResume() {
     m_state = State::Playing;
-    engine::invokeCopy(m_onResume, this);
     if (m_delegate)
         m_delegate->onSoundResumed(this);
 }

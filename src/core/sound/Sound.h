@@ -51,12 +51,9 @@ public:
     void setVolume(float volume);
     void setUncacheWhenFinished(bool uncache) { m_uncacheWhenFinished = uncache; }
 
-    // The callback is told first, then the delegate.
+    // The stop callback is told first, then the delegate.
     void setDelegate(ISoundDelegate* delegate) { m_delegate = delegate; }
-    void setStartCallback(Callback callback) { m_onStart = std::move(callback); }
     void setStopCallback(Callback callback) { m_onStop = std::move(callback); }
-    void setPauseCallback(Callback callback) { m_onPause = std::move(callback); }
-    void setResumeCallback(Callback callback) { m_onResume = std::move(callback); }
 
 protected:
     virtual void _onStart();
@@ -80,10 +77,7 @@ private:
     bool m_loop = false;
     bool m_uncacheWhenFinished = false;
 
-    Callback m_onStart;
     Callback m_onStop;
-    Callback m_onPause;
-    Callback m_onResume;
 };
 
 } // namespace zx

@@ -46,10 +46,8 @@ public:
 
     // The bet: a game mode's fixed bet, unless that is 0, or else the chosen one of the star level's list.
     std::int64_t getPlayerCurrentBet() const { return m_fixedBet != 0 ? m_fixedBet : m_validBets[m_betIndex]; }
-    std::int64_t getFixedBet() const { return m_fixedBet; }
     void setFixedBet(std::int64_t bet) { m_fixedBet = bet; }
     const std::vector<std::int64_t>& getValidBets() const { return m_validBets; }
-    int getBetIndex() const { return m_betIndex; }
     bool isNextBetAvailable() const { return m_betIndex < lastBetIndex(); }
     bool isPrevBetAvailable() const { return m_betIndex > 0; }
     void moveToNextValidBet();
@@ -80,8 +78,6 @@ public:
 
     bool getIsFastSpinSelected() const;
     void setIsFastSpinSelected(bool selected);
-
-    const GameSettingsManager& getGameSettings() const { return m_settings; }
 
 private:
     static constexpr const char* m_fastSpinIsSelectedKey = "FastSpinIsSelectedKey";
