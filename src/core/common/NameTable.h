@@ -25,9 +25,8 @@ std::optional<NamedValue<Table>> findByName(const Table& table, std::string_view
 
 // The same letters, whatever their case.
 inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, {}, [](unsigned char letter) { return std::tolower(letter); },
-        [](unsigned char letter) { return std::tolower(letter); });
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 } // namespace zx

@@ -1,6 +1,7 @@
 #include "core/common/CommonModule.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/IListening.h"
+#include "core/common/NameTable.h"
 #include "core/common/UsageCounter.h"
 #include "engine/base/Clock.h"
 #include "engine/files/Settings.h"
@@ -57,6 +58,19 @@ TEST_F(CommonTest, TheFirstStartIsRemembered) {
     EXPECT_EQ(CommonModule::getInstance()->getDaysPassedFromInstallation(), 0);
     ++now;
     EXPECT_EQ(CommonModule::getInstance()->getDaysPassedFromInstallation(), 1);
+}
+
+TEST(NameTable, FindsOnlyTheWholeNameAndTheFirstEntry) {
+    constexpr std::pair<std::string_view, int> table[] = {{"Win", 1}, {"WinMultiplier", 2}, {"Win", 3}};
+    const std::tuple<std::string_view, bool, std::optional<int>> cases[] = {
+        {"Win", false, 1},          {"WinMultiplier", false, 2},  {"win", false, std::nullopt},
+        {"winmultiplier", true, 2}, {"WINS", true, std::nullopt}, {"Wi", true, std::nullopt},
+        {"", true, std::nullopt},
+    };
+    for (const auto& [name, ignoringCase, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ignoringCase ? findByName(table, name, sameIgnoringCase) : findByName(table, name), expected);
+    }
 }
 
 TEST(Listening, SkipsThoseRemovedAndAddedDuringAWalk) {
