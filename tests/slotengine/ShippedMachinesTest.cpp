@@ -113,6 +113,8 @@ TEST_P(ShippedMachineTest, ShowsWhatItPaysAndEndsEveryFreeSpinMode) {
 }
 
 TEST_P(ShippedMachineTest, GivesANewPlayerAStarAndAFeatureEarly) {
+    // The generator lives as long as the process: start it afresh, so that the tests before this one change nothing.
+    RandomNumberGenerator::seed(engine::nextSeed());
     installApp();
     RiggingManager rigging(player, playerType);
     playerType.init(rigging.getRiggingConfiguration());
