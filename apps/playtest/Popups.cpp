@@ -46,12 +46,17 @@ bool isAnythingInTheWay() {
     return topmostObstacle() != nullptr;
 }
 
+bool isBackKeyTakenFromTheScene() {
+    // Only these are sure to keep the key from the scene.
+    const auto* modal = dynamic_cast<zx::ModalLayer*>(topmostObstacle());
+    return (modal && modal->isInteractive()) || stage().isPaused();
+}
+
 void answerWhateverIsInTheWay(Playthrough& play) {
     const WeakRef<Node> obstacle = topmostObstacle();
-    // Only these are sure to keep the key from the scene, which would take it for a wish to leave.
     const auto* modal = dynamic_cast<zx::ModalLayer*>(obstacle.get());
     const bool wasAnswering = modal && modal->isInteractive();
-    if (wasAnswering || stage().isPaused())
+    if (isBackKeyTakenFromTheScene())
         play.pressBack();
     play.wait(kReactionSeconds);
 

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifndef EMULATOR
+#define EMULATOR ""
+#endif
+
 namespace zx {
 namespace {
 
@@ -16,7 +20,8 @@ protected:
     int run(const std::string& arguments) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("slot-sim");
         const int status = std::system(
-            fmt::format("cd '{}' && '{}' {} >out 2>err", dataFolder(), program.string(), arguments).c_str());
+            fmt::format("cd '{}' && {} '{}' {} >out 2>err", dataFolder(), EMULATOR, program.string(), arguments)
+                .c_str());
         return WEXITSTATUS(status);
     }
 

@@ -94,6 +94,9 @@ void Host::openNextSheet() {
     m_sheetOwner = next.standIn;
     m_log.write(m_sheetOwner, fmt::format("sheet \"{}\": {}", next.sheet.title, next.sheet.detail));
 
+    // "back" gives what the back key gives, for a script that cannot know which of a stand-in's sheets comes next.
+    if (next.answer == "back")
+        next.answer = next.sheet.backAnswer;
     m_sheet = create<SheetView>(std::move(next.sheet));
     updateBackground();
     stage().overlay().addChild(m_sheet, kSheetZ);

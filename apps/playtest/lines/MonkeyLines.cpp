@@ -68,9 +68,9 @@ private:
     void jumpClock() { m_play.moveClock(between(-2 * kHour, 30 * kHour)); }
     void idle() { m_play.wait(between(0.5, 4)); }
 
-    // Not in the bare lobby, where it would end the game.
+    // Not in the lobby, where it would end the game, unless something there takes it.
     void pressBack() {
-        if (zx::statusOf(m_play.host().game()).scene != "lobby" || isAnythingInTheWay())
+        if (zx::statusOf(m_play.host().game()).scene != "lobby" || isBackKeyTakenFromTheScene())
             m_play.pressBack();
     }
 
