@@ -9,6 +9,5 @@ for level in 0 1 2 3 4; do
     echo "machine $level: the same report on both processors"
 done
 
-# The playthroughs are too slow under emulation. Tests that start another of our programs cannot run it as a child of
-# the emulator; slot-sim is compared above instead.
-ctest --test-dir build/arm -j "$1" --output-on-failure --label-regex unit --exclude-regex SlotSimTest
+# The playthroughs are too slow under emulation; the unit tests that start slot-sim start it through the emulator.
+ctest --test-dir build/arm -j "$1" --output-on-failure --label-regex unit
