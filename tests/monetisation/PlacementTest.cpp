@@ -105,13 +105,22 @@ TEST_F(PlacementTest, AnAdOnTheWayOutIsLeftOutOfTheLimit) {
     EXPECT_EQ(m_ended.size(), 3);
 }
 
-TEST_F(PlacementTest, ARefusedOfferTakesNoTurnOfTheChain) {
+// A refusal counts as one of the chain's popups: with room for one, the ad after it is not shown.
+TEST_F(PlacementTest, ARefusedOfferTakesItsTurnOfTheChain) {
     writePropertyList(files().writablePath() + "ModuleSpecialOffer/Offers.plist",
                       ValueMap{{"results", ValueList{json(R"({"objectId": "xp", "Type": "XPMultiplier"})")}}});
     SpecialOfferHandler::initialize(std::make_shared<Wallet>());
-    start(R"([{"Placement": "XPMultiplier", "all": 1}, {"Placement": "Ad", "all": 2}])", 1);
-    show("Here");
-    EXPECT_EQ(interstitials(), 1);
+    for (const auto& [popups, ads] : {std::pair{1, 0U}, {2, 1U}}) {
+        settings().setInt("PLACEMENT_INDEX_KEY_here", 0);
+        start(R"([{"Placement": "XPMultiplier", "all": 1}, {"Placement": "Ad", "all": 2}])", popups);
+        const std::size_t before = interstitials();
+        show("Here");
+        EXPECT_EQ(interstitials() - before, ads) << popups << " popups a chain";
+        if (ads > 0)
+            closeAd("interstatialAdClosedCallback");
+        EXPECT_FALSE(PlacementHandler::isPlacementRunning());
+    }
+    EXPECT_EQ(m_ended.size(), 2);
 }
 
 TEST_F(PlacementTest, AnEmptyOrderEndsTheChain) {

@@ -98,13 +98,13 @@ class PlacementLevelUnlockUIHandler final : public PlacementCommonHandler {
 class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
     void handlePlacementTask(const std::string&, const std::string& name, const Done& done, Node* parent) override {
         const SpecialOfferType type = getSpecialOfferTypeFromString(name);
+        // Any answer but the end of a running offer takes this kind's turn, a refusal too.
         m_result.addSpecialOfferResultCallback([this, type, done](const sOfferResponseData& response) {
             if (response.type() == type && response.code != OfferResponseCode::Finished)
-                report(done, m_isOpen);
+                report(done, true);
         });
-        // A refusal comes inside the call and has shown nothing; an offer that does not exist never answers.
-        m_isOpen = SpecialOfferHandler::showOfferDialog(parent, type, true);
-        if (!m_isOpen && !m_hasReported)
+        // An offer that does not exist never answers.
+        if (!SpecialOfferHandler::showOfferDialog(parent, type, true) && !m_hasReported)
             report(done, false);
     }
 
@@ -116,7 +116,6 @@ class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
     }
 
     SpecialOfferResultListener m_result;
-    bool m_isOpen = false;
     bool m_hasReported = false;
 };
 
