@@ -99,4 +99,19 @@ TEST_F(TopBarTest, AFlightGoesAsItsLastIconLands) {
     EXPECT_EQ(popupCount(), 1U);
 }
 
+// A count that lands on its target, rather than passing it, ticks for one more step.
+TEST_F(TopBarTest, ACountTicksUntilItPassesItsTarget) {
+    auto* label = scene().add<Label>("fonts/white.fnt", "0");
+    auto* animator = scene().add<NumberAnimator>();
+    animator->animateLabelToNumber(label, {900, 90}, 600, 1, true, 0, "test");
+    step(59);
+    EXPECT_EQ(label->text(), "590");
+    step();
+    EXPECT_EQ(label->text(), "600");
+    EXPECT_TRUE(animator->hasRunningActions());
+    step();
+    EXPECT_EQ(label->text(), "600");
+    EXPECT_FALSE(animator->hasRunningActions());
+}
+
 } // namespace
