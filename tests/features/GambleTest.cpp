@@ -1,5 +1,6 @@
 #include "features/gamble/BRGameHandler.h"
 #include "features/gamble/BRGameSimulator.h"
+#include "slotengine/spin/RandomNumberGenerator.h"
 #include "support/ModuleTest.h"
 
 namespace zx {
@@ -69,6 +70,16 @@ TEST_F(GambleTest, TheShuffleIsFair) {
     for (int deal = 0; deal < 4000; ++deal)
         red += BRGameSimulator::shuffleCards().at(5).getCardColor() == UserActions::Red;
     EXPECT_NEAR(red, 2000, 120);
+}
+
+TEST_F(GambleTest, TheDeckLeavesTheReelsChancesAlone) {
+    const auto nextDraw = [](bool shuffle) {
+        RandomNumberGenerator::seed(5);
+        if (shuffle)
+            BRGameSimulator::shuffleCards();
+        return RandomNumberGenerator::getRandomNumber(0, 1);
+    };
+    EXPECT_EQ(nextDraw(true), nextDraw(false));
 }
 
 } // namespace
