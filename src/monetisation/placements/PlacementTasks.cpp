@@ -135,13 +135,15 @@ public:
 
 private:
     void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        // Only a day of coins counts as shown. A day of gems is paid all the same: the bonus leaves that to us.
         const auto onCollected = [done, game = m_game](std::int64_t amount, ConsecutiveDayReward kind, bool) {
             if (amount <= 0)
                 return pass(done);
-            if (kind == ConsecutiveDayReward::Coins)
-                game->addCredits(amount, true, true);
-            else
+            if (kind != ConsecutiveDayReward::Coins) {
                 dispatch(kRewardGems, amount);
+                return pass(done);
+            }
+            game->addCredits(amount, true, true);
             done(false, true);
         };
         ConsecutiveXDayBonusHandler::showConsecutiveDayBonus(parent, onCollected);
