@@ -1,5 +1,6 @@
 #include "features/gamble/BRGameHandler.h"
 #include "features/gamble/BRGameSimulator.h"
+#include "slotengine/spin/RandomNumberGenerator.h"
 #include "support/ModuleTest.h"
 
 namespace zx {
@@ -49,11 +50,36 @@ TEST_F(GambleTest, ASecondChanceGoesOnFromTheWinBeforeTheLoss) {
     EXPECT_THAT(m_reports, testing::ElementsAre(-1000, 7000));
 }
 
+// A loss with a second chance is told at once, for the offer of another go; a last loss shows its card for 0.5 s.
+TEST_F(GambleTest, ALossIsToldAtOnceOnlyWhenThereIsASecondChance) {
+    for (const bool secondChance : {true, false}) {
+        BRGame* game = open(secondChance);
+        // The card is a heart.
+        tap(scene().find("BtnBlack"));
+        wait(0.65);
+        EXPECT_EQ(m_reports.size(), secondChance ? 1U : 0U) << secondChance;
+        wait(0.5);
+        EXPECT_THAT(std::exchange(m_reports, {}), testing::ElementsAre(-1000)) << secondChance;
+        game->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(GambleTest, TheShuffleIsFair) {
     int red = 0;
     for (int deal = 0; deal < 4000; ++deal)
         red += BRGameSimulator::shuffleCards().at(5).getCardColor() == UserActions::Red;
     EXPECT_NEAR(red, 2000, 120);
+}
+
+TEST_F(GambleTest, TheDeckLeavesTheReelsChancesAlone) {
+    const auto nextDraw = [](bool shuffle) {
+        RandomNumberGenerator::seed(5);
+        if (shuffle)
+            BRGameSimulator::shuffleCards();
+        return RandomNumberGenerator::getRandomNumber(0, 1);
+    };
+    EXPECT_EQ(nextDraw(true), nextDraw(false));
 }
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(TimedWheelTest, PeriodsThatBeginDuringASpeedUpAreShort) {
     EXPECT_EQ(Wheel::getBonusWheelStatus(), BonusWheelStatus::CountingDown);
 }
 
+// The spin-again offer groups the digits of its price; the speed-up offer writes them plainly.
+TEST_F(TimedWheelTest, EachOfferWritesItsGemPriceItsOwnWay) {
+    player->gems = 5000;
+    start(R"([{"Offer": "ReSpin", "IsEnabled": true, "LimitPerSession": 1, "LimitPerDay": 1, "GemsPrice": 1500,
+               "ActivationMethodParams": "{\"secondarycurrency\": {\"SpinsInRow\": 1}}"},
+              {"Offer": "speedup", "IsEnabled": true, "LimitPerSession": 1, "LimitPerDay": 1, "GemsPrice": 2500,
+               "ActivationMethodParams": "{\"secondarycurrency\": {\"Timer\": 10, \"Duration\": 15}}"}])");
+    press();
+    collectWheel();
+    ASSERT_TRUE(isOpen("WheelSpinAgainPopup"));
+    EXPECT_EQ(textOf("WheelSpinAgainPopup/gemAmount"), "1,500");
+    tapOn("WheelSpinAgainPopup/closeButton");
+    wait(1);
+    press();
+    ASSERT_TRUE(isOpen("SpinAgainOfferLayer_1"));
+    EXPECT_EQ(textOf("SpinAgainOfferLayer_1/gemAmount"), "2500");
+}
+
 TEST_F(TimedWheelTest, AMethodWithoutTermsTakesThoseOfTheConfiguredOne) {
     const auto offer = WheelSpinOfferParser::parse(json(R"({"Offer": "respin", "ActivationMethod": "IAP",
         "ActivationMethodParams": "{\"videoad\": {\"SpinsInRow\": 1}, \"iap\": {\"SpinsInRow\": 3}}"})"));

@@ -1,7 +1,11 @@
+#include "core/common/CommonModuleUtils.h"
 #include "core/common/ViewManager.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
+#include "features/dailybonus/ConsecutiveDayBonusHelper.h"
+#include "features/dailybonus/ConsecutiveXDayBonusHandler.h"
+#include "lobby/moregames/InstallationDetectionHandler.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "monetisation/placements/PlacementHandler.h"
@@ -36,7 +40,8 @@ protected:
                 fmt::format(R"([{{"Type": "Placement Ads", "DaysWait": 0, "LimitSession": {}, "LimitDay": 99}}])",
                             adsPerSession));
         setRows("Placements", R"([
-            {"Placement": "Here", "Probability": 99, "Ad": "iOS, Android", "VideoAd": "all", "XPMultiplier": "all"},
+            {"Placement": "Here", "Probability": 99, "Ad": "iOS, Android", "VideoAd": "all", "XPMultiplier": "all",
+             "DailyBonus": "all"},
             {"Placement": "Never", "Probability": 0, "Ad": "all"}, {"Placement": "onExit", "Ad": "Amazon"},
             {"Placement": "Elsewhere", "Probability": 99, "Ad": "ios"}])");
         setRows("PlacementOrder", order);
@@ -105,13 +110,47 @@ TEST_F(PlacementTest, AnAdOnTheWayOutIsLeftOutOfTheLimit) {
     EXPECT_EQ(m_ended.size(), 3);
 }
 
-TEST_F(PlacementTest, ARefusedOfferTakesNoTurnOfTheChain) {
+// A refusal counts as one of the chain's popups: with room for one, the ad after it is not shown.
+TEST_F(PlacementTest, ARefusedOfferTakesItsTurnOfTheChain) {
     writePropertyList(files().writablePath() + "ModuleSpecialOffer/Offers.plist",
                       ValueMap{{"results", ValueList{json(R"({"objectId": "xp", "Type": "XPMultiplier"})")}}});
     SpecialOfferHandler::initialize(std::make_shared<Wallet>());
-    start(R"([{"Placement": "XPMultiplier", "all": 1}, {"Placement": "Ad", "all": 2}])", 1);
-    show("Here");
-    EXPECT_EQ(interstitials(), 1);
+    for (const auto& [popups, ads] : {std::pair{1, 0U}, {2, 1U}}) {
+        settings().setInt("PLACEMENT_INDEX_KEY_here", 0);
+        start(R"([{"Placement": "XPMultiplier", "all": 1}, {"Placement": "Ad", "all": 2}])", popups);
+        const std::size_t before = interstitials();
+        show("Here");
+        EXPECT_EQ(interstitials() - before, ads) << popups << " popups a chain";
+        if (ads > 0)
+            closeAd("interstatialAdClosedCallback");
+        EXPECT_FALSE(PlacementHandler::isPlacementRunning());
+    }
+    EXPECT_EQ(m_ended.size(), 2);
+}
+
+// A day of coins takes the chain's one turn; the fourth day, of gems, is paid and leaves the turn to the ad.
+TEST_F(PlacementTest, OnlyADayOfCoinsTakesItsTurnOfTheChain) {
+    InstallationDetectionHandler::initialize();
+    ConsecutiveXDayBonusHandler::initialize();
+    std::int64_t gems = 0;
+    const auto counting = listen(kRewardGems, kDefaultPriority, [&gems](std::int64_t amount) { gems += amount; });
+    for (const auto& [day, ads] : {std::pair{0, 0U}, {3, 1U}}) {
+        ConsecutiveDayBonusHelper::saveLoginTime(day);
+        advanceClock(kSecondsPerDay);
+        settings().setInt("PLACEMENT_INDEX_KEY_here", 0);
+        start(R"([{"Placement": "DailyBonus", "all": 1}, {"Placement": "Ad", "all": 2}])", 1);
+        const std::size_t before = interstitials();
+        show("Here");
+        phone().reply("numberOfGameInstalledStatus", ValueMap{{"numberOfGamesInstalled", 1}});
+        wait(1);
+        tap(scene().require("ButtonCollect"));
+        wait(2);
+        EXPECT_EQ(interstitials() - before, ads) << "day " << day + 1;
+        if (ads > 0)
+            closeAd("interstatialAdClosedCallback");
+    }
+    EXPECT_EQ(gems, 20);
+    EXPECT_EQ(m_ended.size(), 2);
 }
 
 TEST_F(PlacementTest, AnEmptyOrderEndsTheChain) {

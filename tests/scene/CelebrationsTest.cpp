@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "scene/celebrations/AnimationsContainer.h"
 #include "scene/celebrations/LevelUpAnimation.h"
 #include "scene/picks/HiddenSelection.h"
@@ -135,6 +136,16 @@ TEST_F(CelebrationsTest, AHiddenSelectionReportsThePrizeShownHoweverManyThereAre
         ASSERT_EQ(m_picks.size(), 1);
         EXPECT_EQ(shown, "x" + std::to_string(std::exchange(m_picks, {}).front()));
     }
+}
+
+TEST_F(CelebrationsTest, AHiddenSelectionLeavesTheSparksChancesAlone) {
+    const auto nextSpark = [this](bool withSelection) {
+        fixSeeds(3);
+        if (withSelection)
+            HiddenSelection::displayHiddenSelection(popups(), "", true, {10, 15, 20}, pick());
+        return randomReal(0, 1);
+    };
+    EXPECT_EQ(nextSpark(true), nextSpark(false));
 }
 
 TEST_F(CelebrationsTest, PickAGameOffersAtMostFourCardsAndNeverAsksAboutOne) {

@@ -2,6 +2,7 @@
 
 #include "core/common/AppEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LoadingBar.h"
 #include "scene/sound/SoundEngine.h"
 #include "slotengine/level/assets/LevelAssetsManager.h"
 #include "slotengine/level/assets/SpinSettingsManager.h"
@@ -56,6 +57,22 @@ TEST_F(HudLayerTest, AutoSpinThatIsResetUnderTheFingerStaysOff) {
     wait(3);
     EXPECT_FALSE(hud->isAutoSpinActivated());
     EXPECT_EQ(presses, 1);
+}
+
+// Experience that the rubies bring shows as the first gem of each lands; with no ruby there is nothing to show.
+TEST_F(HudLayerTest, TheBarMovesWhenARubysFirstGemLands) {
+    const auto* bar = scene().require<LoadingBar>("rubyProgressBar");
+    const double before = bar->percent();
+    const float xp = gameSettings.getXpLimitForStar(player.getStars()) / 2;
+    hud->playRubyTileXpCollectAnimations({}, player.getStars(), xp);
+    wait(1.5);
+    EXPECT_EQ(bar->percent(), before);
+
+    hud->playRubyTileXpCollectAnimations({Rect{{900, 500}, {200, 200}}}, player.getStars(), xp);
+    wait(0.75);
+    EXPECT_EQ(bar->percent(), before);
+    wait(0.2);
+    EXPECT_GT(bar->percent(), before);
 }
 
 } // namespace

@@ -77,15 +77,41 @@ TEST_F(TopBarTest, ExperienceRollsOverAndIgnoresNewsThatComesLate) {
     EXPECT_EQ(text("txtRubyProgressPercentage"), "50%");
 }
 
-TEST_F(TopBarTest, AFlightLeavesNothingOnThePopupLayer) {
-    for (const int count : {1, 20}) {
+// The last icon sets off 0.05 s after the one before it, or 0.1 s over the whole host, and flies for the duration.
+TEST_F(TopBarTest, AFlightGoesAsItsLastIconLands) {
+    for (const auto& [count, spread, duration, landing] :
+         {std::tuple{2, false, 0.6, 0.65}, {20, false, 0.6, 1.55}, {20, true, 1.5, 3.4}}) {
         IconFlyAnimationEvent event(Currency::Gems, {100, 100});
         event.count = count;
+        event.spreadOverParent = spread;
+        event.duration = static_cast<float>(duration);
         event.dispatch();
-        EXPECT_EQ(popupCount(), 1U);
-        wait(2.5);
-        EXPECT_EQ(popupCount(), 0U);
+        wait(landing - 0.05);
+        EXPECT_EQ(popupCount(), 1U) << count << " icons over " << duration << " s";
+        wait(0.1);
+        EXPECT_EQ(popupCount(), 0U) << count << " icons over " << duration << " s";
     }
+    // A lone icon lights the glow, and leaves it there.
+    IconFlyAnimationEvent lone(Currency::Coins, {100, 100});
+    lone.count = 1;
+    lone.dispatch();
+    wait(2.5);
+    EXPECT_EQ(popupCount(), 1U);
+}
+
+// A count that lands on its target, rather than passing it, ticks for one more step.
+TEST_F(TopBarTest, ACountTicksUntilItPassesItsTarget) {
+    auto* label = scene().add<Label>("fonts/white.fnt", "0");
+    auto* animator = scene().add<NumberAnimator>();
+    animator->animateLabelToNumber(label, {900, 90}, 600, 1, true, 0, "test");
+    step(59);
+    EXPECT_EQ(label->text(), "590");
+    step();
+    EXPECT_EQ(label->text(), "600");
+    EXPECT_TRUE(animator->hasRunningActions());
+    step();
+    EXPECT_EQ(label->text(), "600");
+    EXPECT_FALSE(animator->hasRunningActions());
 }
 
 } // namespace

@@ -13,6 +13,12 @@ public:
     static constexpr double kTopBarHeight = 130;
 
     explicit CornerLayer(Side side);
+
+    // Whether the screen is narrower than the design by more than a rounding of its size: 1136x640 is not.
+    bool isNarrowed() const { return scaleX() < 1 - kWidthTolerance; }
+
+private:
+    static constexpr double kWidthTolerance = 0.01;
 };
 
 // The corner into which notification badges slide. It knows whether one is on screen, whichever module showed it.

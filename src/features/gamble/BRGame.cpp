@@ -92,8 +92,10 @@ void BRGame::runFlipAction(UserActions guess) {
 void BRGame::finishedFlipAction(int multiplier) {
     if (multiplier == 0) {
         SoundsHandler::playSfx("double-win-fail");
-        if (!m_hasSecondChance)
-            m_win = 0;
+        // A second chance keeps the win for the game that goes on, and its caller decides at once.
+        if (m_hasSecondChance)
+            return invokeCopy(m_onResult, -m_stake);
+        m_win = 0;
         timers().after(kLossSeconds, [this] { invokeCopy(m_onResult, -m_stake); });
         return;
     }

@@ -1,21 +1,26 @@
 #include "features/gamble/BRGameSimulator.h"
 
-#include "slotengine/spin/RandomNumberGenerator.h"
+#include "engine/base/Clock.h"
+#include "slotengine/spin/RandomStream.h"
 
 namespace zx::BRGameSimulator {
 
+// The deck has a generator of its own, so that a gamble leaves the reels' chances alone.
 std::vector<PlayingCard> shuffleCards() {
+    static RandomStream stream(engine::nextSeed());
     std::vector<PlayingCard> deck;
     deck.reserve(PlayingCard::kDeckSize);
     for (int number = 0; number < PlayingCard::kDeckSize; ++number)
         deck.push_back({number});
-    RandomNumberGenerator::shuffle(deck);
+    stream.shuffle(deck);
     return deck;
 }
 
 UserActions getUserInput() {
-    return static_cast<UserActions>(RandomNumberGenerator::getRandomInteger(static_cast<int>(UserActions::Red),
-                                                                            static_cast<int>(UserActions::Clubs)));
+    constexpr auto kFirst = static_cast<double>(UserActions::Red);
+    constexpr auto kLast = static_cast<double>(UserActions::Clubs);
+    return static_cast<UserActions>(
+        static_cast<int>(RandomStream(engine::nextSeed()).getRandomNumber(kFirst, kLast + 1)));
 }
 
 std::int64_t simulate() {

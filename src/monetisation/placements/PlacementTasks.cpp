@@ -98,13 +98,13 @@ class PlacementLevelUnlockUIHandler final : public PlacementCommonHandler {
 class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
     void handlePlacementTask(const std::string&, const std::string& name, const Done& done, Node* parent) override {
         const SpecialOfferType type = getSpecialOfferTypeFromString(name);
+        // Any answer but the end of a running offer takes this kind's turn, a refusal too.
         m_result.addSpecialOfferResultCallback([this, type, done](const sOfferResponseData& response) {
             if (response.type() == type && response.code != OfferResponseCode::Finished)
-                report(done, m_isOpen);
+                report(done, true);
         });
-        // A refusal comes inside the call and has shown nothing; an offer that does not exist never answers.
-        m_isOpen = SpecialOfferHandler::showOfferDialog(parent, type, true);
-        if (!m_isOpen && !m_hasReported)
+        // An offer that does not exist never answers.
+        if (!SpecialOfferHandler::showOfferDialog(parent, type, true) && !m_hasReported)
             report(done, false);
     }
 
@@ -116,7 +116,6 @@ class PlacementSpecialOfferHandler final : public PlacementCommonHandler {
     }
 
     SpecialOfferResultListener m_result;
-    bool m_isOpen = false;
     bool m_hasReported = false;
 };
 
@@ -136,13 +135,15 @@ public:
 
 private:
     void handlePlacementTask(const std::string&, const std::string&, const Done& done, Node* parent) override {
+        // Only a day of coins counts as shown. A day of gems is paid all the same: the bonus leaves that to us.
         const auto onCollected = [done, game = m_game](std::int64_t amount, ConsecutiveDayReward kind, bool) {
             if (amount <= 0)
                 return pass(done);
-            if (kind == ConsecutiveDayReward::Coins)
-                game->addCredits(amount, true, true);
-            else
+            if (kind != ConsecutiveDayReward::Coins) {
                 dispatch(kRewardGems, amount);
+                return pass(done);
+            }
+            game->addCredits(amount, true, true);
             done(false, true);
         };
         ConsecutiveXDayBonusHandler::showConsecutiveDayBonus(parent, onCollected);

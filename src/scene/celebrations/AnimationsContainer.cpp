@@ -22,6 +22,14 @@ namespace {
 
 // Popups that open during a flight stay under it.
 constexpr int kFlightZ = 100;
+// Each icon turns by up to this much every so often while it flies.
+constexpr int kMostSpinDegrees = 50;
+constexpr double kSpinSeconds = 0.4;
+
+// A fresh draw from 0 up to, but not including, `count`; 0 when there is no room.
+int randomBelow(int count) {
+    return count > 0 ? randomInt(0, count - 1) : 0;
+}
 
 void addCopy(const Label& label, Node* parent) {
     auto* copy = parent->add<Label>(label.fontFile(), label.text());
@@ -77,45 +85,54 @@ void AnimationsContainer::playCollectAnimation(Node* host, const IconFlyAnimatio
 }
 
 void AnimationsContainer::startFlight(const IconFlyAnimationEvent& event) {
+    m_iconCount = event.count;
     m_glow = add<ParticleSystem>("coinsGlow.plist");
     m_glow->setPosition(toLocal(event.targetPosition));
     m_glow->stopEmitting();
-    m_iconsInFlight = event.count;
+    m_glow->setVisible(false);
+
+    const Vec2 target = toLocal(event.targetPosition);
+    const FlightPath path = event.spreadOverParent ? FlightPath{.scatter = 100,
+                                                                .lowest = static_cast<int>(parent()->height() * 0.2),
+                                                                .highest = static_cast<int>(parent()->height() * 0.3),
+                                                                .interval = 0.1}
+                                                   : FlightPath{.scatter = 10,
+                                                                .lowest = static_cast<int>(target.y - 10),
+                                                                .highest = static_cast<int>(target.y + 10),
+                                                                .interval = 0.05};
     for (int index = 0; index < event.count; ++index)
-        launchIcon(event, index);
+        launchIcon(event, path, index);
 }
 
-void AnimationsContainer::launchIcon(const IconFlyAnimationEvent& event, int index) {
-    const bool isSpread = event.spreadOverParent;
-    const double scatter = isSpread ? 100 : 10;
-    const double interval = isSpread ? 0.1 : 0.05;
-    const Vec2 start = toLocal(event.startPosition) + Vec2{randomReal(0, scatter), 0};
+void AnimationsContainer::launchIcon(const IconFlyAnimationEvent& event, const FlightPath& path, int index) {
     const Vec2 target = toLocal(event.targetPosition);
-    const Vec2 control{(start.x + target.x) / 2,
-                       isSpread ? parent()->height() * randomReal(0.2, 0.3) : target.y + randomReal(-10, 10)};
-
     auto* icon = add<Sprite>(event.spriteFrame);
-    icon->setScale(randomReal(0.8, 1));
-    icon->setPosition(start);
-    icon->setRotation(randomReal(0, 360));
+    icon->setScale((80 + randomBelow(20)) / 100.0);
+    icon->setPosition(toLocal(event.startPosition) + Vec2{static_cast<double>(randomBelow(path.scatter)), 0});
+    icon->setRotation(randomBelow(360));
     icon->setVisible(false);
 
+    const Vec2 control{(target.x + icon->x()) / 2,
+                       static_cast<double>(path.lowest + randomBelow(path.highest - path.lowest))};
+    const Vec2 end = target + Vec2{static_cast<double>(randomBelow(path.scatter)), 0};
     const ActionRef sound = event.playSoundPerIcon ? act::call([] { SoundsHandler::playSfx("fx-bee"); }) : nullptr;
-    const ActionRef flight =
-        act::spawn({act::bezierTo(event.duration, control, control, target + Vec2{randomReal(0, scatter), 0}),
-                    act::scaleBy(event.duration, 0.55, Easing::QuadIn)});
-    icon->runAction(act::sequence({act::delay(interval * index), act::show(), sound, flight,
-                                   act::call([this] { onIconArrived(); }), act::removeSelf()}));
-    icon->runAction(act::forever(act::rotateBy(0.4, randomReal(0, 50))));
+    icon->runAction(act::sequence({act::delay(path.interval * index), act::show(), sound,
+                                   act::bezierTo(event.duration, control, control, end),
+                                   act::call([this, icon] { onIconArrived(icon); })}));
+    icon->runAction(act::forever(act::rotateBy(kSpinSeconds, randomBelow(kMostSpinDegrees))));
 }
 
-void AnimationsContainer::onIconArrived() {
-    if (!m_glow->isEmitting())
+// The first icon home lights the glow, and the last takes the flight away. A lone icon is both first and last, and
+// leaves the flight, with its glow, on the host.
+void AnimationsContainer::onIconArrived(Node* icon) {
+    removeChild(icon);
+    const int arrived = m_arrivals++;
+    if (arrived == 0) {
+        m_glow->setVisible(true);
         m_glow->restart();
-    if (--m_iconsInFlight > 0)
-        return;
-    m_glow->stopEmitting();
-    runAction(act::sequence({act::delay(m_glow->particleLifespan()), act::removeSelf()}));
+    } else if (arrived >= m_iconCount - 1) {
+        removeFromParent();
+    }
 }
 
 void AnimationsContainer::playNumberUpdateAnimation(ui::FittedLabel& fitted, std::int64_t number,

@@ -37,11 +37,21 @@ public:
                                           double speed);
 
 private:
-    void startFlight(const IconFlyAnimationEvent& event);
-    void launchIcon(const IconFlyAnimationEvent& event, int index);
-    void onIconArrived();
+    // Where the icons of one flight go: how far apart they start and land, between which heights they arc, and how
+    // long each waits after the one before.
+    struct FlightPath {
+        int scatter = 0;
+        int lowest = 0;
+        int highest = 0;
+        double interval = 0;
+    };
 
-    int m_iconsInFlight = 0;
+    void startFlight(const IconFlyAnimationEvent& event);
+    void launchIcon(const IconFlyAnimationEvent& event, const FlightPath& path, int index);
+    void onIconArrived(engine::Node* icon);
+
+    int m_iconCount = 0;
+    int m_arrivals = 0;
     engine::ParticleSystem* m_glow = nullptr;
 };
 

@@ -31,6 +31,8 @@ constexpr int kGemsPerRuby = 12;
 constexpr double kGemInterval = 0.05;
 constexpr double kGemFlightSeconds = 0.8;
 constexpr double kGemScale = 0.22;
+// Of a ruby's height
+constexpr double kGemSpread = 0.25;
 
 // Above the badges that other modules hang on the HUD.
 constexpr int kDialogZ = 100;
@@ -44,12 +46,19 @@ Sprite* createXpCollectionRubySprite(Vec2 start) {
     return gem;
 }
 
-ActionRef createXpCollectionAction(const Sprite& gem, Vec2 target, double delay) {
+// The flight ends with `onArrival`, if there is one.
+ActionRef createXpCollectionAction(const Sprite& gem, Vec2 target, double delay, std::function<void()> onArrival) {
     const Vec2 start = gem.position();
     const Vec2 control{mix(start.x, target.x, 0.25), start.y + gem.boundingBox().size.height / 2};
     return act::sequence({act::delay(delay), act::show(),
                           act::bezierTo(kGemFlightSeconds, control, mix(start, target, 0.5), target),
-                          act::removeSelf()});
+                          onArrival ? act::call(std::move(onArrival)) : nullptr, act::removeSelf()});
+}
+
+// The gems of a ruby leave from a little below its middle, never above.
+double launchDepth(const Rect& ruby) {
+    const int spread = static_cast<int>(ruby.size.height * kGemSpread);
+    return spread > 0 ? randomInt(0, spread - 1) : 0;
 }
 
 } // namespace
@@ -191,16 +200,18 @@ void HudLayer::updateXp(int starLevel, float xp) {
     m_topBar->updateExperience(starLevel, xp);
 }
 
+// The bar moves as the first gem of each ruby lands.
 void HudLayer::playRubyTileXpCollectAnimations(const std::vector<Rect>& rubies, int starLevel, float xp) {
     const Vec2 target = m_root->toLocal(m_topBar->getRubyGlobalPosition());
     for (const Rect& ruby : rubies)
         for (int index = 0; index < kGemsPerRuby; ++index) {
-            const Vec2 start = m_root->toLocal(ruby.center()) - Vec2{0, randomReal(0, ruby.size.height / 4)};
-            Sprite* gem = createXpCollectionRubySprite(start);
+            Sprite* gem = createXpCollectionRubySprite(m_root->toLocal(ruby.center()) - Vec2{0, launchDepth(ruby)});
             m_root->addChild(gem);
-            gem->runAction(createXpCollectionAction(*gem, target, index * kGemInterval));
+            std::function<void()> onArrival;
+            if (index == 0)
+                onArrival = [this, starLevel, xp] { updateXp(starLevel, xp); };
+            gem->runAction(createXpCollectionAction(*gem, target, index * kGemInterval, std::move(onArrival)));
         }
-    timers().after(kGemFlightSeconds, [=, this] { updateXp(starLevel, xp); });
 }
 
 void HudLayer::reinitSpinPanel(int multiplier) {

@@ -85,7 +85,7 @@ void JackpotDisplay::removeJackpotUI() {
 void JackpotDisplay::jackpotWon(const JackpotWinNotificationData& win) {
     double topOffset = kTopBarHeight;
     // On a narrow screen the reels begin below the icon, so the toast passes over the icon instead.
-    if (m_icon && scaleX() == 1)
+    if (m_icon && !isNarrowed())
         topOffset += m_icon->getBgHeight() + (m_badge ? m_badge->getBGContentSize().height : 0);
     JackpotWonByPlayer::announce(win, this, topOffset);
 }

@@ -35,7 +35,8 @@ void NumberAnimator::animateLabelToNumber(Label* label, Size fitSize, std::int64
         showCurrent();
         return stop();
     }
-    m_perSecond = std::abs(m_target - m_current) / duration;
+    m_delta = m_target - m_current;
+    m_duration = duration;
     if (!sound)
         stopAction(m_tick);
     else if (!m_tick || !m_tick->isRunning())
@@ -53,11 +54,14 @@ void NumberAnimator::playBeeSound() {
         act::forever(act::sequence({act::call([] { SoundsHandler::playSfx("fx-bee"); }), act::delay(kTickInterval)})));
 }
 
+// A count ends on the step that passes its target, which it then shows. One to a lower number passes it at once.
 void NumberAnimator::animateLabelToNumberInternal(double seconds) {
-    m_current = std::min(m_current + m_perSecond * seconds, m_target);
-    showCurrent();
-    if (m_current == m_target || !m_label)
+    m_current += m_delta / (m_duration / seconds);
+    if (m_current > m_target || !m_label) {
         stop();
+        m_current = m_target;
+    }
+    showCurrent();
 }
 
 void NumberAnimator::showCurrent() {

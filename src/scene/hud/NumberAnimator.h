@@ -26,7 +26,9 @@ private:
     int m_margin = 0;
     double m_target = 0;
     double m_current = 0;
-    double m_perSecond = 0;
+    // What is left to count when the count began, and in how long
+    double m_delta = 0;
+    double m_duration = 0;
     engine::ActionRef m_tick;
 };
 

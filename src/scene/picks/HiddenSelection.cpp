@@ -5,6 +5,7 @@
 #include "core/popups/CreateScreen.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/base/Clock.h"
+#include "slotengine/spin/RandomStream.h"
 
 #include <fmt/format.h>
 
@@ -14,11 +15,10 @@ using namespace engine;
 
 namespace {
 
-// Not with the reels' generator, whose sequence a pick should leave alone.
+// A generator of the picks' own, so that they leave the reels' chances and the sparks' alone.
 void shufflePrizesList(std::vector<int>& prizes) {
-    const int last = static_cast<int>(prizes.size()) - 1;
-    for (int index = 0; index < last; ++index)
-        std::swap(prizes[index], prizes[randomInt(index, last)]);
+    static RandomStream stream(nextSeed());
+    stream.shuffle(prizes);
 }
 
 void onFrameEvent(const std::string& event) {

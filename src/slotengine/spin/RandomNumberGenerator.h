@@ -1,7 +1,8 @@
 #pragma once
 
+#include "slotengine/spin/RandomStream.h"
+
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace zx {
@@ -26,10 +27,7 @@ public:
 
     template <typename T>
     static void shuffle(std::vector<T>& items) {
-        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
-            const double offset = getRandomNumber(0.0, static_cast<double>(items.size() - i));
-            std::swap(items[i], items[i + static_cast<std::size_t>(offset)]);
-        }
+        shuffleByDraws(items, getRandomNumber);
     }
 };
 

@@ -3,8 +3,19 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace zx {
+
+// Swaps each element but the last with one at or after it, chosen by `draw(low, high)`, a real in [low, high).
+template <typename T, typename Draw>
+void shuffleByDraws(std::vector<T>& items, Draw&& draw) {
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const double offset = draw(0.0, static_cast<double>(items.size() - i));
+        std::swap(items[i], items[i + static_cast<std::size_t>(offset)]);
+    }
+}
 
 // A Mersenne Twister with draws of our own: the standard distributions differ between libraries, and a seed must give
 // the same spins everywhere.
@@ -18,6 +29,12 @@ public:
         const double highBits = next();
         const double unit = (lowBits + highBits * 0x1p32) * 0x1p-64;
         return low + (high - low) * (unit < 1.0 ? unit : kLargestUnit);
+    }
+
+    // Two outputs a swap.
+    template <typename T>
+    void shuffle(std::vector<T>& items) {
+        shuffleByDraws(items, [this](double low, double high) { return getRandomNumber(low, high); });
     }
 
     // Uniform in [low, high], by masking and rejecting. Equal bounds consume nothing.

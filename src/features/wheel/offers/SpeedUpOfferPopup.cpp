@@ -21,7 +21,7 @@ SpeedUpOfferPopup::SpeedUpOfferPopup(const WheelSpinSpeedUpOffer& offer, IBonusW
     ui::setText(this, "txtTimeInterval", minutesText(terms.timerMinutes));
     ui::setText(this, "txtTime", minutesText(terms.durationMinutes));
     ui::setVisible(this, "txtByWatchingVideo", method() == ActivationMethod::VideoAd);
-    dressOfferButton("spinAgainContent", "gemContent", "iapContent");
+    dressOfferButton("spinAgainContent", "gemContent", "iapContent", std::to_string(gemsPrice()));
 }
 
 void SpeedUpOfferPopup::onHiding(CloseStatus) {

@@ -29,7 +29,7 @@ WheelSpinAgainPopup::WheelSpinAgainPopup(const WheelSpinRespinOffer& offer, IBon
     ui::setText(this, "topPrize", TextUtils::formatWithCommas(std::ranges::max(WheelSpinLayer::defaultWinAmounts)));
     ui::setText(this, "description", localized(descriptionKey(method())));
     ui::setText(this, "txtWatchVideo", localized("SPIN_AGAIN_OFFER_LAYER/button"));
-    dressOfferButton("watchVideoContent", "gemContent", "IAPContent");
+    dressOfferButton("watchVideoContent", "gemContent", "IAPContent", TextUtils::formatWithCommas(gemsPrice()));
 }
 
 void WheelSpinAgainPopup::onHiding(CloseStatus status) {

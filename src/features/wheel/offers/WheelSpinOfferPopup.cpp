@@ -2,7 +2,6 @@
 
 #include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
-#include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
 #include "moduleinapppurchase/cpp/LowCurrencyHandler.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
@@ -45,12 +44,12 @@ WheelSpinOfferPopup::ActivationMethod WheelSpinOfferPopup::getPreferableActivati
 }
 
 void WheelSpinOfferPopup::dressOfferButton(std::string_view videoContent, std::string_view gemContent,
-                                           std::string_view storeContent) {
+                                           std::string_view storeContent, const std::string& gemPrice) {
     Node* button = require("offerButton");
     ui::setVisible(button, videoContent, m_method == ActivationMethod::VideoAd);
     ui::setVisible(button, gemContent, m_method == ActivationMethod::SecondaryCurrency);
     ui::setVisible(button, storeContent, m_method == ActivationMethod::IAP);
-    ui::setText(button, "gemAmount", TextUtils::formatWithCommas(m_offer.gemsPrice));
+    ui::setText(button, "gemAmount", gemPrice);
     ui::setText(button, "txtPrice", PurchaseShopHandler::getShopItemPriceByObjectId(m_offer.iapObjectId));
 }
 

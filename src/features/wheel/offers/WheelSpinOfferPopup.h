@@ -26,8 +26,10 @@ protected:
                         IBonusWheelEngineDelegate& player, CloseCallback onClosed);
 
     ActivationMethod method() const { return m_method; }
-    // Shows the chosen method's face of the button, with its price.
-    void dressOfferButton(std::string_view videoContent, std::string_view gemContent, std::string_view storeContent);
+    // Shows the chosen method's face of the button, with its price in gems written as given.
+    void dressOfferButton(std::string_view videoContent, std::string_view gemContent, std::string_view storeContent,
+                          const std::string& gemPrice);
+    int gemsPrice() const { return m_offer.gemsPrice; }
     virtual void onHiding(CloseStatus status) = 0;
 
 private:
