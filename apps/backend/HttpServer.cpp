@@ -24,6 +24,11 @@ Request toRequest(const httplib::Request& received) {
     return request;
 }
 
+bool isPlainBody(const httplib::Request& request) {
+    const std::string encoding = request.get_header_value("Content-Encoding");
+    return encoding.empty() || encoding == "identity";
+}
+
 // The server calls a provider again and again, until it returns false or the client or the server has gone.
 void deliver(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -54,6 +59,14 @@ HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Ser
         deliver(handler(toRequest(request)), response);
     };
     m_server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
+    // The limit counts the bytes that arrive, and a compressed body would be inflated past it. The game never
+    // compresses what it sends, so such a body is refused before a byte of it is read.
+    m_server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (isPlainBody(request))
+            return httplib::Server::HandlerResponse::Unhandled;
+        deliver(Reply::json(kUnsupportedMediaType, {{"error", "compressed bodies are not accepted"}}), response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_server->set_payload_max_length(kLargestRequestBytes);
     m_server->set_tcp_nodelay(true);
     // A connection kept open would hold up the server's end.
