@@ -27,6 +27,8 @@ constexpr std::array kRequiredKeys{"PARSE_APP_ID_RELEASE", "PARSE_REST_API_KEY_R
 
 engine::Value readKeys(const std::string& file) {
     engine::Value configuration = engine::readPropertyList(file);
+    if (configuration.asMap().empty())
+        throw std::runtime_error(fmt::format("the embedded backend cannot read {}, so it does not start", file));
     for (const char* key : kRequiredKeys)
         if (configuration[key].asString().empty())
             throw std::runtime_error(

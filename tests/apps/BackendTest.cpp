@@ -87,7 +87,7 @@ TEST_F(EmbeddedBackend, WithoutItsKeysItRefusesToStart) {
             ADD_FAILURE() << "it started without " << missing;
         } catch (const std::runtime_error& failure) {
             EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("Configurations.plist"),
-                                                       testing::HasSubstr(*missing ? missing : "PARSE_APP_ID")));
+                                                       testing::HasSubstr(*missing ? missing : "cannot read")));
         }
     }
 }
