@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <httplib.h>
+#include <optional>
 
 namespace backend {
 namespace {
@@ -24,9 +25,17 @@ Request toRequest(const httplib::Request& received) {
     return request;
 }
 
-bool isPlainBody(const httplib::Request& request) {
+// The limit counts the bytes that arrive, and only when their number is given beforehand: a compressed body would be
+// inflated past it, and one sent in chunks or until the connection closes would be read without end. The game sends
+// none of those.
+std::optional<Status> refusalOf(const httplib::Request& request) {
     const std::string encoding = request.get_header_value("Content-Encoding");
-    return encoding.empty() || encoding == "identity";
+    if (!encoding.empty() && encoding != "identity")
+        return kUnsupportedMediaType;
+    const bool hasBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length")))
+        return kLengthRequired;
+    return std::nullopt;
 }
 
 // The server calls a provider again and again, until it returns false or the client or the server has gone.
@@ -59,12 +68,12 @@ HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Ser
         deliver(handler(toRequest(request)), response);
     };
     m_server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
-    // The limit counts the bytes that arrive, and a compressed body would be inflated past it. The game never
-    // compresses what it sends, so such a body is refused before a byte of it is read.
+    // Before a byte of the body is read.
     m_server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (isPlainBody(request))
+        const std::optional<Status> refusal = refusalOf(request);
+        if (!refusal)
             return httplib::Server::HandlerResponse::Unhandled;
-        deliver(Reply::json(kUnsupportedMediaType, {{"error", "compressed bodies are not accepted"}}), response);
+        deliver(Reply::json(*refusal, {{"error", "only plain bodies of a stated length are accepted"}}), response);
         return httplib::Server::HandlerResponse::Handled;
     });
     m_server->set_payload_max_length(kLargestRequestBytes);

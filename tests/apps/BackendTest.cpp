@@ -4,6 +4,8 @@
 #include "engine/files/PropertyList.h"
 #include "engine/net/HttpClient.h"
 
+#include <httplib.h>
+
 namespace {
 
 using namespace engine;
@@ -72,6 +74,25 @@ TEST_F(EmbeddedBackend, RefusesWhatItShould) {
 
     headers.back() += "x";
     EXPECT_EQ(ask(Get, kBoard), json(R"({"status": 403, "body": {"error": "unauthorized"}})"));
+}
+
+TEST(HttpServer, RefusesABodyThatItCouldNotBoundBeforeReadingIt) {
+    int served = 0;
+    backend::HttpServer server([&](const backend::Request&) {
+        ++served;
+        return backend::Reply{};
+    });
+    httplib::Client client("127.0.0.1", server.port());
+    // In chunks, past the limit on bodies, which counts only a stated length.
+    const auto beyondTheLimit = [](std::size_t sent, httplib::DataSink& sink) {
+        const std::string chunk(std::size_t{1} << 20, '0');
+        if (sent > std::size_t{20} << 20)
+            sink.done();
+        return sent > std::size_t{20} << 20 || sink.write(chunk.data(), chunk.size());
+    };
+    const auto chunked = client.Post("/parse/classes/Leaderboard", beyondTheLimit, "application/json");
+    EXPECT_TRUE(!chunked || chunked->status == 411);
+    EXPECT_EQ(served, 0);
 }
 
 TEST_F(EmbeddedBackend, WithoutItsKeysItRefusesToStart) {
