@@ -45,8 +45,7 @@ Reply AnalyticsService::handle(const Request& request, std::string_view resource
         return accept(body);
     if (!body.isMap())
         return Reply::json(kBadRequest, {{"error", "expected an object"}});
-    return Reply::json(kOk, {{"enabled", m_enabled},
-                             {"server_ts", engine::wholeNumberValue(engine::epochSeconds() - m_secondsBehind)}});
+    return Reply::json(kOk, {{"enabled", m_enabled}, {"server_ts", engine::epochSeconds() - m_secondsBehind}});
 }
 
 Reply AnalyticsService::accept(const Value& events) {

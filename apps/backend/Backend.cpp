@@ -4,7 +4,9 @@
 #include "engine/files/PropertyList.h"
 #include "engine/net/HttpClient.h"
 
+#include <array>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace backend {
 namespace {
@@ -14,7 +16,25 @@ constexpr const char* kConfigurationFile = "resources/ModuleConfigurationStorage
 constexpr std::string_view kClassesPath = "/parse/classes/";
 constexpr std::string_view kAnalyticsPath = "/analytics/v2/";
 constexpr std::string_view kDownloadsPath = "/downloads/";
+// The request log is for the playthroughs, which count lines and read small bodies; in the shipped game it must not
+// grow with what a peer sends. Each body is cut at the first bound, and the oldest bodies go past the second.
 constexpr std::size_t kRequestsKept = 2'000;
+constexpr std::size_t kBodyBytesKept = std::size_t{1} << 20;
+constexpr std::size_t kAllBodyBytesKept = std::size_t{8} << 20;
+
+// Without them it would check nothing: a request without keys, or signed with an empty secret, would be served.
+constexpr std::array kRequiredKeys{"PARSE_APP_ID_RELEASE", "PARSE_REST_API_KEY_RELEASE", "GA_KEY", "GA_SECRET_KEY"};
+
+engine::Value readKeys(const std::string& file) {
+    engine::Value configuration = engine::readPropertyList(file);
+    if (configuration.asMap().empty())
+        throw std::runtime_error(fmt::format("the embedded backend cannot read {}, so it does not start", file));
+    for (const char* key : kRequiredKeys)
+        if (configuration[key].asString().empty())
+            throw std::runtime_error(
+                fmt::format("the embedded backend has no {} in {}, so it does not start", key, file));
+    return configuration;
+}
 
 } // namespace
 
@@ -24,7 +44,7 @@ std::string Backend::downloadUrl(std::string_view name) {
 
 Backend::Backend(const std::string& assetsFolder, const std::string& dataFolder)
     : m_downloadsFolder(assetsFolder + "downloads/"),
-      m_configuration(engine::readPropertyList(assetsFolder + kConfigurationFile)),
+      m_configuration(readKeys(assetsFolder + kConfigurationFile)),
       m_store(assetsFolder + "remote/", dataFolder + "backend.db"),
       m_analytics(m_configuration["GA_KEY"].asString(), m_configuration["GA_SECRET_KEY"].asString()),
       m_server([this](const Request& request) { return handle(request); }) {
@@ -37,9 +57,7 @@ Backend::~Backend() {
 
 Reply Backend::handle(const Request& request) {
     const std::scoped_lock lock(m_mutex);
-    m_requests.push_back(request);
-    if (m_requests.size() > kRequestsKept)
-        m_requests.pop_front();
+    remember(request);
 
     for (const auto& [targetPart, fault] : m_faults) {
         if (request.target.find(targetPart) != std::string::npos)
@@ -52,6 +70,24 @@ Reply Backend::handle(const Request& request) {
     if (request.path.starts_with(kDownloadsPath) && request.method == "GET")
         return serveDownload(request.path.substr(kDownloadsPath.size()));
     return faultyReply(Fault::Missing);
+}
+
+void Backend::remember(const Request& request) {
+    m_requests.push_back({.method = request.method,
+                          .target = request.target,
+                          .path = request.path,
+                          .query = request.query,
+                          .headers = request.headers,
+                          .body = request.body.substr(0, kBodyBytesKept)});
+    m_bodyBytes += m_requests.back().body.size();
+    if (m_requests.size() > kRequestsKept) {
+        m_bodyBytes -= m_requests.front().body.size();
+        m_requests.pop_front();
+    }
+    for (auto old = m_requests.begin(); m_bodyBytes > kAllBodyBytesKept; ++old) {
+        m_bodyBytes -= old->body.size();
+        std::string().swap(old->body);
+    }
 }
 
 Reply Backend::serveClasses(const Request& request, std::string_view resource) {

@@ -19,6 +19,7 @@ public:
     static std::string downloadUrl(std::string_view name);
 
     // `assetsFolder` holds the built "remote/", "downloads/" and "resources/"; the leaderboard is kept in `dataFolder`.
+    // Throws std::runtime_error, naming the file and the key, when the shipped keys cannot be read.
     Backend(const std::string& assetsFolder, const std::string& dataFolder);
     ~Backend();
 
@@ -36,13 +37,14 @@ public:
     void setFault(Fault fault, std::string targetPart = {});
     void clearFaults();
 
-    // What it has received, oldest first. Only the latest are kept.
+    // What it has received, oldest first. Only the latest are kept, and of long bodies only the start.
     // Those whose line, as in "GET /parse/classes/Settings", contains the text.
     std::vector<Request> requests(std::string_view linePart = {}) const;
     engine::ValueList analyticsEvents() const;
 
 private:
     Reply handle(const Request& request);
+    void remember(const Request& request);
     Reply serveClasses(const Request& request, std::string_view resource);
     Reply serveDownload(const std::string& name) const;
 
@@ -54,6 +56,7 @@ private:
     std::map<std::string, std::string> m_downloads;
     std::vector<std::pair<std::string, Fault>> m_faults;
     std::deque<Request> m_requests;
+    std::size_t m_bodyBytes = 0;
     // Last, so that it is the first to stop.
     HttpServer m_server;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <httplib.h>
+#include <optional>
 
 namespace backend {
 namespace {
@@ -22,6 +23,19 @@ Request toRequest(const httplib::Request& received) {
         request.headers.map()[lowerCase] = value;
     }
     return request;
+}
+
+// The limit counts the bytes that arrive, and only when their number is given beforehand: a compressed body would be
+// inflated past it, and one sent in chunks or until the connection closes would be read without end. The game sends
+// none of those.
+std::optional<Status> refusalOf(const httplib::Request& request) {
+    const std::string encoding = request.get_header_value("Content-Encoding");
+    if (!encoding.empty() && encoding != "identity")
+        return kUnsupportedMediaType;
+    const bool hasBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+    if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length")))
+        return kLengthRequired;
+    return std::nullopt;
 }
 
 // The server calls a provider again and again, until it returns false or the client or the server has gone.
@@ -54,6 +68,14 @@ HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Ser
         deliver(handler(toRequest(request)), response);
     };
     m_server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
+    // Before a byte of the body is read.
+    m_server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Status> refusal = refusalOf(request);
+        if (!refusal)
+            return httplib::Server::HandlerResponse::Unhandled;
+        deliver(Reply::json(*refusal, {{"error", "only plain bodies of a stated length are accepted"}}), response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_server->set_payload_max_length(kLargestRequestBytes);
     m_server->set_tcp_nodelay(true);
     // A connection kept open would hold up the server's end.

@@ -25,6 +25,8 @@ enum Status {
     kUnauthorized = 401,
     kForbidden = 403,
     kNotFound = 404,
+    kLengthRequired = 411,
+    kUnsupportedMediaType = 415,
     kServerError = 500,
 };
 

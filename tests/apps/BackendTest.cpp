@@ -1,7 +1,10 @@
 #include "support/BackendTest.h"
 
 #include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "engine/net/HttpClient.h"
+
+#include <httplib.h>
 
 namespace {
 
@@ -57,8 +60,73 @@ TEST_F(EmbeddedBackend, RefusesWhatItShould) {
     for (const auto& [method, path, body, status] : cases)
         EXPECT_EQ(ask(method, path, body)["status"], Value(status)) << path;
 
+    // Refused before it is inflated, which for a small bomb would take gigabytes.
+    constexpr std::string_view kGzippedRow = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\x2a\xc8\x49\xac\x4c\x2d"
+                                             "\x8a\xcf\x4c\x51\xb2\x52\x50\xaa\x52\xd2\x51\x50\x4a\xce\xcf\xcc\x2b\x06"
+                                             "\xf2\x0c\x6b\x01\x14\xc8\xe2\x49\x1e\x00\x00\x00";
+    const std::size_t players = backend().rows("Leaderboard").size();
+    for (const char* encoding : {"gzip", "deflate", "br"}) {
+        headers.push_back(fmt::format("Content-Encoding: {}", encoding));
+        EXPECT_EQ(ask(Post, kBoard, std::string(kGzippedRow))["status"], Value(415)) << encoding;
+        headers.pop_back();
+    }
+    EXPECT_EQ(backend().rows("Leaderboard").size(), players);
+
     headers.back() += "x";
     EXPECT_EQ(ask(Get, kBoard), json(R"({"status": 403, "body": {"error": "unauthorized"}})"));
+}
+
+TEST(HttpServer, RefusesABodyThatItCouldNotBoundBeforeReadingIt) {
+    int served = 0;
+    backend::HttpServer server([&](const backend::Request&) {
+        ++served;
+        return backend::Reply{};
+    });
+    httplib::Client client("127.0.0.1", server.port());
+    // In chunks, past the limit on bodies, which counts only a stated length.
+    const auto beyondTheLimit = [](std::size_t sent, httplib::DataSink& sink) {
+        const std::string chunk(std::size_t{1} << 20, '0');
+        if (sent > std::size_t{20} << 20)
+            sink.done();
+        return sent > std::size_t{20} << 20 || sink.write(chunk.data(), chunk.size());
+    };
+    const auto chunked = client.Post("/parse/classes/Leaderboard", beyondTheLimit, "application/json");
+    EXPECT_TRUE(!chunked || chunked->status == 411);
+    EXPECT_EQ(served, 0);
+}
+
+TEST_F(EmbeddedBackend, WithoutItsKeysItRefusesToStart) {
+    const std::string file = "resources/ModuleConfigurationStorageResources/android/Configurations.plist";
+    const Value shipped = readPropertyList(builtAssetsFolder() + file);
+    const std::string assets = dataFolder() + "assets/";
+    for (const char* missing : {"", "PARSE_APP_ID_RELEASE", "PARSE_REST_API_KEY_RELEASE", "GA_KEY", "GA_SECRET_KEY"}) {
+        Value keys = shipped;
+        keys.map().erase(missing);
+        writePropertyList(assets + file, *missing ? keys : Value(ValueList()));
+        try {
+            backend::Backend refused(assets, dataFolder());
+            ADD_FAILURE() << "it started without " << missing;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("Configurations.plist"),
+                                                       testing::HasSubstr(*missing ? missing : "cannot read")));
+        }
+    }
+}
+
+TEST_F(EmbeddedBackend, TheRequestLogHasEveryLineButABoundOnBodies) {
+    const std::string large(std::size_t{3} << 20, 'x');
+    for (int post = 0; post < 6; ++post)
+        EXPECT_EQ(ask(Post, "parse/classes/Settings", large)["status"], Value(400));
+    ask(Post, kBoard, R"({"player_id": "a"})");
+
+    const auto posts = backend().requests("POST");
+    ASSERT_EQ(posts.size(), 7u);
+    EXPECT_EQ(posts.back().body, R"({"player_id": "a"})");
+    std::size_t kept = 0;
+    for (const backend::Request& post : posts)
+        kept += post.body.size();
+    EXPECT_LE(kept, std::size_t{8} << 20);
+    EXPECT_EQ(posts.at(5).body.size(), std::size_t{1} << 20);
 }
 
 } // namespace

@@ -64,6 +64,42 @@ TEST_F(ShopTest, AReceiptCountsOnceButAProductMayBeBoughtAgain) {
     EXPECT_EQ(settings().getInt("TRANSACTION_NUM"), 2);
 }
 
+TEST_F(ShopTest, AnOrderPaysOnceWhateverFormItComesAgainIn) {
+    struct Silent : IAPListener {
+        void onSuccess(const Product&) override {}
+        void onFailure(const Product&, const std::string&) override {}
+        void onCanceled(const Product&) override {}
+    } listener;
+    auto store = std::make_unique<IAPHandler>(listener);
+    const auto deliver = [](const char* reply) { testing_support::RecordingPlatform::reply("onSuccess", json(reply)); };
+    struct Case {
+        const char* first;
+        const char* again;
+    };
+    for (const auto& [first, again] : {
+             // The store names it in no way: only an exact repeat can be told.
+             Case{R"({"purchasedID": "a"})", R"({"purchasedID": "a"})"},
+             Case{R"({"purchasedID": "b", "receiptInfo": {"orderId": "GPA.1"}})",
+                  R"({"purchasedID": "b", "receiptInfo": {"orderId": "GPA.1", "acknowledged": true}})"},
+             Case{R"({"purchasedID": "c", "receiptInfo": {"orderId": "GPA.2", "purchaseToken": "t"}})",
+                  R"({"purchasedID": "c", "receiptInfo": {"purchaseToken": "t", "purchaseTime": 1799841600123}})"},
+             Case{R"({"purchasedID": "d", "orderId": "GPA.3"})", R"({"purchasedID": "d", "orderId": "GPA.3"})"},
+         }) {
+        const std::string productId = json(first)["purchasedID"].asString();
+        deliver(first);
+        deliver(again);
+        EXPECT_THAT(store->getPendingProductIds(), ElementsAre(productId));
+        EXPECT_TRUE(store->removeIncompletePurchase(productId));
+        deliver(again);
+        store.reset();
+        store = std::make_unique<IAPHandler>(listener);
+        deliver(again);
+        deliver(first);
+        EXPECT_THAT(store->getPendingProductIds(), IsEmpty()) << first;
+    }
+    EXPECT_EQ(settings().getInt("TRANSACTION_NUM"), 4);
+}
+
 TEST_F(ShopTest, TwoPopupsForOnePendingPurchasePayOnce) {
     openStore();
     pay("coins1");

@@ -118,5 +118,23 @@ TEST_F(AdsTest, AVideoThatEndsAfterItsPopupPaysNothing) {
     EXPECT_EQ(popupCount(), 0);
 }
 
+TEST_F(AdsTest, OfferWallRewardsAddUpAndThoseTheWalletCannotHoldAreRefused) {
+    start();
+    struct Case {
+        const char* reward;
+        bool refused;
+    };
+    std::int64_t pending = 0;
+    for (const auto& [reward, refused] :
+         {Case{"500000", false}, Case{"3000000000", false}, Case{"-1", true}, Case{"-3000000000", true},
+          Case{"9223372036854775807", true}, Case{"1e300", true}, Case{"\"12\"", false}}) {
+        phone().reply("offerWallRewardReceivedCallback", json(fmt::format(R"({{"reward": {}}})", reward)));
+        if (!refused)
+            pending += json(reward).asInt64();
+        EXPECT_EQ(AdsHandler::getPendingOffersReward(), pending) << reward;
+        EXPECT_THAT(takeErrors(), testing::SizeIs(refused ? 1 : 0)) << reward;
+    }
+}
+
 } // namespace
 } // namespace zx

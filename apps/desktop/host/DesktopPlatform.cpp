@@ -54,12 +54,13 @@ bool DesktopPlatform::isConnectedToNetwork() const {
 }
 
 bool DesktopPlatform::openUrl(std::string_view url) {
-    if (!isSafeToOpen(url)) {
+    const std::optional<std::string> address = openableAddress(url);
+    if (!address) {
         m_host.log().write("browser", "refused an address that is not http, https or mailto");
         return false;
     }
-    m_host.log().write("browser", fmt::format("open {}", url));
-    return !m_host.options().opensUrls || openInBrowser(std::string(url));
+    m_host.log().write("browser", fmt::format("open {}", *address));
+    return !m_host.options().opensUrls || openInBrowser(*address);
 }
 
 } // namespace host

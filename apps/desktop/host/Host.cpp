@@ -45,7 +45,11 @@ Host::Host(HostOptions options)
     stage().setFrameSize(m_options.frameSize);
     if (!m_options.configFile.empty())
         m_options.configFile = checkedConfigFile(m_options.configFile);
-    m_backend = std::make_unique<backend::Backend>(builtAssetsFolder(), dataFolder());
+    try {
+        m_backend = std::make_unique<backend::Backend>(builtAssetsFolder(), dataFolder());
+    } catch (const std::runtime_error& failure) {
+        throw StartFailure(failure.what());
+    }
     http().setOffline(m_options.offline);
     m_platform = std::make_unique<DesktopPlatform>(*this);
 }

@@ -41,6 +41,11 @@ public:
     // What the module would remember or find on the phone. It is kept in the data folder; empty when never set.
     const engine::Value& state(std::string_view key) const { return m_state[key]; }
     void setState(const std::string& key, engine::Value value);
+    // A playthrough's change of the state, which the module may act on at once, as the phone's would.
+    void steer(const std::string& key, engine::Value value) {
+        setState(key, std::move(value));
+        onSteered(key);
+    }
 
 protected:
     using Handler = std::function<void(const engine::Value& parameters)>;
@@ -50,6 +55,7 @@ protected:
 
     void on(std::string method, Handler handler) { m_handlers[std::move(method)] = std::move(handler); }
     virtual void onStart() {}
+    virtual void onSteered(const std::string& /*key*/) {}
 
     // Reaches the game once, on a later frame in the foreground.
     void reply(std::string_view callback, engine::ValueMap parameters = {}, double delay = 0);

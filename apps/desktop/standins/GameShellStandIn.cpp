@@ -11,7 +11,9 @@ public:
         constexpr double kMillisecondsPerSecond = 1000;
         on("removeSplashScreen", [this](const engine::Value&) { note("removed the splash screen"); });
         on("initializeAnalytics", [this](const engine::Value&) { note("initialised analytics"); });
-        on("getGameLoadStartTime", [this, start = engine::wallClock() * kMillisecondsPerSecond](const engine::Value&) {
+        // As the phone does: whole milliseconds since 1970, far beyond 32 bits.
+        const auto start = static_cast<std::int64_t>(engine::wallClock() * kMillisecondsPerSecond);
+        on("getGameLoadStartTime", [this, start](const engine::Value&) {
             reply("getGameLoadStartTime", {{"gameLoadStartTime", start}});
         });
     }

@@ -24,7 +24,8 @@ std::string priceText(int cents) {
 
 // The app store. Answers: buy, cancel, fail.
 // State: "products" is "fail" or "silent" for a store that is out of reach; "currency" replaces USD; "repeat" sends
-// every success twice; "extra" names a product that is also paid for, just before the next one that is bought.
+// every success twice; "extra" names a product that is also paid for, just before the next one that is bought;
+// "orders" are those that the store has yet to tell of, as it does at each start and whenever a playthrough sets them.
 class StoreStandIn : public StandIn {
 public:
     explicit StoreStandIn(Host& host)
@@ -35,6 +36,10 @@ public:
 
 private:
     void onStart() override { deliverOrders(); }
+    void onSteered(const std::string& key) override {
+        if (key == "orders")
+            deliverOrders();
+    }
 
     void listProducts(const ValueList& ids) {
         const std::string fault = state("products").asString();

@@ -30,7 +30,7 @@ void setSetting(Playthrough& play, const Arguments& args) {
 }
 
 void setStandInState(Playthrough& play, const Arguments& args) {
-    standIn(play, args[0]).setState(args[1], parseJsonValue(args[2]).value_or(Value(args[2])));
+    standIn(play, args[0]).steer(args[1], parseJsonValue(args[2]).value_or(Value(args[2])));
 }
 
 std::string readStandInState(Playthrough& play, const std::string& which) {

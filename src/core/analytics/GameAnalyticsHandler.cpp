@@ -98,7 +98,7 @@ void GameAnalyticsHandler::GAstartSession() {
 
 void GameAnalyticsHandler::GAendSession(AnalyticsSession& session) {
     const std::int64_t length = std::max<std::int64_t>(0, engine::epochSeconds() - session.startTime);
-    postEvent(gaEventType::SessionEnd, session, {{"length", engine::wholeNumberValue(length)}}, false);
+    postEvent(gaEventType::SessionEnd, session, {{"length", length}}, false);
     m_store.markEnded(session.id);
     session.startTime = 0;
 }
@@ -163,7 +163,7 @@ std::string GameAnalyticsHandler::buildEvent(gaEventType type, const AnalyticsSe
         {"category", m_GAEvents.at(static_cast<std::size_t>(type))},
         {"user_id", m_userId},
         {"session_num", session.number},
-        {"client_ts", engine::wholeNumberValue(engine::epochSeconds())},
+        {"client_ts", engine::epochSeconds()},
         {"os_version", m_params.osVersion},
         {"sdk_version", kSdkVersion},
         {"session_id", session.id},

@@ -110,7 +110,7 @@ void GameFactory::queueUpdateAlert() {
 }
 
 void GameFactory::checkAndAwardOffersCoins() {
-    if (const int coins = AdsHandler::getPendingOffersReward(); coins > 0) {
+    if (const std::int64_t coins = AdsHandler::getPendingOffersReward(); coins > 0) {
         m_game.player.changeCreditsBy(coins, true, true);
         AdsHandler::clearPendingOffersReward();
     }

@@ -52,6 +52,8 @@ int Value::asInt() const {
 }
 
 std::int64_t Value::asInt64() const {
+    if (const auto* whole = std::get_if<std::int64_t>(&m_data))
+        return *whole;
     return isText() ? leadingInteger(std::get<std::string>(m_data)) : truncate(asDouble());
 }
 
@@ -123,10 +125,6 @@ ValueMap& Value::map() {
 
 bool Value::operator==(const Value& other) const {
     return m_data == other.m_data;
-}
-
-Value wholeNumberValue(std::int64_t number) {
-    return std::in_range<int>(number) ? Value(static_cast<int>(number)) : Value(static_cast<double>(number));
 }
 
 } // namespace engine

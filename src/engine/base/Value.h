@@ -14,14 +14,16 @@ using ValueList = std::vector<Value>;
 using ValueMap = std::map<std::string, Value, std::less<>>;
 
 // A node of a property list, a bridge message or a backend row. It keeps its kind, and reads leniently as any other:
-// numbers, booleans and texts convert; what cannot (absent, "", a list) reads as 0, false or empty.
+// numbers, booleans and texts convert; what cannot (absent, "", a list) reads as 0, false or empty. An Int holds any
+// 64-bit whole number, so that times in milliseconds and wallets cross files and the bridge whole.
 class Value {
 public:
     enum class Kind { Empty, Byte, Int, Unsigned, Float, Double, Bool, Text, List, Map };
 
     Value() = default;
     Value(std::uint8_t number) : m_data(number) {}
-    Value(int number) : m_data(number) {}
+    Value(int number) : m_data(std::int64_t{number}) {}
+    Value(std::int64_t number) : m_data(number) {}
     Value(unsigned number) : m_data(number) {}
     Value(float number) : m_data(number) {}
     Value(double number) : m_data(number) {}
@@ -62,11 +64,9 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, std::uint8_t, int, unsigned, float, double, bool, std::string, ValueList, ValueMap>
+    std::variant<std::monostate, std::uint8_t, std::int64_t, unsigned, float, double, bool, std::string, ValueList,
+                 ValueMap>
         m_data;
 };
-
-// An Int when the number fits one, else a Double.
-Value wholeNumberValue(std::int64_t number);
 
 } // namespace engine

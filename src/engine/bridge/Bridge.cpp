@@ -18,7 +18,7 @@ using OwnedJson = std::unique_ptr<json_t, decltype(&json_decref)>;
 // Null for what cannot travel; the containers leave such members out.
 json_t* encode(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Int: return json_integer(value.asInt());
+    case Value::Kind::Int: return json_integer(value.asInt64());
     case Value::Kind::Double: return json_real(value.asDouble());
     case Value::Kind::Bool: return json_boolean(value.asBool());
     case Value::Kind::Text: return json_string(value.asString().c_str());
@@ -40,7 +40,7 @@ json_t* encode(const Value& value) {
 
 Value decode(json_t* json) {
     switch (json_typeof(json)) {
-    case JSON_INTEGER: return static_cast<int>(json_integer_value(json));
+    case JSON_INTEGER: return static_cast<std::int64_t>(json_integer_value(json));
     case JSON_REAL: return json_real_value(json);
     case JSON_TRUE: return true;
     case JSON_FALSE: return false;

@@ -26,7 +26,7 @@ public:
     bool String(const char* text, rapidjson::SizeType length, bool) { return add(std::string_view(text, length)); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         const char* const end = text + length;
-        int whole = 0;
+        std::int64_t whole = 0;
         if (const auto [stop, error] = std::from_chars(text, end, whole); error == std::errc() && stop == end)
             return add(whole);
         double real = 0;

@@ -49,7 +49,7 @@ ValueMap toMap(plist_t dictionary, int depth) {
 Value toValue(plist_t node, int depth) {
     switch (depth > kMaxDepth ? PLIST_NONE : plist_get_node_type(node)) {
     case PLIST_BOOLEAN: return scalar(node, plist_get_bool_val) != 0;
-    case PLIST_UINT: return wholeNumberValue(static_cast<std::int64_t>(scalar(node, plist_get_uint_val)));
+    case PLIST_UINT: return static_cast<std::int64_t>(scalar(node, plist_get_uint_val));
     case PLIST_REAL: return scalar(node, plist_get_real_val);
     case PLIST_STRING: return plist_get_string_ptr(node, nullptr);
     case PLIST_ARRAY: return toList(node, depth);

@@ -10,7 +10,9 @@
 #include "engine/files/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace zx {
 
@@ -30,10 +32,37 @@ std::string productIdOf(const Value& purchase) {
     return purchase["purchasedID"].asString();
 }
 
-// Names a purchase in the settings store without giving its receipt away; empty when it has none.
+// The store's own names for an order, where it gives them: one that comes again under either is the same order.
+constexpr std::array kOrderIdKeys{"purchaseToken", "orderId"};
+
+// How the settings store remembers granted orders, without giving their tokens away. An order that the store names
+// in no way is known by the whole of its reply, so that at least an exact repeat is caught.
+std::vector<std::string> grantKeysOf(const Value& purchase) {
+    std::vector<std::string> keys;
+    for (const Value* place : {&purchase["receiptInfo"], &purchase})
+        for (const char* name : kOrderIdKeys)
+            if (const std::string id = (*place)[name].asString(); !id.empty())
+                keys.push_back(fmt::format("GRANTED_ORDER_{}", SHA256()(fmt::format("{}:{}", name, id))));
+    if (keys.empty())
+        keys.push_back("GRANTED_ORDER_" + SHA256()(toJson(purchase)));
+    return keys;
+}
+
+// Earlier versions remembered a granted order by its product and its whole receipt.
 std::string receiptKeyOf(const Value& purchase) {
     const Value& receipt = purchase["receiptInfo"];
     return receipt.asMap().empty() ? "" : "GRANTED_RECEIPT_" + SHA256()(productIdOf(purchase) + toJson(receipt));
+}
+
+bool isGranted(const Value& purchase) {
+    const std::string legacyKey = receiptKeyOf(purchase);
+    return (!legacyKey.empty() && settings().contains(legacyKey)) ||
+           std::ranges::any_of(grantKeysOf(purchase), [](const std::string& key) { return settings().contains(key); });
+}
+
+bool isSameOrder(const Value& one, const Value& other) {
+    const std::vector<std::string> keys = grantKeysOf(other);
+    return std::ranges::any_of(grantKeysOf(one), [&](const std::string& key) { return std::ranges::count(keys, key); });
 }
 
 } // namespace
@@ -94,8 +123,9 @@ void IAPHandler::onPurchased(const Value& purchase) {
 }
 
 bool IAPHandler::isRepeat(const Value& purchase) const {
-    const std::string key = receiptKeyOf(purchase);
-    return !key.empty() && (settings().contains(key) || std::ranges::count(m_pendingPurchases, key, receiptKeyOf) > 0);
+    return isGranted(purchase) || std::ranges::any_of(m_pendingPurchases, [&](const Value& pending) {
+               return isSameOrder(pending, purchase);
+           });
 }
 
 Product IAPHandler::productOf(const Value& purchase) const {
@@ -115,7 +145,7 @@ bool IAPHandler::removeIncompletePurchase(const std::string& productId) {
         return false;
     const Value purchase = std::move(*found);
     m_pendingPurchases.erase(found);
-    if (const std::string key = receiptKeyOf(purchase); !key.empty())
+    for (const std::string& key : grantKeysOf(purchase))
         settings().setBool(key, true);
     postPurchaseAnalyticsEvent(purchase);
     dispatch(kInAppPurchaseDone, productId);
@@ -137,8 +167,12 @@ void IAPHandler::postPurchaseAnalyticsEvent(const Value& purchase) const {
                                         /*sendNow=*/true);
 }
 
+// A pending file that could not be written again after a grant still lists the order.
 void IAPHandler::loadIncompletePurchases() {
-    m_pendingPurchases = readPropertyList(pendingFile()).asList();
+    const Value saved = readPropertyList(pendingFile());
+    for (const Value& purchase : saved.asList())
+        if (!isRepeat(purchase))
+            m_pendingPurchases.push_back(purchase);
 }
 
 void IAPHandler::saveIncompletePurchases() const {

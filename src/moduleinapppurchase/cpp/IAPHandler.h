@@ -36,7 +36,8 @@ public:
 };
 
 // The game's side of the app store. Every paid purchase is on disk from the moment that the store reports it until
-// the game has granted it, and a receipt is accepted once: so money is neither lost nor doubled.
+// the game has granted it, and an order is accepted once, by its token or its id, however often and in whatever form
+// the store repeats it, in this run or a later one: so money is neither lost nor doubled.
 class IAPHandler {
 public:
     explicit IAPHandler(IAPListener& listener);

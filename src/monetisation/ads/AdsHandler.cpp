@@ -5,6 +5,7 @@
 #include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/sound/SoundsHandler.h"
+#include "engine/base/Log.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
@@ -28,8 +29,21 @@ void sendTo(const AdNetworkModels& network, std::string_view method) {
 }
 
 void storePendingReward(std::int64_t coins) {
-    settings().setInt64(kPendingRewardKey, std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
+    settings().setInt64(kPendingRewardKey, coins);
     settings().flush();
+}
+
+// A reward comes from an ad network's server. One that is below zero, or that the wallet could not hold beside what
+// is already pending, is a fault of theirs: it is logged and never paid, so that it cannot take coins away.
+void addPendingReward(const Value& reward) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t pending = AdsHandler::getPendingOffersReward();
+    const std::int64_t coins = reward.asInt64();
+    if (const double real = reward.asDouble(); real < 0 || real >= 0x1p63 || coins > kMost - pending) {
+        log::error("offer wall: refused a reward of {} coins", reward.asString());
+        return;
+    }
+    storePendingReward(pending + coins);
 }
 
 } // namespace
@@ -86,9 +100,7 @@ void AdsHandler::addReplies() {
     onClose("interstatialAdClosedCallback", m_interstitials);
     onClose("videoAdClosedCallback", m_videos);
     onClose("offerWallClosedCallback", m_offerWalls);
-    on("offerWallRewardReceivedCallback", [](const Value& reply) {
-        storePendingReward(std::int64_t{getPendingOffersReward()} + reply["reward"].asInt());
-    });
+    on("offerWallRewardReceivedCallback", [](const Value& reply) { addPendingReward(reply["reward"]); });
     on("stopSoundsBeforeAd", [](const Value&) { SoundsHandler::pauseAll(kVideoPauseLevel); });
     on("startSoundsAfterAd", [](const Value&) { SoundsHandler::resumeAll(kVideoPauseLevel); });
 }
@@ -173,8 +185,8 @@ bool AdsHandler::isPlacementAdsValidForDayLimit() {
     return limit.allowsAnother() && limit.hasWaitPassed();
 }
 
-int AdsHandler::getPendingOffersReward() {
-    return settings().getInt(kPendingRewardKey);
+std::int64_t AdsHandler::getPendingOffersReward() {
+    return std::max<std::int64_t>(settings().getInt64(kPendingRewardKey), 0);
 }
 
 void AdsHandler::clearPendingOffersReward() {

@@ -55,7 +55,7 @@ public:
     static void recordPlacementAdsForDayLimit() { getInstance()->m_placementLimit.record(); }
 
     // The coins that the offer wall has paid and the game has not yet credited.
-    static int getPendingOffersReward();
+    static std::int64_t getPendingOffersReward();
     static void clearPendingOffersReward();
 
 private:

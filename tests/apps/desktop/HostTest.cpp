@@ -139,6 +139,19 @@ TEST_F(DesktopHost, TheLogHoldsNoSecretAndOnlyWebAndMailAddressesOpen) {
         EXPECT_TRUE(platform().openUrl(url)) << url;
     for (const char* url : {"", "http://", "file:///etc/passwd", "--help", " https://a", "market://a", "https://a\nb"})
         EXPECT_FALSE(platform().openUrl(url)) << url;
+
+    // A mail program would attach files, or copy others in, at the address's word.
+    for (const auto& [url, opened] : {
+             std::pair{"mailto:a@example.com?subject=Hi&attach=/etc/passwd&body=Yo%26attach",
+                       "mailto:a@example.com?subject=Hi&body=Yo%26attach"},
+             {"MAILTO:a@example.com?ATTACH=x&%61ttach=y&cc=b@example.com&bcc=c&To=d@example.com&X-Spam=1",
+              "MAILTO:a@example.com?To=d@example.com"},
+             {"mailto:a@example.com?attachment=x&&=&body", "mailto:a@example.com?body"},
+         }) {
+        EXPECT_TRUE(platform().openUrl(url));
+        EXPECT_THAT(m_host->log().contents(), HasSubstr(fmt::format("open {}\n", opened))) << url;
+    }
+    EXPECT_THAT(m_host->log().contents(), Not(HasSubstr("passwd")));
 }
 
 } // namespace

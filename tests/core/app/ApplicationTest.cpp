@@ -23,8 +23,10 @@ protected:
     }
 
     // Runs the start-up tasks, and then puts an empty lobby in place of the real one and its arrival popups.
-    void launch() {
+    void launch(const std::function<void()>& whileLoading = {}) {
         game->onLaunch();
+        if (whileLoading)
+            whileLoading();
         wait(1);
         engine::dispatch(kOpenMainMenuScene);
         step();
@@ -149,7 +151,8 @@ TEST_F(ApplicationTest, AForcedUpdateWaitsOutALoadingSceneAndIsShownOnce) {
 }
 
 TEST_F(ApplicationTest, ReportsTheFirstSessionOnce) {
-    launch();
+    // The phone's clock began the load a quarter of a second ago, in milliseconds since 1970.
+    launch([this] { phone().reply("getGameLoadStartTime", ValueMap{{"gameLoadStartTime", kStartTime * 1000 - 250}}); });
     EXPECT_THAT(posted("GameStartCrossPlatformFirstEver"), ElementsAre("1"));
     EXPECT_THAT(posted("DebugResolution:HDR"), ElementsAre("1"));
     for (int session = 0; session < 2; ++session) {
@@ -157,7 +160,7 @@ TEST_F(ApplicationTest, ReportsTheFirstSessionOnce) {
         advanceClock(42);
         leaveAndReturn();
     }
-    EXPECT_THAT(posted("FirstRunLoadTime"), testing::SizeIs(1));
+    EXPECT_THAT(posted("FirstRunLoadTime"), ElementsAre("250.000000"));
     EXPECT_THAT(posted("FirstRunSessionLength"), ElementsAre("42.000000"));
     EXPECT_THAT(posted("DisplayMainMenu"), ElementsAre("1"));
     EXPECT_FALSE(engine::settings().getBool("GameFirstSessionEver", true));

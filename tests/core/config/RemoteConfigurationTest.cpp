@@ -73,7 +73,7 @@ TEST_F(RemoteConfiguration, NullIsEmptyTextAndADeadReceiverHearsNothing) {
     ParseHandler::getParseClassData("Thing", &receiver);
     ParseHandler::getParseClassData("Thing", std::make_unique<Receiver>().get());
     step();
-    EXPECT_EQ(receiver.replies.at(0)["results"].at(0)["list"], Value(engine::ValueList{"", 4294967296.0}));
+    EXPECT_EQ(receiver.replies.at(0)["results"].at(0)["list"], Value(engine::ValueList{"", std::int64_t{4294967296}}));
 }
 
 TEST_F(RemoteConfiguration, EachPlatformRulePicksItsRow) {

@@ -2,6 +2,8 @@
 
 #include "support/BackendTest.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,22 @@ TEST_F(BridgeTest, WritesTheWireForm) {
     ASSERT_EQ(phone().messages.size(), 1u);
     EXPECT_EQ(phone().messages[0].json, R"({"calling_method_name":"go","calling_method_params":)"
                                         R"({"a":[1,2.0,true],"b":"\u00E9","ndkIdentifier":"to"}})");
+}
+
+TEST_F(BridgeTest, WholeNumbersCrossWholeBothWays) {
+    // Epoch milliseconds, a wallet past 32 bits, and numbers that a double cannot hold.
+    for (const std::int64_t number :
+         {std::int64_t{1'767'225'600'123}, std::int64_t{-5'000'000'000}, std::int64_t{9'007'199'254'740'993},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        const std::string text = std::to_string(number);
+        bridge().send("to", "go", {{"n", number}});
+        EXPECT_THAT(phone().messages.back().json, testing::HasSubstr(R"("n":)" + text + ","));
+        std::int64_t heard = 0;
+        bridge().addCallback("group", "done", [&](const Value& reply) { heard = reply["n"].asInt64(); });
+        phone().reply("done", json(R"({"n": )" + text + "}"));
+        bridge().removeGroup("group");
+        EXPECT_EQ(heard, number);
+    }
 }
 
 TEST_F(BridgeTest, AReplyReachesTheCallbacksOfItsNameThatAreStillThere) {

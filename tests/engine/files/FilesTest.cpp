@@ -50,9 +50,9 @@ TEST(Value, ReadsLenientlyAcrossKinds) {
 }
 
 TEST(JsonValue, KeepsKindsAndRefusesWhatIsNotJson) {
-    const std::string text = R"({"a":[1,2147483648,0.30000000000000004,null,true],"b":"\"é\n"})";
+    const std::string text = R"({"a":[1,9007199254740993,0.30000000000000004,null,true],"b":"\"é\n"})";
     const Value value = parseJsonValue(text).value();
-    EXPECT_EQ(value["a"], Value(ValueList{1, 2147483648.0, 0.1 + 0.2, {}, true}));
+    EXPECT_EQ(value["a"], Value(ValueList{1, std::int64_t{9'007'199'254'740'993}, 0.1 + 0.2, {}, true}));
     EXPECT_EQ(toJson(value), text);
     for (const std::string& bad : {std::string(), text.substr(0, 20), text + "x", std::string(100'000, '[')})
         EXPECT_FALSE(parseJsonValue(bad));
