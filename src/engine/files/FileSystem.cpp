@@ -153,6 +153,23 @@ bool FileSystem::rename(const std::string& from, const std::string& to) {
     return succeeded(error, "rename", from);
 }
 
+bool FileSystem::copyDirectory(const std::string& from, const std::string& to) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::copy(from, to, fs::copy_options::recursive, error);
+    return succeeded(error, "copy", from);
+}
+
+std::uint64_t FileSystem::freeSpace(const std::string& path) const {
+    std::error_code error;
+    fs::path existing = fs::absolute(path, error);
+    while (!existing.empty() && existing != existing.root_path() && !fs::exists(existing, error))
+        existing = existing.parent_path();
+    const fs::space_info space = fs::space(existing, error);
+    const std::uint64_t available = error ? 0 : space.available;
+    return m_freeSpaceLimit ? std::min(available, *m_freeSpaceLimit) : available;
+}
+
 FileSystem& files() {
     return immortal<FileSystem>();
 }
