@@ -4,6 +4,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
 #include "features/notifications/LocalNotificationHandler.h"
@@ -88,12 +89,20 @@ void LevelConfigHandler::reload() {
 void LevelConfigHandler::loadLevelConfig() {
     m_rows.clear();
     m_activeIds.clear();
-    for (const engine::Value& source : m_remote.load()) {
+    addRows(m_remote.load());
+    if (m_rows.empty()) {
+        engine::log::error("{}: no row of Levels is fit for this version; the shipped list stands in", kCacheFile);
+        addRows(m_remote.loadShipped());
+    }
+    std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
+}
+
+void LevelConfigHandler::addRows(const engine::ValueList& rows) {
+    for (const engine::Value& source : rows) {
         const engine::Value& version = source["MinRequiredEngineVersion"];
         if (!version.isEmpty() && CommonModule::getInstance()->isVersionCompatible(version.asString()))
             addRow(source);
     }
-    std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
 }
 
 void LevelConfigHandler::addRow(const engine::Value& source) {
