@@ -125,7 +125,9 @@ void LevelConfigHandler::addRow(const engine::Value& source) {
 
 void LevelConfigHandler::checkAndMarkDeletedLevelFolders() const {
     for (int id = 0; id < getTotalLevelCount(); ++id) {
-        if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) && !files().directoryExists(getLevelPathByIndex(id)))
+        // A folder without the level's definition is as good as gone.
+        if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) &&
+            !files().exists(getLevelPathByIndex(id) + LevelFiles::kDefinitionName))
             LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
     }
 }
