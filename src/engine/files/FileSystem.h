@@ -43,6 +43,8 @@ public:
     bool removeDirectory(const std::string& path);
     // A file or a folder.
     bool rename(const std::string& from, const std::string& to);
+    // Swaps two files or folders in one step, so that a reader, or a process killed meanwhile, finds each whole.
+    bool exchange(const std::string& first, const std::string& second);
     // With all that is in it; `to` must not exist.
     bool copyDirectory(const std::string& from, const std::string& to);
 

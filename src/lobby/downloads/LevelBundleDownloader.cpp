@@ -14,24 +14,11 @@ namespace {
 
 using engine::files;
 
-std::string withoutSlash(const std::string& folder) {
-    return folder.substr(0, folder.size() - 1);
-}
-
-// Puts the new folder where the installed one was, and lets the installed one go.
+// Puts the new folder where the installed one was, in one step, and lets the installed one go.
 bool replaceFolder(const std::string& installed, const std::string& update) {
-    const std::string old = withoutSlash(installed) + ".old";
-    files().removeDirectory(old);
-    const bool hadOne = files().directoryExists(installed);
-    if (hadOne && !files().rename(withoutSlash(installed), old))
-        return false;
-    if (!files().rename(withoutSlash(update), withoutSlash(installed))) {
-        if (hadOne)
-            files().rename(old, withoutSlash(installed));
-        return false;
-    }
-    files().removeDirectory(old);
-    return true;
+    if (!files().directoryExists(installed))
+        return files().rename(update, installed);
+    return files().exchange(update, installed) && files().removeDirectory(update);
 }
 
 } // namespace
