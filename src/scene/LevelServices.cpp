@@ -1,6 +1,7 @@
 #include "scene/LevelServices.h"
 
 #include "features/jackpot/JackpotSystemHandler.h"
+#include "slotengine/level/BundleManager.h"
 #include "slotengine/meters/MeterStateSerialiser.h"
 #include "slotengine/steering/PlayerTypeManager.h"
 
@@ -8,7 +9,7 @@ namespace zx {
 
 LevelServices::LevelServices(const AppServices& app)
     : AppServices(app),
-      externalTriggers(levelParser),
+      externalTriggers(levelParser, [&bundles = bundles](int index) { return bundles.getLevelDefinitionPath(index); }),
       outcome(rtp),
       spinner(gameModes, outcome, meters, true),
       respin(gameModes),

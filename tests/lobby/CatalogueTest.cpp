@@ -38,6 +38,20 @@ TEST_F(CatalogueTest, PicksOneRowForEachLevelAndSortsThem) {
     EXPECT_EQ(Catalogue::getTotalLevelCount(), 3);
 }
 
+TEST_F(CatalogueTest, WithoutAUsableRowTheShippedLevelsStandIn) {
+    startAsShipped();
+    const std::string shipped = activeNames();
+    for (const char* rows : {R"([{}])", R"([{"level": 0, "MinRequiredEngineVersion": "9.0.0"}, "row"])"}) {
+        SCOPED_TRACE(rows);
+        engine::writePropertyList(dataFolder() + "ModuleLevelConfig/LevelsConfig.plist",
+                                  engine::ValueMap{{"results", json(rows)}});
+        Catalogue::refreshLevelConfig();
+        EXPECT_EQ(activeNames(), shipped);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("LevelsConfig.plist")));
+    }
+    EXPECT_NE(shipped, "");
+}
+
 TEST_F(CatalogueTest, AFetchedCatalogueWaitsForTheRefreshAndAnEmptyOneIsIgnored) {
     start(R"([{"level": 0, "LevelName": "old"}])");
     backend().setField("Levels", "LevelName", "new");

@@ -31,11 +31,36 @@ protected:
     static constexpr std::size_t kMegabyte = 1 << 20;
 
     DownloadsTest() {
-        for (const std::string name : {"gfx", "common", "sfx"})
+        for (const std::string name : {"gfx", "sfx"})
             backend().setDownload(name + ".zip", makeZip({{"deep/" + name + ".txt", name}}));
+        serveCommon({{"deep/common.txt", "common"}});
         start(fmt::format(R"([{{"level": 0, "bundle_version": 4, {}, {}, {}}}])", link("LevelBundle_HD", "gfx.zip"),
                           link("LevelBundle_Common", "common.zip"), link("sfx_android", "sfx.zip")));
     }
+
+    // The common archive, with the level's definition and these.
+    void serveCommon(std::vector<std::pair<std::string, std::string>> entries) {
+        entries.emplace_back("LevelConfig.json", kDefinition);
+        backend().setDownload("common.zip", makeZip(entries));
+    }
+
+    void startWithVersion(int version) {
+        start(fmt::format(R"([{{"level": 0, "bundle_version": {}, {}, {}, {}}}])", version,
+                          link("LevelBundle_HD", "gfx.zip"), link("LevelBundle_Common", "common.zip"),
+                          link("sfx_android", "sfx.zip")));
+    }
+
+    static std::string installed(std::string_view file) {
+        return files().read(LevelFiles::bundleFolder(0) + std::string(file)).value_or("(none)");
+    }
+
+    static std::uint64_t peakMemory() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    }
+
+    const std::string kDefinition = files().read("levels/level0/LevelConfig.json").value();
 
     static std::optional<bool> install() {
         std::optional<bool> result;
@@ -59,6 +84,8 @@ protected:
         EXPECT_EQ(install(), false);
         EXPECT_TRUE(Catalogue::isLevelBundleDownloadNeeded(0));
         EXPECT_EQ(filesOutsideTheLevel(), before);
+        // Nor does anything of the archives that were good stay.
+        EXPECT_FALSE(files().directoryExists(LevelFiles::bundleFolder(0)));
         EXPECT_FALSE(takeErrors().empty());
     }
 
@@ -108,8 +135,77 @@ TEST_F(DownloadsTest, ABombInstallsNothing) {
     expectRefusal(archive);
 }
 
+// Sets the sizes that the headers of the archive's first entry claim.
+std::string claimingSize(std::string archive, std::uint32_t size) {
+    constexpr std::size_t kSizeInLocalHeader = 22;
+    constexpr std::size_t kSizeInDirectory = 24;
+    const std::string bytes{static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(size >> 16),
+                            static_cast<char>(size >> 24)};
+    for (const std::size_t at : {kSizeInLocalHeader, archive.rfind("PK\1\2") + kSizeInDirectory})
+        archive.replace(at, 4, bytes);
+    return archive;
+}
+
+TEST_F(DownloadsTest, AnArchiveThatLiesAboutItsSizeInstallsNothingAndTakesNoMemory) {
+    const std::string small = makeZip({{"a.bin", std::string(1000, 'a')}});
+    const std::string zeros = makeZip({{"zeros.bin", std::string(8 * kMegabyte, '\0')}});
+    const std::uint64_t before = peakMemory();
+    for (const std::string& archive :
+         {claimingSize(small, 500 * kMegabyte), claimingSize(small, 999), claimingSize(zeros, kMegabyte)}) {
+        SCOPED_TRACE(archive.size());
+        expectRefusal(archive);
+    }
+    EXPECT_LT(peakMemory() - before, 64 * kMegabyte);
+}
+
+TEST_F(DownloadsTest, ABundleOverItsBoundInstallsNothing) {
+    // Each archive is under the bound, and the three together are over it.
+    const std::string third(LevelBundleDownloader::kSizeLimit / 3 + 1, '\0');
+    for (const std::string name : {"gfx", "sfx"})
+        backend().setDownload(name + ".zip", makeZip({{name + ".bin", third}}));
+    expectRefusal(makeZip({{"LevelConfig.json", kDefinition}, {"common.bin", third}}));
+}
+
+TEST_F(DownloadsTest, ABundleWhoseDefinitionDoesNotReadIsNotInstalled) {
+    for (const std::string& definition : {std::string("{\"GameModes\": "), std::string("[]")})
+        expectRefusal(makeZip({{"deep/common.txt", "common"}, {"LevelConfig.json", definition}}));
+    expectRefusal(makeZip({{"deep/common.txt", "common"}}));
+
+    serveCommon({});
+    ASSERT_EQ(install(), true);
+    // One that has lost its definition since is fetched again.
+    files().removeFile(LevelFiles::bundleFolder(0) + "LevelConfig.json");
+    startWithVersion(4);
+    EXPECT_EQ(installed("LevelConfig.json"), kDefinition);
+}
+
+TEST_F(DownloadsTest, AnUpdateReplacesTheBundleOnlyWhenItHasAllArrived) {
+    ASSERT_EQ(install(), true);
+    serveCommon({{"deep/new.txt", "new"}});
+    backend().setDownload("sfx.zip", makeZip({{"deep/sfx.txt", "new sfx"}}));
+    for (const char* archive : {"gfx.zip", "sfx.zip", "common.zip"}) {
+        SCOPED_TRACE(archive);
+        backend().setFault(backend::Fault::Missing, archive);
+        startWithVersion(5);
+        EXPECT_EQ(installed("deep/new.txt"), "(none)");
+        EXPECT_EQ(installed("sfx/deep/sfx.txt"), "sfx");
+        EXPECT_EQ(installed("gfx/HD/deep/gfx.txt"), "gfx");
+        EXPECT_EQ(installed("LevelConfig.json"), kDefinition);
+        EXPECT_EQ(LevelFiles::installedVersion(0), 4);
+        backend().clearFaults();
+    }
+    startWithVersion(5);
+    EXPECT_EQ(LevelFiles::installedVersion(0), 5);
+    EXPECT_EQ(installed("deep/new.txt"), "new");
+    EXPECT_EQ(installed("sfx/deep/sfx.txt"), "new sfx");
+    // What the new version does not bring stays.
+    EXPECT_EQ(installed("deep/common.txt"), "common");
+    EXPECT_FALSE(files().directoryExists(LevelFiles::bundleUpdateFolder(0)));
+}
+
 TEST_F(DownloadsTest, AFullDiskInstallsNothingUntilThereIsRoom) {
-    const std::string archive = makeZip({{"big.bin", std::string(2 * kMegabyte, 'x')}});
+    const std::string archive =
+        makeZip({{"big.bin", std::string(2 * kMegabyte, 'x')}, {"LevelConfig.json", kDefinition}});
     {
         const FullDisk disk(kMegabyte);
         expectRefusal(archive);

@@ -132,5 +132,26 @@ TEST_F(LevelParserTest, ABrokenExternalTriggerIsDropped) {
     }
 }
 
+TEST_F(LevelParserTest, AGiftForAModeThatItsLevelLacksIsNeverOffered) {
+    open({});
+    const std::string definition = dataFolder() + "LevelConfig.json";
+    // Level 2 is on the device; level 5 is still to be downloaded, and is checked when it opens.
+    ExternalTriggerManager triggers(parser, [&](int index) { return index == 2 ? definition : dataFolder() + "none"; });
+    struct Case {
+        int level;
+        const char* mode;
+        bool offered;
+    };
+    for (const auto& [level, mode, offered] :
+         std::vector<Case>{{2, "Free", true}, {2, "Nowhere", false}, {5, "Nowhere", true}, {2, "Default", true}}) {
+        SCOPED_TRACE(testing::Message() << level << " " << mode);
+        triggers.addTriggerJson(json(fmt::format(
+            "{{'LevelIndex': {}, 'ChangeGameModeTo': '{}', 'TransitionType': 'Direct', 'ActionProperties': {{}}}}",
+            level, mode)));
+        EXPECT_EQ(triggers.hasPendingTrigger(), offered);
+        EXPECT_EQ(takeErrors().size(), offered ? 0u : 1u);
+    }
+}
+
 } // namespace
 } // namespace zx

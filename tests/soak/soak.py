@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+import downloads
 import purchases
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -155,6 +156,7 @@ def cases(short, used):
         yield f"kill-{number}", sudden_death, number
     for number in range(4 if short else 40):
         yield f"rows-{number}", senseless_rows, number
+    yield from downloads.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage

@@ -2,6 +2,7 @@
 
 #include "Playthrough.h"
 #include "backend/Backend.h"
+#include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "engine/net/HttpClient.h"
 
@@ -57,6 +58,13 @@ void setDownload(Playthrough& play, const Arguments& args) {
     server(play).setDownload(args[0], args[1]);
 }
 
+void setDownloadFromFile(Playthrough& play, const Arguments& args) {
+    std::optional<std::string> bytes = engine::files().read(args[1]);
+    if (!bytes)
+        throw Failure("cannot read \"{}\"", args[1]);
+    server(play).setDownload(args[0], std::move(*bytes));
+}
+
 std::string countRequests(Playthrough& play, const std::string& linePart) {
     return fmt::to_string(server(play).requests(linePart).size());
 }
@@ -80,6 +88,7 @@ const Commands commands{
     {"backend rows CLASS JSON", setRows, Nothing},
     {"backend set CLASS COLUMN VALUE [ROW]", setField, Nothing},
     {"backend download NAME TEXT", setDownload, Nothing},
+    {"backend download file NAME PATH", setDownloadFromFile, Nothing},
 };
 
 const Probes probes{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,30 @@ enum class UnpackLayout {
     Flat,
 };
 
-// Unpacks a zip archive into `folder` (absolute, with a final "/"), over the files that are there.
-// True only when every file was written; a damaged or unsafe archive writes nothing. Failures are logged.
-bool unpackArchive(std::string_view bytes, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
+// Far more than any archive that the game downloads.
+inline constexpr std::uint64_t kUnpackSizeLimit = std::uint64_t{64} << 20;
+
+// Unpacks archives within one bound on what they may write together. Entries are streamed to a folder beside the
+// target and moved in only when the whole archive was good: a damaged or unsafe archive, one over the bound and one
+// that the disk has no room for write nothing. Failures are logged.
+class Unpacker {
+public:
+    explicit Unpacker(std::uint64_t sizeLimit = kUnpackSizeLimit) : m_bytesLeft(sizeLimit) {}
+
+    // Into `folder` (absolute, with a final "/"), over the files that are there. True only when every file was written.
+    bool unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
+
+private:
+    std::uint64_t m_bytesLeft;
+};
+
+// One archive, within the usual bound.
+inline bool unpackArchive(std::string_view bytes, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree) {
+    return Unpacker().unpack(bytes, folder, layout);
+}
 
 // Status 200 with a body: what a download must be before it is unpacked or saved.
 bool isCompleteDownload(const engine::HttpResponse& response);
-// Whether a path in a Tree stands for a folder: it has no "/", or no "." after the last one.
-bool isDirectory(std::string_view path);
 // Whether outside text may name one file or folder.
 bool isPlainFileName(std::string_view name);
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 
@@ -151,6 +153,29 @@ bool FileSystem::rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return succeeded(error, "rename", from);
+}
+
+bool FileSystem::exchange(const std::string& first, const std::string& second) {
+    m_resolved.clear();
+    const bool swapped = renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+    return succeeded(swapped ? std::error_code() : std::error_code(errno, std::generic_category()), "exchange", first);
+}
+
+bool FileSystem::copyDirectory(const std::string& from, const std::string& to) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::copy(from, to, fs::copy_options::recursive, error);
+    return succeeded(error, "copy", from);
+}
+
+std::uint64_t FileSystem::freeSpace(const std::string& path) const {
+    std::error_code error;
+    fs::path existing = fs::absolute(path, error);
+    while (!existing.empty() && existing != existing.root_path() && !fs::exists(existing, error))
+        existing = existing.parent_path();
+    const fs::space_info space = fs::space(existing, error);
+    const std::uint64_t available = error ? 0 : space.available;
+    return m_freeSpaceLimit ? std::min(available, *m_freeSpaceLimit) : available;
 }
 
 FileSystem& files() {

@@ -43,6 +43,15 @@ public:
     bool removeDirectory(const std::string& path);
     // A file or a folder.
     bool rename(const std::string& from, const std::string& to);
+    // Swaps two files or folders in one step, so that a reader, or a process killed meanwhile, finds each whole.
+    bool exchange(const std::string& first, const std::string& second);
+    // With all that is in it; `to` must not exist.
+    bool copyDirectory(const std::string& from, const std::string& to);
+
+    // The room left on the disk that holds the path, or would hold it.
+    std::uint64_t freeSpace(const std::string& path) const;
+    // Makes the disk seem to have no more room than this, as a test of a full disk wants.
+    void limitFreeSpace(std::optional<std::uint64_t> bytes) { m_freeSpaceLimit = bytes; }
 
 private:
     std::string locate(std::string_view name, bool wantFolder) const;
@@ -51,6 +60,7 @@ private:
     std::string m_writablePath;
     std::vector<std::string> m_searchPaths;
     mutable std::unordered_map<std::string, std::string> m_resolved;
+    std::optional<std::uint64_t> m_freeSpaceLimit;
 };
 
 FileSystem& files();

@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+
 zip_t* openArchive(std::string_view bytes) {
     // The library would take no bytes for an archive without entries.
     zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
@@ -16,8 +18,8 @@ zip_t* openArchive(std::string_view bytes) {
 
 } // namespace
 
-ZipArchive::ZipArchive(std::string_view bytes, std::size_t sizeLimit)
-    : m_archive(openArchive(bytes), zip_discard), m_bytesLeft(sizeLimit) {}
+ZipArchive::ZipArchive(std::string_view bytes, std::uint64_t sizeLimit)
+    : m_archive(openArchive(bytes), zip_discard), m_sizeLeft(sizeLimit) {}
 
 ZipArchive::Result ZipArchive::next(Entry& entry) {
     if (!isOpen())
@@ -25,23 +27,38 @@ ZipArchive::Result ZipArchive::next(Entry& entry) {
     if (std::cmp_greater_equal(m_nextIndex, zip_get_num_entries(m_archive.get(), 0)))
         return Result::End;
 
-    const std::uint64_t index = m_nextIndex++;
     zip_stat_t header;
-    if (zip_stat_index(m_archive.get(), index, 0, &header) != 0)
+    if (zip_stat_index(m_archive.get(), m_nextIndex++, 0, &header) != 0 || (header.valid & ZIP_STAT_SIZE) == 0)
         return Result::Damaged;
-    if (header.size > m_bytesLeft)
+    if (header.size > m_sizeLeft)
         return Result::TooLarge;
-    m_bytesLeft -= header.size;
-
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_archive.get(), index, 0),
-                                                                  zip_fclose);
+    m_sizeLeft -= header.size;
+    m_entrySize = header.size;
     entry.name = header.name;
-    entry.bytes.resize(header.size);
-    if (!file || std::cmp_not_equal(zip_fread(file.get(), entry.bytes.data(), header.size), header.size))
+    entry.size = header.size;
+    return Result::Entry;
+}
+
+ZipArchive::Result ZipArchive::read(const Sink& sink) {
+    if (!isOpen() || m_nextIndex == 0)
         return Result::Damaged;
-    // Reading past the end checks the checksum, and that the header told the true size.
-    char beyond = 0;
-    return zip_fread(file.get(), &beyond, 1) == 0 ? Result::Entry : Result::Damaged;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_archive.get(), m_nextIndex - 1, 0),
+                                                                  zip_fclose);
+    if (!file)
+        return Result::Damaged;
+    m_buffer.resize(kPieceSize);
+    std::uint64_t total = 0;
+    while (true) {
+        const zip_int64_t count = zip_fread(file.get(), m_buffer.data(), m_buffer.size());
+        // The library checks the checksum, and the size that the header told, when it reaches the end.
+        if (count <= 0)
+            return count == 0 && total == m_entrySize ? Result::Entry : Result::Damaged;
+        total += static_cast<std::uint64_t>(count);
+        if (total > m_entrySize)
+            return Result::Damaged;
+        if (!sink(std::string_view(m_buffer.data(), static_cast<std::size_t>(count))))
+            return Result::Stopped;
+    }
 }
 
 } // namespace engine

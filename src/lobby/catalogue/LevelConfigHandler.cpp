@@ -4,6 +4,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
 #include "features/notifications/LocalNotificationHandler.h"
@@ -88,12 +89,20 @@ void LevelConfigHandler::reload() {
 void LevelConfigHandler::loadLevelConfig() {
     m_rows.clear();
     m_activeIds.clear();
-    for (const engine::Value& source : m_remote.load()) {
+    addRows(m_remote.load());
+    if (m_rows.empty()) {
+        engine::log::error("{}: no row of Levels is fit for this version; the shipped list stands in", kCacheFile);
+        addRows(m_remote.loadShipped());
+    }
+    std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
+}
+
+void LevelConfigHandler::addRows(const engine::ValueList& rows) {
+    for (const engine::Value& source : rows) {
         const engine::Value& version = source["MinRequiredEngineVersion"];
         if (!version.isEmpty() && CommonModule::getInstance()->isVersionCompatible(version.asString()))
             addRow(source);
     }
-    std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
 }
 
 void LevelConfigHandler::addRow(const engine::Value& source) {
@@ -116,7 +125,9 @@ void LevelConfigHandler::addRow(const engine::Value& source) {
 
 void LevelConfigHandler::checkAndMarkDeletedLevelFolders() const {
     for (int id = 0; id < getTotalLevelCount(); ++id) {
-        if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) && !files().directoryExists(getLevelPathByIndex(id)))
+        // A folder without the level's definition is as good as gone.
+        if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) &&
+            !files().exists(getLevelPathByIndex(id) + LevelFiles::kDefinitionName))
             LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
     }
 }

@@ -108,6 +108,8 @@ private:
     // Loading
     void reload();
     void loadLevelConfig();
+    // Those fit for this version.
+    void addRows(const engine::ValueList& rows);
     void addRow(const engine::Value& source);
     void checkAndMarkDeletedLevelFolders() const;
 
@@ -124,7 +126,8 @@ private:
     std::string m_resolutionName;
     std::string m_localGfxPathFormat;
     std::string m_buttonImageName;
-    RemoteClass m_remote{"Levels", "ModuleLevelConfig/LevelsConfig.plist"};
+    static constexpr const char* kCacheFile = "ModuleLevelConfig/LevelsConfig.plist";
+    RemoteClass m_remote{"Levels", kCacheFile};
     LevelRows m_rows;
     std::vector<int> m_activeIds;
     LevelUnlockHandler m_unlocks{m_rows, m_activeIds};

@@ -34,6 +34,10 @@ std::string bundleFolder(int levelId) {
     return fmt::format("{}Level{}/", root(), levelId);
 }
 
+std::string bundleUpdateFolder(int levelId) {
+    return fmt::format("{}Level{}.update/", root(), levelId);
+}
+
 std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId) {
     return fmt::format("{}LevelParts_{}/", root(), levelId);
 }

@@ -6,6 +6,8 @@
 namespace zx::LevelFiles {
 
 inline constexpr const char* kPartsInfoName = "Level_Button_Parts_Info.json";
+// In the level's folder
+inline constexpr const char* kDefinitionName = "LevelConfig.json";
 
 // Shipped
 std::string shippedFolder(int levelId);
@@ -14,6 +16,8 @@ std::string buttonLayout(int designId);
 
 // Downloaded; these are absolute
 std::string bundleFolder(int levelId);
+// Where a download is unpacked before it takes the place of the installed bundle.
+std::string bundleUpdateFolder(int levelId);
 std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId);
 // The parts-info file.
 std::string getLevelButtonPartsGraphicsPath(int levelId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Unpacker.h"
 #include "engine/base/Events.h"
 #include "lobby/downloads/LevelDownloader.h"
 
@@ -16,11 +17,14 @@ inline constexpr engine::Event<int> kLevelBundleDownloadStarted{"LEVEL_BUNDLE_DO
 inline constexpr engine::Event<LevelBundleProgress> kLevelBundleDownloadProgress{
     "LEVEL_BUNDLE_DOWNLOAD_PROGRESS_EVENT"};
 
-// Installs a level from its three archives: graphics, common files and sounds. It waits for all three, and records the
-// bundle's version only when every file of each was written.
+// Installs a level from its three archives: graphics, common files and sounds. They are unpacked beside the installed
+// folder, over a copy of it, and take its place only when all three were written whole and the level's definition
+// reads; only then is the bundle's version recorded. Whatever fails leaves the installed version as it was.
 class LevelBundleDownloader final : public LevelDownloader {
 public:
     static constexpr int kArchiveCount = 3;
+    // What the three archives may write together: several times the largest bundle that the game ships.
+    static constexpr std::uint64_t kSizeLimit = kUnpackSizeLimit;
 
     LevelBundleDownloader(std::shared_ptr<const LevelConfigModel> row, std::string resolutionName, Callback callback)
         : LevelDownloader(std::move(row), std::move(callback)), m_resolutionName(std::move(resolutionName)) {}
@@ -38,10 +42,12 @@ public:
 private:
     void requestArchive(const std::string& url, std::string folder);
     void fileRequestCompleted(std::string_view bytes, const std::string& folder);
+    bool installUpdateFolder() const;
     void synchLocalVersionToUserDefaults() const;
     void postDownloadTimeEvent() const;
 
     std::string m_resolutionName;
+    Unpacker m_unpacker{kSizeLimit};
     bool m_updateOnly = false;
     bool m_hasFailed = false;
     int m_requestsLeft = 0;

@@ -74,7 +74,7 @@ bool BundleManager::selectLevel(int levelIndex) {
 
 BundleManager::LoadResult BundleManager::loadLevelConfigurations(int levelIndex) {
     const std::string folder = getLevelPathByIndex(levelIndex);
-    const std::string definitionPath = folder + "LevelConfig.json";
+    const std::string definitionPath = getLevelDefinitionPath(levelIndex);
     AnalyticsHandler::postCrashlyticsCustomLog(fmt::format("Load level name is '{}'.", definitionPath));
 
     if (!m_levels.isLevelDataLoaded(levelIndex)) {

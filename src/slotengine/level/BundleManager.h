@@ -46,6 +46,10 @@ public:
 
     // A level's folders, each with a final "/".
     std::string getLevelPathByIndex(int levelIndex) const;
+    // The level's definition, in that folder.
+    std::string getLevelDefinitionPath(int levelIndex) const {
+        return getLevelPathByIndex(levelIndex) + "LevelConfig.json";
+    }
     std::string getLevelGfxPathByIndex(int levelIndex) const;
     std::string getLevelSfxPathByIndex(int levelIndex) const;
     std::string getLocalLevelGfxPathByIndex(int levelIndex) const;

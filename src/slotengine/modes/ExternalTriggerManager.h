@@ -2,11 +2,13 @@
 
 #include "slotengine/level/Trigger.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace zx {
 
+class Json;
 class LevelParser;
 struct LevelData;
 
@@ -18,9 +20,15 @@ struct ExternalTriggerData {
 // Keeps one change of game mode that came from outside the levels (a gift of free spins) until its level opens.
 class ExternalTriggerManager {
 public:
-    explicit ExternalTriggerManager(const LevelParser& parser) : m_parser(parser) {}
+    // Where a level's definition lies.
+    using DefinitionPath = std::function<std::string(int levelIndex)>;
 
-    // Replaces whatever was pending. Text that is no valid trigger is logged and leaves nothing pending.
+    // Without `definitionPath`, a trigger's mode is checked only when its level opens.
+    explicit ExternalTriggerManager(const LevelParser& parser, DefinitionPath definitionPath = {})
+        : m_parser(parser), m_definitionPath(std::move(definitionPath)) {}
+
+    // Replaces whatever was pending. Text that is no valid trigger, or one whose level is on the device and lacks its
+    // mode, is logged and leaves nothing pending: a gift that cannot be given is never offered.
     void addTriggerJson(const std::string& text);
     void clear();
 
@@ -35,7 +43,10 @@ public:
     std::shared_ptr<const ExternalTrigger> getPendingTriggerWithDefaultGameModeProperties(const LevelData& levelData);
 
 private:
+    bool fitsItsLevel(const ExternalTrigger& trigger, const Json& document, int levelIndex) const;
+
     const LevelParser& m_parser;
+    DefinitionPath m_definitionPath;
     ExternalTriggerData m_data;
     std::shared_ptr<const ExternalTrigger> m_trigger;
 };

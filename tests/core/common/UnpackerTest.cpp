@@ -15,10 +15,41 @@ protected:
 
 TEST_F(Unpacker, MakesFoldersAndKeepsOldFiles) {
     writeFile("level/old.txt", "old");
-    ASSERT_TRUE(unpackArchive(makeZip({{"a/b/c..txt", "c"}, {"dotless", "x"}, {"empty.d/", ""}}), kFolder));
+    ASSERT_TRUE(unpackArchive(
+        makeZip({{"a/b/c..txt", "c"}, {"dotless", "x"}, {"sub/Makefile", "m"}, {"empty.d/", ""}, {"plain/", ""}}),
+        kFolder));
     EXPECT_EQ(files().read(kFolder + "a/b/c..txt"), "c");
     EXPECT_EQ(files().read(kFolder + "old.txt"), "old");
-    EXPECT_TRUE(files().directoryExists(kFolder + "dotless") && files().directoryExists(kFolder + "empty.d"));
+    // Only the archive's own mark makes a folder: a name without a dot is a file like any other.
+    EXPECT_EQ(files().read(kFolder + "dotless"), "x");
+    EXPECT_EQ(files().read(kFolder + "sub/Makefile"), "m");
+    EXPECT_TRUE(files().directoryExists(kFolder + "empty.d") && files().directoryExists(kFolder + "plain"));
+}
+
+TEST_F(Unpacker, WritesNothingBeyondItsBoundOrTheRoomOnTheDisk) {
+    const std::string archive = makeZip({{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(400, 'b')}});
+    struct Case {
+        std::uint64_t bound;
+        std::uint64_t room;
+        std::vector<bool> unpacked;
+    };
+    // The bound is shared by the archives that one unpacker writes; the room is asked each time.
+    for (const auto& [bound, room, unpacked] : std::vector<Case>{{2000, 5000, {true, true, false}},
+                                                                 {999, 5000, {false, false, false}},
+                                                                 {5000, 999, {false, false, false}},
+                                                                 {5000, 1000, {true, true, true}}}) {
+        SCOPED_TRACE(testing::Message() << bound << " " << room);
+        files().limitFreeSpace(room);
+        zx::Unpacker unpacker(bound);
+        for (std::size_t time = 0; time < unpacked.size(); ++time) {
+            const std::string folder = kFolder + std::to_string(time) + "/";
+            EXPECT_EQ(unpacker.unpack(archive, folder), unpacked[time]);
+            EXPECT_EQ(files().directoryExists(folder), unpacked[time]);
+            EXPECT_EQ(takeErrors().size(), unpacked[time] ? 0u : 1u);
+        }
+        files().limitFreeSpace(std::nullopt);
+        files().removeDirectory(kFolder);
+    }
 }
 
 TEST_F(Unpacker, AnUnsafeOrDamagedArchiveWritesNothing) {

@@ -105,9 +105,12 @@ TEST_F(Files, AZipTellsDamageAndExcessFromItsEnd) {
     const auto results = [](const std::string& bytes, std::size_t limit = 1 << 20) {
         ZipArchive archive(bytes, limit);
         ZipArchive::Entry entry;
-        std::vector seen{archive.next(entry)};
-        while (seen.back() == Entry)
+        std::vector<ZipArchive::Result> seen;
+        do {
             seen.push_back(archive.next(entry));
+            if (seen.back() == Entry)
+                seen.back() = archive.read([](std::string_view) { return true; });
+        } while (seen.back() == Entry);
         return seen;
     };
     std::string zip = makeZip({{"z.txt", std::string(5000, 'z')}, {"a/", ""}, {"a/b.txt", "q7"}});

@@ -1,0 +1,240 @@
+"""Downloads that lie about their sizes, bundles with parts missing, and updates that fail or die halfway. The game
+refuses what is wrong without taking memory for it, never counts a machine as installed that is not whole, keeps the
+installed version whole, and still plays."""
+
+import io
+import os
+import random
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+import soak
+
+BUNDLE = soak.ROOT / "build/assets/downloads/bundles/level3"
+MEGABYTE = 1 << 20
+# What a refused archive may cost beyond an honest download: far less than any size that the liars claim.
+SPARE_MEMORY = 64 * MEGABYTE
+MACHINE = [f"include {soak.PLAYTHROUGHS}/no_placements.lines", "setting player_stars_key 6"]
+# The refusals are logged, as they should be.
+REFUSALS = ["allow error archive", "allow error LevelConfig.json"]
+NOT_INSTALLED = ['expect setting:LEVEL_BUNDLE_VERSION_3 == ""',
+                 'expect file:ModuleLevelConfig/Level3/LevelConfig.json == ""']
+INSTALLS = ["lobby", "level 3", "spin 1", "expect setting:LEVEL_BUNDLE_VERSION_3 == 1"]
+# Each archive of the next version carries a mark; where it lands, for the resolution class of playtest's window.
+MARK = "update-mark.txt"
+ARCHIVES = ["gfx_HDR.zip", "common.zip", "sfx.zip"]
+MARKED_FOLDERS = ["gfx/HDR", ".", "sfx"]
+WHOLE_OLD = ["expect setting:LEVEL_BUNDLE_VERSION_3 == 1", 'expect file:ModuleLevelConfig/Level3/LevelConfig.json != ""']
+WHOLE_NEW = ["until setting:LEVEL_BUNDLE_VERSION_3 == 2", "level 3", "spin 1"]
+# The backend's changes last until the game restarts.
+VERSION_2 = 'always "backend set Levels bundle_version 2 3"'
+# One return fetches the new row, and the next applies it.
+UPDATE = [VERSION_2, "background", "foreground", "lobby", "background", "foreground"]
+
+
+def entries(archive):
+    with zipfile.ZipFile(io.BytesIO(archive)) as source:
+        return [(info.filename, source.read(info)) for info in source.infolist()]
+
+
+def zipped(files):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+        for name, data in files:
+            archive.writestr(name, data)
+    return out.getvalue()
+
+
+def bomb(megabytes):
+    """Zeros, honestly declared: a few hundred kilobytes that unpack to that many megabytes."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+        with archive.open("zeros.bin", "w") as entry:
+            for _ in range(megabytes):
+                entry.write(bytes(MEGABYTE))
+    return out.getvalue()
+
+
+def claiming(archive, size):
+    """The archive, its first entry's headers claiming that size."""
+    data = bytearray(archive)
+    for at in (22, data.rfind(b"PK\1\2") + 24):
+        struct.pack_into("<I", data, at, size)
+    return bytes(data)
+
+
+def common():
+    return (BUNDLE / "common.zip").read_bytes()
+
+
+def first_size(archive):
+    return zipfile.ZipFile(io.BytesIO(archive)).infolist()[0].file_size
+
+
+LIES = {
+    "claims-500MiB": lambda: claiming(common(), 500 * MEGABYTE),
+    "claims-less": lambda: claiming(common(), 1),
+    "claims-more": lambda: claiming(common(), first_size(common()) + 1),
+    "bomb": lambda: bomb(500),
+    "bomb-claiming-little": lambda: claiming(bomb(100), 1000),
+}
+PARTS_MISSING = {
+    "no-definition": lambda: zipped([entry for entry in entries(common()) if entry[0] != "LevelConfig.json"]),
+    "cut-definition": lambda: zipped([(name, data[:len(data) // 2] if name == "LevelConfig.json" else data)
+                                      for name, data in entries(common())]),
+    "no-entries": lambda: zipped([]),
+}
+
+# Runs a program and then prints its peak memory, which only its parent can learn.
+MEASURED = """import os, sys
+pid = os.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(pid, 0)
+print("peak", usage.ru_maxrss * 1024, flush=True)
+sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
+def play_measured(lines, *options):
+    """Plays a script to its end, and gives its peak memory in bytes."""
+    command = [sys.executable, "-c", MEASURED, soak.PLAYTEST, *map(str, options), "-"]
+    try:
+        run = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True, errors="replace",
+                             timeout=soak.SECONDS_FOR_A_SCRIPT)
+    except subprocess.TimeoutExpired as error:
+        raise soak.Failure("the game froze") from error
+    if run.returncode != 0:
+        raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
+    return int(run.stdout.split()[-1])
+
+
+def serve(folder, name, archive):
+    """The line that serves the archive in place of one of the machine's, in every process of the script."""
+    path = folder / name
+    path.write_bytes(archive)
+    return f'always "backend download file bundles/level3/{name} {path}"'
+
+
+def refused_download(folder, serving):
+    """A first download that must fail and leave nothing, then an honest one that installs the machine."""
+    data = folder / "data"
+    lines = [*MACHINE, *REFUSALS, *serving, "lobby", "scroll to level 3", "tap level3/Download_Button",
+             'until "=DOWNLOAD FAILED"', *NOT_INSTALLED, "restart", "lobby", *NOT_INSTALLED, *soak.STILL_PLAYS]
+    peak = play_measured(lines, "--data", data)
+    play_measured([*MACHINE, *INSTALLS], "--data", data)
+    return peak
+
+
+def lying_archive(kind):
+    """Refused, and at no more cost in memory than an honest download."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        peak = refused_download(folder, [serve(folder, "common.zip", LIES[kind]())])
+        honest = play_measured([*MACHINE, *INSTALLS], "--data", folder / "honest")
+        if peak > honest + SPARE_MEMORY:
+            raise soak.Failure(f"refusing the archive took {(peak - honest) // MEGABYTE} MiB more than installing one")
+
+
+def part_missing(kind):
+    """A bundle without its definition, or without one of its archives, is never installed."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        if kind in PARTS_MISSING:
+            refused_download(folder, [serve(folder, "common.zip", PARTS_MISSING[kind]())])
+        else:
+            fault, archive = kind.split("-", 1)
+            refused_download(folder, [f"backend {fault} level3/{archive}"])
+
+
+def marked(archive):
+    """The archive with one more entry, the mark of the next version; nothing else is compressed again."""
+    out = io.BytesIO(archive)
+    with zipfile.ZipFile(out, "a") as appended:
+        appended.writestr(MARK, "new")
+    return out.getvalue()
+
+
+def new_version(folder):
+    """Serves the next version: the same machine, with a mark in each of its archives."""
+    return [serve(folder, name, marked((BUNDLE / name).read_bytes())) for name in ARCHIVES]
+
+
+def marks(data):
+    files = data / "files/ModuleLevelConfig/Level3"
+    return {folder for folder in MARKED_FOLDERS if (files / folder / MARK).exists()}
+
+
+def failed_update(archive):
+    """An update of which one archive fails: the installed machine stays as it was, and the next try completes it."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        play_measured([*MACHINE, *INSTALLS], "--data", data)
+        serving = new_version(folder)
+        play_measured([*MACHINE, *serving, f"always \"backend missing level3/{archive}\"", *UPDATE, "wait 2", *WHOLE_OLD,
+                       "restart", "lobby", *WHOLE_OLD], "--data", data)
+        if marks(data):
+            raise soak.Failure(f"the failed update left the marks of {marks(data)} in the installed machine")
+        play_measured([*MACHINE, VERSION_2, *serving, "lobby", *WHOLE_NEW], "--data", data)
+        if marks(data) != set(MARKED_FOLDERS):
+            raise soak.Failure(f"the update brought only the marks of {marks(data)}")
+
+
+def update_killed_halfway(archive):
+    """Two archives of an update have been unpacked and the third is on its way when the game is killed: the installed
+    machine is the old one, whole, and the next start brings the new one."""
+    no_marks = [f'expect file:ModuleLevelConfig/Level3/{folder}/{MARK} == ""' for folder in MARKED_FOLDERS]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        play_measured([*MACHINE, *INSTALLS], "--data", data)
+        play_measured([*MACHINE, *new_version(folder), f"backend stall level3/{archive}", *UPDATE, "wait 2", "kill",
+                       *no_marks, *WHOLE_OLD, "lobby", *WHOLE_NEW], "--data", data)
+        if marks(data) != set(MARKED_FOLDERS):
+            raise soak.Failure(f"the update brought only the marks of {marks(data)}")
+
+
+def killed_update(number):
+    """SIGKILL at a random moment of an update. The installed machine is then the old one or the new one, whole, and
+    the update comes to an end."""
+    chance = random.Random(number)
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        play_measured([*MACHINE, *INSTALLS], "--data", data)
+        serving = new_version(folder)
+        lines = [*MACHINE, *serving, *UPDATE, "until setting:LEVEL_BUNDLE_VERSION_3 == 2", "wait 5"]
+        with subprocess.Popen([soak.PLAYTEST, "--data", data, "--seed", str(number), "-"], stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                              start_new_session=True) as game:
+            game.stdin.write("\n".join(lines))
+            game.stdin.close()
+            time.sleep(chance.uniform(0.5, 6))
+            if game.poll() is None:
+                os.killpg(game.pid, signal.SIGKILL)
+            elif game.returncode != 0:
+                raise soak.Failure("it failed before it was killed:\n" + game.stderr.read()[-3000:])
+        if marks(data) not in (set(), set(MARKED_FOLDERS)):
+            raise soak.Failure(f"the killed update left a machine with the new files of {marks(data)} alone")
+        play_measured([*MACHINE, VERSION_2, *serving, "lobby", *WHOLE_NEW], "--data", data)
+
+
+def cases(short):
+    lies = ["claims-500MiB", "bomb"] if short else list(LIES)
+    for kind in lies:
+        yield f"download-lie-{kind}", lying_archive, kind
+    missing = [*PARTS_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip", "empty-sfx.zip"]
+    for kind in ["no-definition", "missing-sfx.zip"] if short else missing:
+        yield f"download-part-{kind}", part_missing, kind
+    for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
+        yield f"download-update-fails-{archive}", failed_update, archive
+    for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
+        yield f"download-update-killed-waiting-for-{archive}", update_killed_halfway, archive
+    for number in range(1 if short else 10):
+        yield f"download-update-killed-{number}", killed_update, number
