@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 
+#include <cmath>
+
 namespace host {
 namespace {
 
@@ -13,6 +15,8 @@ using namespace engine;
 constexpr int kWheelFinger = 1;
 // Well past the distance at which a touch becomes a drag, so that a button under the finger is never pressed.
 constexpr double kNotchPoints = 120;
+// A finger that has moved less, as after a nudge of a touchpad, is taken away rather than lifted: it presses nothing.
+constexpr double kShortestLift = kNotchPoints / 2;
 constexpr int kRestingStepsBeforeLifting = 6;
 
 bool isOverScrollView(const Node& node, Vec2 at) {
@@ -30,7 +34,7 @@ void MouseWheel::turn(Vec2 at, Vec2 notches) {
         const Scene* scene = stage().runningScene();
         if (!scene || !isOverScrollView(*scene, at))
             return;
-        m_finger = at;
+        m_finger = m_start = at;
         dispatchTouch(TouchPhase::Began, at, kWheelFinger);
     }
     // Turned away from the player, the wheel shows what lies above and to the left: the finger moves down and right.
@@ -46,8 +50,12 @@ void MouseWheel::step() {
 }
 
 void MouseWheel::release() {
-    if (m_finger)
-        dispatchTouch(TouchPhase::Ended, *std::exchange(m_finger, std::nullopt), kWheelFinger);
+    if (!m_finger)
+        return;
+    const Vec2 at = *std::exchange(m_finger, std::nullopt);
+    const Vec2 moved = at - m_start;
+    const bool isLifted = std::hypot(moved.x, moved.y) >= kShortestLift;
+    dispatchTouch(isLifted ? TouchPhase::Ended : TouchPhase::Cancelled, at, kWheelFinger);
 }
 
 } // namespace host

@@ -21,6 +21,7 @@ public:
 
 private:
     std::optional<engine::Vec2> m_finger;
+    engine::Vec2 m_start;
     int m_restingSteps = 0;
 };
 

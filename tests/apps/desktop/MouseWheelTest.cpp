@@ -60,6 +60,9 @@ TEST_F(MouseWheelTest, TurnedTowardsThePlayerItShowsWhatLiesBelowOrToTheRightAnd
         EXPECT_EQ(direction == Direction::Vertical ? moved.x : moved.y, 0);
         view->removeFromParent();
     }
+    // A touchpad's nudge moves the finger too little to make a drag.
+    addView(Direction::Vertical);
+    turn(-0.05);
     EXPECT_EQ(clicks, 0);
 }
 
