@@ -45,8 +45,10 @@ void GameLoop::runFrame() {
 
     const Clock::time_point now = Clock::now();
     m_nextStep = std::max(m_nextStep, now - (kMostCatchUpSteps - 1) * kStep);
-    for (; m_nextStep <= now + kLeeway; m_nextStep += kStep)
+    for (; m_nextStep <= now + kLeeway; m_nextStep += kStep) {
         m_host.step();
+        m_wheel.step();
+    }
     if (!m_host.isHidden())
         m_window.present();
 }
@@ -68,11 +70,14 @@ void GameLoop::handle(const SDL_Event& event) {
     case SDL_QUIT: m_closed = true; break;
     case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
     case SDL_MOUSEMOTION: dispatchTouch(TouchPhase::Moved, m_window.toWorld(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: turnWheel(event); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            dispatchTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                          m_window.toWorld(event.button.x, event.button.y));
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        m_wheel.release();
+        dispatchTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                      m_window.toWorld(event.button.x, event.button.y));
         break;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE)
@@ -89,9 +94,22 @@ void GameLoop::handleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: m_host.setHidden(false); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouches(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_wheel.release();
+        cancelTouches();
+        break;
     default: break;
     }
+}
+
+// Not while the button is down: that finger is already dragging.
+void GameLoop::turnWheel(const SDL_Event& event) {
+    int x = 0;
+    int y = 0;
+    if (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK)
+        return;
+    const double sense = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    m_wheel.turn(m_window.toWorld(x, y), Vec2{event.wheel.preciseX, event.wheel.preciseY} * sense);
 }
 
 } // namespace host

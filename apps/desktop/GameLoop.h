@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/MouseWheel.h"
+
 #include <chrono>
 
 union SDL_Event;
@@ -12,7 +14,8 @@ namespace host {
 
 class Host;
 
-// Runs a host in a window, in real time: the mouse is the finger, Escape the back key, minimising the background.
+// Runs a host in a window, in real time: the mouse is the finger, its wheel a drag, Escape the back key, minimising the
+// background.
 class GameLoop {
 public:
     GameLoop(Host& host, engine::Window& window) : m_host(host), m_window(window) {}
@@ -28,9 +31,11 @@ private:
     void handleEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
+    void turnWheel(const SDL_Event& event);
 
     Host& m_host;
     engine::Window& m_window;
+    MouseWheel m_wheel;
     Clock::time_point m_nextStep;
     bool m_closed = false;
 };

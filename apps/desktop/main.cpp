@@ -35,7 +35,8 @@ void play(host::HostOptions options, bool fullscreen) {
 int main(int argc, char** argv) {
     host::HostOptions options{.opensUrls = true};
     bool fullscreen = false;
-    CLI::App app("Zunovexa Slots. The mouse is your finger, and Escape is the back key.", "zunovexa");
+    CLI::App app("Zunovexa Slots. The mouse is your finger, its wheel scrolls, and Escape is the back key.",
+                 "zunovexa");
     host::addHostOptions(app, options);
     app.add_flag("--fullscreen", fullscreen, "Fill the display");
     if (const auto status = host::parseCommandLine(app, argc, argv))

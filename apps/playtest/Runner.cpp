@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Values.h"
 #include "engine/files/JsonValue.h"
 
 #include <csignal>
@@ -50,6 +51,13 @@ std::string readToEnd(int pipe) {
     return text;
 }
 
+bool isSkipped(Playthrough& play, const Script::Line& line) {
+    return std::ranges::any_of(line.skippedOnceSet, [&](const std::string& name) {
+        const auto found = play.remembered().find(name);
+        return found != play.remembered().end() && toNumber(found->second.asString()).value_or(0) > 0;
+    });
+}
+
 // Plays from the inherited line to the script's end, or to the end of this life.
 int live(const Script& script, const Options& options, const Value& inherited, int pipe) {
     auto next = static_cast<std::size_t>(inherited["line"].asInt());
@@ -58,8 +66,11 @@ int live(const Script& script, const Options& options, const Value& inherited, i
     try {
         play.emplace(options, inherited["saved"]);
         while (next < script.lines.size() && play->ending() == Playthrough::Ending::None) {
-            place = script.lines[next].source;
-            play->run(script.lines[next++].call);
+            const Script::Line& line = script.lines[next++];
+            if (isSkipped(*play, line))
+                continue;
+            place = line.source;
+            play->run(line.call);
             std::fflush(stdout);
         }
         if (play->ending() == Playthrough::Ending::Kill) {

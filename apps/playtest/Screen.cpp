@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <ranges>
+
 namespace playtest {
 namespace {
 
@@ -73,9 +75,12 @@ void forEachShown(const std::function<void(Node&)>& visit) {
 }
 
 std::vector<Node*> findAllShown(std::string_view path) {
+    std::vector<std::string_view> paths;
+    for (const auto part : std::views::split(path, '|'))
+        paths.emplace_back(part.begin(), part.end());
     std::vector<Node*> found;
     forEachShown([&](Node& node) {
-        if (goesBy(node, path))
+        if (std::ranges::any_of(paths, [&](std::string_view each) { return goesBy(node, each); }))
             found.push_back(&node);
     });
     std::ranges::reverse(found);

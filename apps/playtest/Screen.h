@@ -10,7 +10,7 @@
 namespace playtest {
 
 // The shown nodes that go by a path, topmost first. In "a/b", b lies anywhere below a. A step "=TEXT" is a label's
-// text.
+// text. "a|b" goes by either path.
 std::vector<engine::Node*> findAllShown(std::string_view path);
 // The topmost of those that are on screen, or else of the others; null when there is none.
 engine::Node* findShown(std::string_view path);

@@ -37,6 +37,9 @@ private:
     struct Repeat {
         std::size_t firstLine;
         int count;
+        // For "repeat COUNT until NAME": the node, and where the block starts.
+        std::string until;
+        std::string source;
     };
 
     void take(const std::vector<std::string>& words, const std::string& source) {
@@ -48,6 +51,8 @@ private:
             include(besideScript(words[1]));
         else if (words[0] == "repeat" && words.size() == 2)
             m_repeats.push_back({m_script.lines.size(), Arguments(words).integer(1)});
+        else if (words[0] == "repeat" && words.size() == 4 && words[2] == "until")
+            m_repeats.push_back({m_script.lines.size(), Arguments(words).integer(1), words[3], source});
         else if (words[0] == "end" && words.size() == 1)
             endRepeat();
         else
@@ -70,14 +75,32 @@ private:
     void endRepeat() {
         if (m_repeats.empty())
             throw Failure("there is no \"repeat\" to end");
-        const auto [firstLine, count] = m_repeats.back();
+        const Repeat repeat = m_repeats.back();
         m_repeats.pop_back();
         auto& lines = m_script.lines;
-        const std::vector body(lines.begin() + static_cast<std::ptrdiff_t>(firstLine), lines.end());
-        if (count < 1 || lines.size() + body.size() * static_cast<std::size_t>(count) > kMostLines)
+        const std::vector body(lines.begin() + static_cast<std::ptrdiff_t>(repeat.firstLine), lines.end());
+        if (repeat.count < 1 || lines.size() + (body.size() + 1) * static_cast<std::size_t>(repeat.count) > kMostLines)
             throw Failure("a block is repeated at least once, and to {} lines at most", kMostLines);
-        for (int turn = 1; turn < count; ++turn)
+        if (!repeat.until.empty())
+            return repeatUntil(repeat, body);
+        for (int turn = 1; turn < repeat.count; ++turn)
             lines.insert(lines.end(), body.begin(), body.end());
+    }
+
+    // Each turn ends by remembering whether the node is shown, and once it has been, the turns left are skipped. The
+    // value is remembered across restarts, as the script goes on in a new process.
+    void repeatUntil(const Repeat& repeat, const std::vector<Script::Line>& body) {
+        auto& lines = m_script.lines;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(repeat.firstLine), lines.end());
+        const std::string done = fmt::format("\"{}\" within {} turns", repeat.until, repeat.count);
+        for (int turn = 0; turn < repeat.count; ++turn) {
+            for (Script::Line line : body) {
+                line.skippedOnceSet.push_back(done);
+                lines.push_back(std::move(line));
+            }
+            lines.push_back({repeat.source, Call({"remember", done, "count:" + repeat.until}), {done}});
+        }
+        lines.push_back({repeat.source, Call({"expect", done, ">", "0"})});
     }
 
     std::string besideScript(const std::string& name) const {

@@ -13,6 +13,8 @@ struct Script {
         // "FILE:NUMBER: TEXT", for messages.
         std::string source;
         Call call;
+        // It is skipped once any of these remembered values is a number above 0.
+        std::vector<std::string> skippedOnceSet;
     };
 
     // "-" is standard input. Throws a Failure that names the first bad line.

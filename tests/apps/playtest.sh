@@ -23,5 +23,8 @@ check 1 'no error with "never"' 'expect error never\nrestart'
 check 2 'no command "dance"' 'dance'
 check 2 'wait SECONDS' 'wait'
 check 2 'has no "end"' 'repeat 2'
+check 1 '"nothing" within 2 turns is "0"' 'repeat 2 until nothing\nwait 0.1\nend'
+# Once the node has come, the turns left are skipped, in later lives too.
+check 0 '' 'repeat 3 until "nothing|MainMenuScene"\nrestart\nuntil MainMenuScene 60\nexpect setting:k != 1\nsetting k 1\nend'
 check 2 '--size' 'launch' --size 12
 exit "$failures"

@@ -1,4 +1,5 @@
 #include "core/common/AppEvents.h"
+#include "core/sound/SoundsHandler.h"
 #include "engine/files/PropertyList.h"
 #include "features/wheel/BonusGameWheelSpinHandler.h"
 #include "features/wheel/offers/WheelSpinOfferParser.h"
@@ -125,6 +126,27 @@ TEST_F(TimedWheelTest, EachOfferWritesItsGemPriceItsOwnWay) {
     press();
     ASSERT_TRUE(isOpen("SpinAgainOfferLayer_1"));
     EXPECT_EQ(textOf("SpinAgainOfferLayer_1/gemAmount"), "2500");
+}
+
+TEST_F(TimedWheelTest, TheButtonInALevelGreetsAWheelThatIsReadyAsItComesOrLater) {
+    const auto isGreeting = [] {
+        return SoundsHandler::effects().find("SpecealOfferAcceleratedWheel_OGSElement_Sound") != nullptr;
+    };
+    start("[]");
+    press();
+    collectWheel();
+    Wheel::showBonusWheelGameSceneButton(popups(), [] {});
+    EXPECT_FALSE(isGreeting());
+    advanceClock(7200);
+    wait(1.1);
+    EXPECT_TRUE(isGreeting());
+    Wheel::hideBonusWheelGameSceneButton();
+    for (int second = 0; second < 10 && isGreeting(); ++second)
+        wait(1);
+
+    Wheel::showBonusWheelGameSceneButton(popups(), [] {});
+    EXPECT_TRUE(isGreeting());
+    Wheel::hideBonusWheelGameSceneButton();
 }
 
 TEST_F(TimedWheelTest, AMethodWithoutTermsTakesThoseOfTheConfiguredOne) {

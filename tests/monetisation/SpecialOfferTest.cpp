@@ -7,6 +7,7 @@
 #include "monetisation/offers/SpecialOfferBadges.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "monetisation/offers/SpecialOfferParsers.h"
+#include "monetisation/offers/dialogs/FollowUpDialogs.h"
 #include "support/ModuleTest.h"
 
 #include <fmt/format.h>
@@ -213,6 +214,23 @@ TEST_F(SpecialOfferTest, OnlyTheSecondButtonOfTheExitQuestionLeaves) {
         EXPECT_FALSE(scene().find("SpecialOfferEndOnExitDialog"));
     }
     EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(SpecialOfferTest, ASecondBackKeyOnTheSuccessDialogStartsItsDisappearanceAgain) {
+    start({});
+    int done = 0;
+    scene().add<SpecialOfferSuccessDialog>(SpecialOfferDataModel(), [&] { ++done; });
+    wait(1);
+    // The disappearance lasts a quarter of a second.
+    pressBack();
+    wait(0.15);
+    pressBack();
+    wait(0.15);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(scene().find("SuccessPopup"));
+    wait(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(scene().find("SuccessPopup"));
 }
 
 TEST_F(SpecialOfferTest, ADamagedStateFileLeavesTheOfferIdle) {

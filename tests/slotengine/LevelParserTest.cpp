@@ -51,6 +51,36 @@ TEST_F(LevelParserTest, ReadsModesTilesAndTriggersWithTheirFallbacks) {
     EXPECT_TRUE(LevelChecks::isMeterAndTriggerToFreeSpinModeDefined(level));
 }
 
+TEST_F(LevelParserTest, AFlagThatTheKeyAloneSetsIsSetByAnyValueNullIncluded) {
+    const struct {
+        std::string members;
+        bool expanding, expandingSingle, ruby;
+    } cases[] = {
+        {"'Expanding': null, 'ExpandingSingle': null", true, true, false},
+        {"'Expanding': false, 'Ruby': false", true, false, false},
+        {"'Ruby': null, 'ExpandingSingle': 0", false, true, false},
+        {"'Ruby': true", false, false, true},
+    };
+    for (const auto& [members, expanding, expandingSingle, ruby] : cases) {
+        open({.tiles = {tile('E', flags(members))}});
+        const ExtraflagsContainer& flags = tileNamed('E')->flags;
+        EXPECT_EQ(flags.expanding != nullptr, expanding) << members;
+        EXPECT_EQ(flags.expandingSingle != nullptr, expandingSingle) << members;
+        EXPECT_EQ(flags.ruby != nullptr, ruby) << members;
+    }
+
+    // A trigger's row that names the empty space, with any value, takes it away from the mode that it starts.
+    for (const auto& [value, inherits] : {std::pair{"null", false}, {"true", false}, {"", true}}) {
+        const std::string row = *value ? fmt::format("'EmptySpaceAboveAndBelow': {}", value) : "";
+        open({.defaultProperties = "'EmptySpaceAboveAndBelow': true",
+              .triggers = {
+                  trigger('.', "Free", "Scatter", fmt::format("{{'Count': 3, 'ActionProperties': {{{}}}}}", row))}});
+        const GameModeData& base = modes.getLevelData()->gameModes.at("Default");
+        EXPECT_EQ(GameMode("Free", base.triggers.front().rule->getGameModeProperties()).hasEmptySpace(), inherits)
+            << value;
+    }
+}
+
 TEST_F(LevelParserTest, ChecksFindClashingPrioritiesWithoutRefusingTheLevel) {
     open({.triggers = {trigger('.', "Free", "Scatter", kThreeOrMore), trigger('.', "Bonus", "Scatter", kThreeOrMore)}});
     EXPECT_FALSE(LevelChecks::arePrioritiesUnique(*modes.getLevelData()));

@@ -58,7 +58,9 @@ TEST_F(SimulationTest, AgreesWithAReturnWorkedOutByHand) {
 TEST_F(SimulationTest, TheSameSeedGivesTheSameReport) {
     const auto reportFor = [&](std::uint32_t seed) {
         RandomNumberGenerator::seed(seed);
-        simulate({.tiles = {tile('%', pays(20)), tile('r', flags("'Ruby': true"))}},
+        simulate({.tiles = {tile('%', pays(20)), tile('r', flags("'Ruby': true")),
+                            tile('g', ", 'WinGroup': 'Gold', 'Algorithm': 'LeftToRight'")},
+                  .groups = "{'Name': 'Gold', 'PayTable': [{'Count': 3, 'Reward': 5}]}"},
                  {.paidSpins = 500, .autoMaxBet = true});
         return report();
     };
@@ -67,6 +69,11 @@ TEST_F(SimulationTest, TheSameSeedGivesTheSameReport) {
     EXPECT_NE(reportFor(2), first);
     EXPECT_THAT(first, AllOf(HasSubstr("Reward Multiplier: 1.00 %\n"), HasSubstr("\n%\nx3 : TW"),
                              HasSubstr("No Trigger detected")));
+    // A tile's line ends with its jackpot part, here empty; a group's line has none.
+    const std::string tiles = first.substr(first.find("Tile win results:"));
+    EXPECT_THAT(tiles.substr(0, tiles.find("Group win results:")), HasSubstr(" %) \n"));
+    const std::string groups = tiles.substr(tiles.find("Group win results:"));
+    EXPECT_THAT(groups.substr(0, groups.find("---")), AllOf(HasSubstr("\nGold\nx3 : TW = "), Not(HasSubstr(" \n"))));
     EXPECT_GT(results().getLevelUpReward(), 0);
     EXPECT_TRUE(ReportValidator(results(), simulation->getPlayer()).validateReport());
 }
@@ -90,7 +97,13 @@ TEST_F(SimulationTest, StopsAtZeroCreditsAndReportsEvenAnEmptyRun) {
     simulate({}, {.paidSpins = 1000, .bet = credits / 4, .toZero = true});
     EXPECT_EQ(results().getSpinsCount(), 4);
     simulate({}, {.paidSpins = 1000, .bet = credits + 1, .toZero = true});
-    EXPECT_THAT(report(), AllOf(HasSubstr("Return to Player: 0.00 %"), Not(HasSubstr("nan"))));
+    // The whole run's figures of nothing are 0; each mode's say that it never took a bet.
+    const std::string text = report();
+    const std::string whole = text.substr(0, text.find("default game mode:"));
+    EXPECT_THAT(whole, AllOf(HasSubstr("Return to Player: 0.00 %\n"), HasSubstr("Jackpot value high RTP: 0.00 %\n"),
+                             HasSubstr("Jackpot value low RTP: 0.00 %\n"), Not(HasSubstr("inf"))));
+    EXPECT_THAT(text.substr(whole.size()), AllOf(HasSubstr("Jackpot value high RTP: inf %\n"),
+                                                 HasSubstr("Return to Player: inf %\n"), Not(HasSubstr("nan"))));
 }
 
 TEST_F(SimulationTest, GivesUpOnFreeSpinsThatNeverEnd) {

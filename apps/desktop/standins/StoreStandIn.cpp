@@ -1,3 +1,5 @@
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
 #include "host/StandIn.h"
 
 #include <charconv>
@@ -20,6 +22,30 @@ std::optional<int> centsOf(std::string_view productId) {
 
 std::string priceText(int cents) {
     return fmt::format("${}.{:02}", cents / 100, cents % 100);
+}
+
+std::string withCommas(std::int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+// What the store's console calls a product, as a store sheet shows it: "2,000,000 Coins". The console is filled from
+// the rows of packs that the backend serves; a product that sells no amount is an offer.
+std::string itemName(std::string_view productId) {
+    static const Value rows =
+        engine::readJsonValue(engine::builtAssetsFolder() + "remote/InAppPurchase.json").value_or(Value())["results"];
+    for (const Value& row : rows.asList()) {
+        if (row["ProductID_Android"].asString() != productId)
+            continue;
+        const std::string kind = row["RewardType"].asString();
+        const std::int64_t amount = row["RewardAmount"].asInt64();
+        if (amount <= 0 || (kind != "coins" && kind != "gems"))
+            return "Special Offer";
+        return fmt::format("{} {}", withCommas(amount), kind == "coins" ? "Coins" : "Gems");
+    }
+    return std::string(productId);
 }
 
 // The app store. Answers: buy, cancel, fail.
@@ -57,7 +83,7 @@ private:
     ValueMap describe(const std::string& id, int cents) const {
         const std::string currency = state("currency").asString();
         return {{"productIdentifier", id},
-                {"title", id},
+                {"title", itemName(id)},
                 {"description", "A test product"},
                 {"price", cents / 100.0},
                 {"priceStr", priceText(cents)},
@@ -70,7 +96,7 @@ private:
         const auto fail = [this, id] { reply("onFailure", {{"purchasedID", id}, {"message", "The payment failed"}}); };
         showSheet({.title = "Store",
                    .notice = "Test store: no money is charged",
-                   .detail = fmt::format("Zunovexa Slots\n{}", priceText(centsOf(id).value_or(0))),
+                   .detail = fmt::format("{}\nZunovexa Slots\n{}", itemName(id), priceText(centsOf(id).value_or(0))),
                    .picture = "kit-chest.png",
                    .choices = {{"Buy", [this, id] { buy(id); }}, {"Cancel", cancel, "grey"}, {"Fail", fail, "red"}},
                    .backAnswer = "cancel"});

@@ -1,6 +1,7 @@
 // The player's hands.
 
 #include "Playthrough.h"
+#include "host/MouseWheel.h"
 
 namespace playtest {
 namespace {
@@ -9,6 +10,16 @@ constexpr double kDragSeconds = 0.3;
 
 void drag(Playthrough& play, const Arguments& args) {
     play.drag(centerOf(play.reach(args[0])), {args.number(1), args.number(2)}, args.numberOr(3, kDragSeconds));
+}
+
+// Until the finger that the wheel put down has lifted.
+void wheel(Playthrough& play, const Arguments& args) {
+    host::MouseWheel wheel;
+    wheel.turn(centerOf(play.reach(args[0])), {0, args.number(1)});
+    while (wheel.isTurning()) {
+        play.step();
+        wheel.step();
+    }
 }
 
 const Commands commands{
@@ -20,6 +31,7 @@ const Commands commands{
     {"hold NAME SECONDS",
      [](Playthrough& play, const Arguments& args) { play.hold(play.reach(args[0]), args.number(1)); }},
     {"drag NAME DX DY [SECONDS]", drag},
+    {"wheel NAME NOTCHES", wheel},
     {"back", [](Playthrough& play, const Arguments&) { play.pressBack(); }},
 };
 

@@ -104,6 +104,10 @@ bool Json::has(std::string_view key) const {
     return isObject() && (*this)[key];
 }
 
+bool Json::hasKey(std::string_view key) const {
+    return isObject() && findMember(*m_value, key);
+}
+
 std::size_t Json::size() const {
     if (isArray())
         return m_value->Size();

@@ -21,7 +21,7 @@ namespace zx {
 //     for (const Json& mode : file.required("GameModes").items()) ...
 //     return file.isValid();
 // T is bool, int, unsigned, std::int64_t, float, double, std::string, or a std::vector of any of these (nested too).
-// Null counts as absent. Copies are cheap, and keep the file in memory.
+// Null counts as absent, but for hasKey(). Copies are cheap, and keep the file in memory.
 class Json {
 public:
     // Absent.
@@ -40,6 +40,8 @@ public:
     bool isArray() const;
     bool isObject() const;
     bool has(std::string_view key) const;
+    // Written in the file, with whatever value, null too: for a key whose presence alone says something.
+    bool hasKey(std::string_view key) const;
     // Of an array or an object; otherwise 0.
     std::size_t size() const;
 

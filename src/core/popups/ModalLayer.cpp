@@ -26,7 +26,12 @@ ModalLayer::ModalLayer(std::string_view layoutFile, ModalStyle style)
     setName(layoutFile.substr(0, layoutFile.rfind('.')));
     m_shield->setZ(std::numeric_limits<int>::max());
     keep(engine::blockTouches(this));
-    keep(engine::listenToBackKey(this, [this] { answer(m_onBackKey); }));
+    keep(engine::listenToBackKey(this, [this] {
+        if (m_isBackKeyAlwaysOn)
+            engine::invokeCopy(m_onBackKey);
+        else
+            answer(m_onBackKey);
+    }));
     appear();
 }
 

@@ -52,6 +52,11 @@ protected:
     // With the click, and for the back key too.
     engine::Widget* onCloseButton(std::string_view path, Callback action);
     void onBackKey(Callback action) { m_onBackKey = std::move(action); }
+    // For a back key that acts while the popup is not interactive too, closing included.
+    void onBackKeyAlways(Callback action) {
+        onBackKey(std::move(action));
+        m_isBackKeyAlwaysOn = true;
+    }
 
     // Turn it off while waiting for a video or the store. It stays off once the popup is closing.
     void setInteractive(bool interactive);
@@ -76,6 +81,7 @@ private:
     engine::Node* m_shield;
     engine::Subscription m_shielding;
     Callback m_onBackKey;
+    bool m_isBackKeyAlwaysOn = false;
     bool m_interactive = false;
     bool m_closing = false;
 };

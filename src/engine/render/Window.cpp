@@ -65,13 +65,14 @@ std::unique_ptr<Window> Window::openOffscreen() {
 }
 
 bool Window::create(const std::string& title, Size pixels, std::uint32_t flags) {
-    constexpr std::array<std::pair<SDL_GLattr, int>, 8> kAttributes{{
+    constexpr std::array<std::pair<SDL_GLattr, int>, 9> kAttributes{{
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
         {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
         {SDL_GL_CONTEXT_MINOR_VERSION, 0},
         {SDL_GL_RED_SIZE, 8},
         {SDL_GL_GREEN_SIZE, 8},
         {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_ALPHA_SIZE, 8},
         {SDL_GL_DEPTH_SIZE, 24},
         {SDL_GL_STENCIL_SIZE, 8},
     }};

@@ -14,8 +14,7 @@ BonusWheelGameSceneButton::BonusWheelGameSceneButton(std::function<void()> onPre
       m_wheelNode(m_layout->require("leftCorner/wheelNode")),
       m_timeline(runTimeline(m_layout, "BonusWheelButton_1.csb")),
       m_description(m_wheelNode, "textFieldNode/descriptionNode/descriptionText"),
-      m_onPressed(std::move(onPressed)),
-      m_lastStatus(Wheel::getBonusWheelStatus()) {
+      m_onPressed(std::move(onPressed)) {
     fitBesideReels();
     m_wheelNode->require<Widget>("bonusWheelButton/bonusWheelButton")
         ->setTouchCallback([this](Widget&, TouchPhase phase) { bonusWheelButtonPressed(phase); });
@@ -31,6 +30,7 @@ void BonusWheelGameSceneButton::fitBesideReels() {
 
 void BonusWheelGameSceneButton::show(Node* parent) {
     parent->addChild(this);
+    m_lastStatus = Wheel::getBonusWheelStatus();
     playIdleAnimation();
 }
 
@@ -40,6 +40,7 @@ void BonusWheelGameSceneButton::adjustForBannerView(Vec2 offset) {
 
 void BonusWheelGameSceneButton::loopByStatus(std::string_view whenReady, std::string_view whenCountingDown) {
     const BonusWheelStatus status = Wheel::getBonusWheelStatus();
+    m_timeline->pause();
     if (status != BonusWheelStatus::Busy)
         m_timeline->play(status == BonusWheelStatus::Ready ? whenReady : whenCountingDown, Playback::Loop);
 }

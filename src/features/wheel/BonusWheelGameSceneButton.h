@@ -31,7 +31,8 @@ private:
     engine::Ref<engine::Timeline> m_timeline;
     ui::FittedLabel m_description;
     std::function<void()> m_onPressed;
-    BonusWheelStatus m_lastStatus;
+    // Busy at first, so that a wheel that is ready as the button is made is greeted with its sound.
+    BonusWheelStatus m_lastStatus = BonusWheelStatus::Busy;
     engine::Vec2 m_bannerOffset;
 };
 

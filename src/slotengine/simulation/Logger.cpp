@@ -100,7 +100,7 @@ void Logger::displayReport(bool spinsToZero, bool autoMaxBet) {
     }
     appendToReport("Credit-Balance: %s", commas(m_player.getCredits()));
     appendToReport("Win Frequency: %s (%0.2f %%)", commas(combined.wins), m_results.getWinFrequencyInPercents());
-    displayJackpots(combined);
+    displayJackpots(combined, false);
     appendToReport("Return to Player: %0.2f %%", m_results.getRtpInPercents());
     displayReportForGameModes();
     displayReportForTriggers();
@@ -151,15 +151,16 @@ void Logger::displayWinSpread(const SimulatorOutputData& results, const char* de
                    results.winRatioStandardDeviation);
 }
 
-void Logger::displayJackpots(const SimulatorOutputData& results) {
+// The whole run's figures of nothing are 0; a mode that never took a bet says so.
+void Logger::displayJackpots(const SimulatorOutputData& results, bool isMode) {
     appendToReport("Jackpots won: %s", commas(results.jackpotsWon));
     appendToReport("Total win from Jackpot: %s", commas(results.totalJackpotWin));
-    if (results.totalBet > 0) {
-        appendToReport("Jackpot value high RTP: %0.2f %%", m_results.getRtpForJackpotInPercents(results, true));
-        appendToReport("Jackpot value low RTP: %0.2f %%", m_results.getRtpForJackpotInPercents(results, false));
-    } else {
+    if (isMode && results.totalBet <= 0) {
         appendToReport("Jackpot value high RTP: inf %%");
         appendToReport("Jackpot value low RTP: inf %%");
+    } else {
+        appendToReport("Jackpot value high RTP: %0.2f %%", m_results.getRtpForJackpotInPercents(results, true));
+        appendToReport("Jackpot value low RTP: %0.2f %%", m_results.getRtpForJackpotInPercents(results, false));
     }
 }
 
@@ -217,7 +218,7 @@ void Logger::displaySpinningMode(const GameMode& mode, const SimulatorOutputData
         appendToReport("Win Frequency: %s (%0.2f %%)", commas(results.wins), percent(results.wins, results.spins));
     if (results.wins > 0)
         displayWinSpread(results, "Standard Dev Win: %s (%0.2f)");
-    displayJackpots(results);
+    displayJackpots(results, true);
 }
 
 void Logger::displayWinAmount(const SimulatorOutputData& results) {
@@ -230,21 +231,28 @@ void Logger::displayPayTables(const std::string& modeName, const SimulatorOutput
     appendToReport("Pay table report %s:", modeName);
     appendToReport("Tile win results:");
     for (const auto& [id, table] : results.tileWinResults)
-        displayPayTable(table, hits);
+        displayPayTable(table, hits, true);
     appendToReport("Group win results:");
     for (const auto& [name, table] : results.groupWinResults)
-        displayPayTable(table, hits);
+        displayPayTable(table, hits, false);
     appendToReport(kSeparator);
 }
 
-void Logger::displayPayTable(const PayTableResults& table, std::int64_t hitsInMode) {
+// A tile's line always ends with its jackpot part, empty when it paid none; a group's has none.
+void Logger::displayPayTable(const PayTableResults& table, std::int64_t hitsInMode, bool hasJackpotPart) {
     appendToReport("%s", table.name);
     for (const auto& [count, row] : table.byCount) {
+        const std::string line =
+            fmt::sprintf("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits),
+                         percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total));
+        if (!hasJackpotPart) {
+            appendToReport("%s", line);
+            continue;
+        }
         const std::string jackpot = row.jackpotTotal > 0 ? fmt::sprintf("JAW = %s (%0.2f %%)", commas(row.jackpotTotal),
                                                                         getShareOfTotalWin(row.jackpotTotal))
                                                          : std::string();
-        appendToReport("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%) %s", count, commas(row.hits),
-                       percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total), jackpot);
+        appendToReport("%s %s", line, jackpot);
     }
 }
 

@@ -41,13 +41,14 @@ private:
     void displayTotals(bool spinsToZero, bool autoMaxBet);
     void displayBigWinThresholds();
     void displayWinSpread(const SimulatorOutputData& results, const char* deviationFormat);
-    void displayJackpots(const SimulatorOutputData& results);
+    // `isMode`: of one game mode rather than the whole run.
+    void displayJackpots(const SimulatorOutputData& results, bool isMode);
     void displayReportForGameModes();
     void displayBonusMode(const SimulatorOutputData& results);
     void displaySpinningMode(const GameMode& mode, const SimulatorOutputData& results);
     void displayWinAmount(const SimulatorOutputData& results);
     void displayPayTables(const std::string& modeName, const SimulatorOutputData& results);
-    void displayPayTable(const PayTableResults& table, std::int64_t hitsInMode);
+    void displayPayTable(const PayTableResults& table, std::int64_t hitsInMode, bool hasJackpotPart);
     void displayReportForTriggers();
     double getShareOfTotalWin(std::int64_t credits) const;
 

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
+#include <GLES2/gl2.h>
+
 namespace {
 
 using namespace engine;
@@ -83,6 +85,19 @@ private:
 };
 
 constexpr Rect kEverywhere{{-500, -500}, {1000, 1000}};
+
+TEST_F(Pixels, TheViewHasEightBitsOfEachColourAndOfAlphaWithDepthAndStencil) {
+    for (const auto& [what, bits] : {std::pair{GL_RED_BITS, 8},
+                                     {GL_GREEN_BITS, 8},
+                                     {GL_BLUE_BITS, 8},
+                                     {GL_ALPHA_BITS, 8},
+                                     {GL_DEPTH_BITS, 24},
+                                     {GL_STENCIL_BITS, 8}}) {
+        GLint got = 0;
+        glGetIntegerv(what, &got);
+        EXPECT_GE(got, bits) << "of " << what;
+    }
+}
 
 TEST_F(Pixels, PicturesAreUprightAndFlipAndTurnClockwise) {
     Sprite* sprite = quarters();

@@ -7,10 +7,16 @@
 
 namespace zx {
 
+namespace {
+
+constexpr std::string_view kSuccessDisappear = "animation_disappear";
+
+} // namespace
+
 SpecialOfferSuccessDialog::SpecialOfferSuccessDialog(const SpecialOfferDataModel& offer, Callback onDone)
     : ModalLayer("SuccessPopup.csb", {.appear = "animation_appear",
                                       .idle = "animation_iddle",
-                                      .disappear = "animation_disappear",
+                                      .disappear = std::string(kSuccessDisappear),
                                       .sound = "fx-popup",
                                       .answersWhileAppearing = true}) {
     engine::Node* popup = require("center/popup_node");
@@ -23,9 +29,15 @@ SpecialOfferSuccessDialog::SpecialOfferSuccessDialog(const SpecialOfferDataModel
     ui::setVisible(popup, "Timer_node", offer.hasTimer);
     ui::setVisible(popup, "Desc_2", !offer.hasTimer);
 
-    const auto hideDialog = [this, onDone = std::move(onDone)] { close(onDone); };
+    // Each call plays the disappearance from its start, and only its end closes the dialog, once.
+    const auto hideDialog = [this, onDone = std::move(onDone)] {
+        beginClosing();
+        playSection(kSuccessDisappear, [this, onDone] { finishClosing(onDone); });
+    };
     onButton("okButton", hideDialog);
-    onCloseButton("closeButton", hideDialog);
+    onButton("closeButton", hideDialog);
+    // Whether or not the buttons answer, and without their click.
+    onBackKeyAlways(hideDialog);
 }
 
 SpecialOfferMissOutDialog::SpecialOfferMissOutDialog(std::function<void(bool)> onAnswer)

@@ -87,8 +87,8 @@ ExtraflagsContainer parseExtraFlags(const Json& flags) {
     return {
         .ruby = flagIf<RubyExtraFlag>(isTrue(flags["Ruby"])),
         .tapTile = flagIf<TapTileExtraFlag>(isTrue(flags["TapTile"])),
-        .expanding = flagIf<ExpandingExtraFlag>(flags.has("Expanding")),
-        .expandingSingle = flagIf<ExpandingSingleExtraFlag>(flags.has("ExpandingSingle")),
+        .expanding = flagIf<ExpandingExtraFlag>(flags.hasKey("Expanding")),
+        .expandingSingle = flagIf<ExpandingSingleExtraFlag>(flags.hasKey("ExpandingSingle")),
         .sticky = readFlag(flags["Sticky"], parseStickyExtraFlag),
         .multiplier = readFlag(flags["Multiplier"], parseMultiplierExtraFlag),
         .reSpin = readFlag(flags["ReSpin"], parseReSpinExtraFlag),

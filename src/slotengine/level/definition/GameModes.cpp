@@ -81,7 +81,7 @@ GameModeProperties parseModeProperties(const Json& json, bool isDefaultMode) {
         if (const Json value = json[reader.modeKey])
             properties.push_back(reader.read(value));
     }
-    if (isDefaultMode && json.has(kEmptySpaceKey))
+    if (isDefaultMode && json.hasKey(kEmptySpaceKey))
         properties.push_back(std::make_shared<EmptySpaceAboveAndBelowProperty>(reading::isTrue(json[kEmptySpaceKey])));
     return properties;
 }
@@ -95,7 +95,7 @@ GameModeProperties getGameModePropertiesForTrigger(const Json& owner, const Game
         else
             inherit(properties, defaults, reader.type);
     }
-    if (!json.has(kEmptySpaceKey))
+    if (!json.hasKey(kEmptySpaceKey))
         inherit(properties, defaults, EmptySpaceAboveAndBelowProperty::kType);
     return properties;
 }
