@@ -38,6 +38,7 @@ bool canJoin(const DrawList::Batch& batch, const Material& material, double area
 void DrawList::begin(Size area) {
     m_squaresPerPoint = {kGridSide / area.width, kGridSide / area.height};
     m_batchCount = 0;
+    m_coveredArea = 0;
     m_clips.assign(1, {{{}, area.at({1, 1})}});
     m_slantedEdges.clear();
 }
@@ -134,8 +135,12 @@ void DrawList::addPolygon(const Material& material, std::span<const Corner> poly
                       color,
                       static_cast<float>(slot)};
     };
-    for (std::size_t i = 2; i < polygon.size(); ++i)
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
         batch.triangles.insert(batch.triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
+        const Vec2 along = polygon[i - 1].position - polygon[0].position;
+        const Vec2 across = polygon[i].position - polygon[0].position;
+        m_coveredArea += std::abs(along.x * across.y - along.y * across.x) / 2;
+    }
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {

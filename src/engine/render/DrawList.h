@@ -60,6 +60,8 @@ public:
     // Empties the list, keeping its memory, for a picture from (0, 0) to `area`.
     void begin(Size area);
     std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }
+    // What the polygons cover, in square points, overlaps counted again: the work of the GPU's pixel stage.
+    double coveredArea() const { return m_coveredArea; }
 
     void pushClip(const Transform& transform, const Rect& rect);
     void popClip();
@@ -96,6 +98,7 @@ private:
     Vec2 m_squaresPerPoint;
     std::vector<Batch> m_batches;
     std::size_t m_batchCount = 0;
+    double m_coveredArea = 0;
     std::vector<Clip> m_clips;
     std::vector<HalfPlane> m_slantedEdges;
     std::vector<Corner> m_polygon;

@@ -102,6 +102,7 @@ void Renderer::record(Pass& pass, Size pixels, Size area, const Painter& paint) 
     pass.pixelsPerPoint = pixels.height / area.height;
     paint();
     m_drawCalls = static_cast<int>(pass.list.batches().size());
+    m_coverage = pass.list.coveredArea() / (area.width * area.height);
     m_pass = outer;
 }
 

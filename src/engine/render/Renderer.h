@@ -29,6 +29,8 @@ public:
     void paintTexture(unsigned texture, Size pixels, Size area, const Painter& paint);
     // Of the last picture.
     int drawCalls() const { return m_drawCalls; }
+    // The pixels that the GPU shades, as a multiple of the picture's.
+    double coverage() const { return m_coverage; }
 
     // For painters
     void drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, Blend blend = Blend::Normal);
@@ -64,6 +66,7 @@ private:
     // White, a point wide. Plain shapes are stretched from its parts.
     SpriteFrame m_disc;
     int m_drawCalls = 0;
+    double m_coverage = 0;
 };
 
 } // namespace engine
