@@ -137,17 +137,13 @@ void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double ra
         drawPart(placed, m_disc, part, {0, 1, -reach, reach}, {});
 }
 
-// Mipmaps double the cost of a pixel where there is no GPU, so a large picture goes without unless it is much reduced.
-// Small ones all have them, which keeps them in one batch.
+// Mipmaps double the cost of a pixel where there is no GPU, and the GPU's bias keeps them from being used at all until
+// a picture is much reduced; so only then does it get them. The least magnified axis decides, as it does on the GPU.
 bool Renderer::wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const {
-    constexpr double kLargeArea = 500 * 500;
     constexpr double kMuchReduced = 0.6;
-    const double stretch = transform.xAxis.x * transform.yAxis.y - transform.xAxis.y * transform.yAxis.x;
-    const double area = std::abs(stretch * target.width * target.height);
-    if (area < kLargeArea)
-        return true;
     const double texelsPerPoint = frame.source.size.width / frame.content.size.width;
-    const double magnification = std::sqrt(area / (frame.size.width * frame.size.height));
+    const double magnification = std::min(transform.xAxis.length() * std::abs(target.width) / frame.size.width,
+                                          transform.yAxis.length() * std::abs(target.height) / frame.size.height);
     return magnification * m_pass->pixelsPerPoint / texelsPerPoint < kMuchReduced;
 }
 
