@@ -21,7 +21,8 @@ int squareAt(double squares) {
 
 // Whether a polygon of that material, filling that many squares, can be drawn with the batch.
 bool canJoin(const DrawList::Batch& batch, const Material& material, double area) {
-    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 2.0;
+    // Every pixel of a mixed batch pays for each of its textures, so mixing is kept to an eighth of the picture.
+    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 8.0;
     const bool isSmall = batch.area + area <= kLargestMixedArea;
     // A texture has one filter at a time, so its material must match whole.
     if (const auto same = std::ranges::find(batch.materials, material.texture, &Material::texture);
