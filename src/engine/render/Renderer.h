@@ -59,6 +59,9 @@ private:
     void record(Pass& pass, Size pixels, Size area, const Painter& paint);
     bool wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const;
     void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Brush brush);
+    // Where, in the world, a part of a frame hides whatever is below it.
+    std::optional<Rect> opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                                   const Stretch& up) const;
 
     std::unique_ptr<class Gpu> m_gpu;
     std::unique_ptr<Pass> m_mainPass;
