@@ -44,7 +44,7 @@ public:
         float slot;
     };
 
-    static constexpr std::size_t kMostTextures = 4;
+    static constexpr std::size_t kMostTextures = 3;
     // Of the picture.
     static constexpr double kSmallestHidingShare = 1.0 / 256;
 

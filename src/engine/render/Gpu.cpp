@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <string>
 
 namespace engine {
@@ -30,6 +31,8 @@ constexpr const char* kVertexShader = R"(
         vSlot = slot;
     })";
 
+static_assert(DrawList::kMostTextures == 3, "the shaders name three pictures");
+
 // Half precision cannot address the pixels of a large sheet.
 constexpr const char* kFragmentPreamble = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -37,7 +40,7 @@ constexpr const char* kFragmentPreamble = R"(
     #else
     precision mediump float;
     #endif
-    uniform sampler2D pictures[4];
+    uniform sampler2D pictures[3];
     varying vec2 vTexel;
     varying lowp vec4 vColor;
     // The bias keeps art that is only a little reduced at its full sharpness.
@@ -132,14 +135,14 @@ Gpu::Program::Program(const std::string& fragmentSource)
     : name(linkProgram(fragmentSource.c_str())),
       projection(glGetUniformLocation(name, "projection")),
       alphaThreshold(glGetUniformLocation(name, "alphaThreshold")) {
-    constexpr std::array<GLint, DrawList::kMostTextures> kUnits{0, 1, 2, 3};
+    std::array<GLint, DrawList::kMostTextures> units{};
+    std::iota(units.begin(), units.end(), 0);
     glUseProgram(name);
-    glUniform1iv(glGetUniformLocation(name, "pictures"), kUnits.size(), kUnits.data());
+    glUniform1iv(glGetUniformLocation(name, "pictures"), units.size(), units.data());
 }
 
 Gpu::Gpu()
-    : m_picturePrograms{Program(pictureShader(1)), Program(pictureShader(2)), Program(pictureShader(3)),
-                        Program(pictureShader(4))},
+    : m_picturePrograms{Program(pictureShader(1)), Program(pictureShader(2)), Program(pictureShader(3))},
       m_maskProgram(kMaskShader) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
