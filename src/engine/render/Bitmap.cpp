@@ -68,11 +68,14 @@ std::vector<Bitmap> halvings(const Bitmap& bitmap) {
 
 OpaqueCells::OpaqueCells(const Bitmap& bitmap)
     : m_columns((bitmap.width + kSide - 1) / kSide), m_rows((bitmap.height + kSide - 1) / kSide) {
-    std::vector<bool> whole(static_cast<std::size_t>(m_columns * m_rows), true);
+    std::vector<std::uint8_t> whole(static_cast<std::size_t>(m_columns * m_rows), 1);
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.at(x, y).a != 255)
-                whole[static_cast<std::size_t>(y / kSide * m_columns + x / kSide)] = false;
+        const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
+        std::uint8_t* cells = &whole[static_cast<std::size_t>(y / kSide * m_columns)];
+        for (int column = 0; column < m_columns; ++column) {
+            const int end = std::min(bitmap.width, (column + 1) * kSide);
+            for (int x = column * kSide; cells[column] && x < end; ++x)
+                cells[column] = row[x].a == 255;
         }
     }
     // A square's neighbours hold the pixel all round it.

@@ -130,6 +130,7 @@ void DrawList::add(const Material& material, const Quad& quad, Color color, cons
 
 void DrawList::finish() {
     constexpr std::size_t kMostOpaqueShapes = 32;
+    constexpr double kSmallestCutShare = 1.0 / 2048;
     unifyFilters();
     // Front to back, so that each shape meets only what is drawn over it.
     m_pieces.clear();
@@ -139,8 +140,9 @@ void DrawList::finish() {
         Shape& shape = m_shapes[i];
         shape.firstPiece = m_pieces.size();
         const std::span corners(m_corners.data() + shape.first, shape.count);
-        // A mask changes the stencil wherever it is drawn, seen or not.
-        if (shape.material.stencilUse == StencilUse::Test)
+        // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
+        if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
+            areaOf(corners) >= kSmallestCutShare * m_area)
             cutAwayHidden(corners);
         else
             keepPiece(corners);
@@ -159,18 +161,26 @@ void DrawList::finish() {
 void DrawList::unifyFilters() {
     // A reduced drawing may be a small part of a texture's: a sparkle on a sheet that also fills the sky.
     constexpr double kMostlyPlain = 8;
+    if (std::ranges::none_of(m_shapes, [](const Shape& shape) { return shape.material.usesMipmaps; }))
+        return;
     m_filters.clear();
+    m_filterOfShape.clear();
+    std::size_t last = 0;
     for (const Shape& shape : m_shapes) {
-        auto known = std::ranges::find(m_filters, shape.material.texture, &TextureFilter::texture);
-        if (known == m_filters.end())
-            known = m_filters.insert(known, {shape.material.texture});
-        (shape.material.usesMipmaps ? known->reducedArea : known->plainArea) +=
+        if (last >= m_filters.size() || m_filters[last].texture != shape.material.texture) {
+            last = static_cast<std::size_t>(
+                std::ranges::find(m_filters, shape.material.texture, &TextureFilter::texture) - m_filters.begin());
+            if (last == m_filters.size())
+                m_filters.push_back({shape.material.texture});
+        }
+        m_filterOfShape.push_back(last);
+        (shape.material.usesMipmaps ? m_filters[last].reducedArea : m_filters[last].plainArea) +=
             areaOf(std::span(m_corners).subspan(shape.first, shape.count));
     }
-    for (Shape& shape : m_shapes) {
-        const TextureFilter& filter = *std::ranges::find(m_filters, shape.material.texture, &TextureFilter::texture);
+    for (std::size_t i = 0; i < m_shapes.size(); ++i) {
+        const TextureFilter& filter = m_filters[m_filterOfShape[i]];
         if (filter.reducedArea > 0 && filter.plainArea < kMostlyPlain * filter.reducedArea)
-            shape.material.usesMipmaps = true;
+            m_shapes[i].material.usesMipmaps = true;
     }
 }
 

@@ -152,6 +152,7 @@ private:
     std::vector<Corner> m_pieceCorners;
     std::vector<Box> m_opaqueBoxes;
     std::vector<TextureFilter> m_filters;
+    std::vector<std::size_t> m_filterOfShape;
     std::vector<std::vector<Corner>> m_pending;
     std::vector<std::vector<Corner>> m_kept;
 };

@@ -24,7 +24,7 @@ private:
                 bitmap.at(x, y) = premultiplied(kWhite.withAlpha(toChannel(255 * cover)));
             }
         }
-        upload(bitmap);
+        upload(bitmap, OpaqueCells(bitmap));
     }
 };
 

@@ -86,9 +86,9 @@ std::optional<Rect> Texture::opaquePart(const Rect& source) {
     return known->second;
 }
 
-void Texture::upload(const Bitmap& bitmap) {
+void Texture::upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque) {
     store(bitmap.size(), bitmap.pixels.data());
-    m_opaqueCells.emplace(bitmap);
+    m_opaqueCells = std::move(opaque);
     m_opaqueParts.clear();
     // Batches that are already waiting may count on them.
     if (std::exchange(m_hasMipmaps, false))

@@ -45,7 +45,8 @@ protected:
     // build them.
     virtual bool fillMipmaps() { return false; }
 
-    void upload(const Bitmap& bitmap);
+    // With what is opaque in it, the renderer can leave out what the picture hides.
+    void upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque = std::nullopt);
     // Each half the one before, from half the full size down to 1x1.
     static void uploadMipmaps(std::span<const Bitmap> mipmaps);
     // Calls `drawInto` with the GL name of blank storage of pixelSize().
