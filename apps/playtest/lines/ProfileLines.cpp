@@ -30,17 +30,15 @@ struct Profile {
     Clock::time_point start;
 };
 
-// Our own share of a frame is its step and the building of its triangles. What the driver does with them is left out,
-// and is kept small by a tiny picture.
+// Our own share of a frame is its step and the building of its batches. What the driver does with them is kept small
+// by a tiny picture.
 void profileFrame(Playthrough& play, const std::function<void()>& step) {
     Profile& profile = immortal<Profile>();
     Renderer& renderer = play.window().renderer();
     const Clock::time_point start = Clock::now();
     step();
-    renderer.paintBitmap({16, 9}, stage().visibleSize(), [&] {
-        stage().render(renderer);
-        profile.milliseconds.push_back(millisecondsSince(start));
-    });
+    renderer.paintBitmap({16, 9}, stage().visibleSize(), [&] { stage().render(renderer); });
+    profile.milliseconds.push_back(millisecondsSince(start));
     profile.mostDrawCalls = std::max(profile.mostDrawCalls, renderer.drawCalls());
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <mutex>
@@ -63,6 +64,83 @@ std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     for (const Bitmap* last = &bitmap; last->width > 1 || last->height > 1; last = &smaller.back())
         smaller.push_back(halved(*last));
     return smaller;
+}
+
+OpaqueCells::OpaqueCells(const Bitmap& bitmap)
+    : m_columns((bitmap.width + kSide - 1) / kSide), m_rows((bitmap.height + kSide - 1) / kSide) {
+    std::vector<std::uint8_t> whole(static_cast<std::size_t>(m_columns * m_rows), 1);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
+        std::uint8_t* cells = &whole[static_cast<std::size_t>(y / kSide * m_columns)];
+        for (int column = 0; column < m_columns; ++column) {
+            const int end = std::min(bitmap.width, (column + 1) * kSide);
+            for (int x = column * kSide; cells[column] && x < end; ++x)
+                cells[column] = row[x].a == 255;
+        }
+    }
+    // A square's neighbours hold the pixel all round it.
+    const auto isWhole = [&](int column, int row) {
+        column = std::clamp(column, 0, m_columns - 1);
+        row = std::clamp(row, 0, m_rows - 1);
+        return whole[static_cast<std::size_t>(row * m_columns + column)];
+    };
+    m_cells.resize(whole.size());
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            bool opaque = true;
+            for (int around = 0; around < 9; ++around)
+                opaque = opaque && isWhole(column + around % 3 - 1, row + around / 3 - 1);
+            m_cells[static_cast<std::size_t>(row * m_columns + column)] = opaque;
+        }
+    }
+}
+
+std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
+    const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
+    const auto end = [](double pixels, int start, int count) {
+        return std::clamp(static_cast<int>(std::ceil(pixels / kSide)), start + 1, std::max(count, start + 1));
+    };
+    const int left = first(area.minX(), m_columns);
+    const int right = end(area.maxX(), left, m_columns);
+    const int top = first(area.minY(), m_rows);
+    const int bottom = end(area.maxY(), top, m_rows);
+    if (left >= m_columns || top >= m_rows)
+        return std::nullopt;
+
+    // Row by row, the largest rectangle under a histogram of how far each column reaches up unbroken.
+    std::vector<int> heights(static_cast<std::size_t>(right - left), 0);
+    std::optional<Rect> best;
+    double bestArea = -1;
+    std::vector<int> rising;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            int& height = heights[static_cast<std::size_t>(column - left)];
+            height = isOpaque(column, row) ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int i = 0; i <= right - left; ++i) {
+            const int height = i < right - left ? heights[static_cast<std::size_t>(i)] : 0;
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int tallest = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const Rect cells{
+                    {static_cast<double>((left + from) * kSide), static_cast<double>((row + 1 - tallest) * kSide)},
+                    {static_cast<double>((i - from) * kSide), static_cast<double>(tallest * kSide)}};
+                const Vec2 low{std::max(cells.minX(), area.minX()), std::max(cells.minY(), area.minY())};
+                const Vec2 high{std::min(cells.maxX(), area.maxX()), std::min(cells.maxY(), area.maxY())};
+                // A tiny width keeps a single column or row of the area comparable by its length.
+                constexpr double kTiny = 1e-6;
+                const double shared = (std::max(high.x - low.x, 0.0) + kTiny) * (std::max(high.y - low.y, 0.0) + kTiny);
+                if (tallest > 0 && high.x >= low.x && high.y >= low.y && shared > bestArea) {
+                    best = Rect{low, {high.x - low.x, high.y - low.y}};
+                    bestArea = shared;
+                }
+            }
+            rising.push_back(i);
+        }
+    }
+    return best;
 }
 
 std::optional<Size> measurePicture(const std::string& path) {

@@ -32,6 +32,26 @@ constexpr Color premultiplied(Color color) {
 // odd, its last row or column is left out.
 std::vector<Bitmap> halvings(const Bitmap& bitmap);
 
+// The squares of a bitmap that are opaque with a pixel to spare all round, so that filtering anywhere inside one
+// samples only opaque pixels. Beyond the edges counts as opaque, since a texture repeats its edge there.
+class OpaqueCells {
+public:
+    static constexpr int kSide = 8;
+
+    OpaqueCells() = default;
+    explicit OpaqueCells(const Bitmap& bitmap);
+
+    // Of the part of `area` (in pixels, from the top left) that lies on them, the largest rectangle; null when none.
+    std::optional<Rect> largestWithin(const Rect& area) const;
+
+private:
+    bool isOpaque(int column, int row) const { return m_cells[static_cast<std::size_t>(row * m_columns + column)]; }
+
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<bool> m_cells;
+};
+
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
 // Reads only the two ends of a PNG.
 std::optional<Size> measurePicture(const std::string& path);

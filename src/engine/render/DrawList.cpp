@@ -21,7 +21,8 @@ int squareAt(double squares) {
 
 // Whether a polygon of that material, filling that many squares, can be drawn with the batch.
 bool canJoin(const DrawList::Batch& batch, const Material& material, double area) {
-    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 2.0;
+    // Every pixel of a mixed batch pays for each of its textures, so mixing is kept to an eighth of the picture.
+    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 8.0;
     const bool isSmall = batch.area + area <= kLargestMixedArea;
     // A texture has one filter at a time, so its material must match whole.
     if (const auto same = std::ranges::find(batch.materials, material.texture, &Material::texture);
@@ -33,11 +34,34 @@ bool canJoin(const DrawList::Batch& batch, const Material& material, double area
            first.stencilUse == StencilUse::Test && material.stencilUse == StencilUse::Test;
 }
 
+bool overlaps(const DrawList::Box& a, const DrawList::Box& b) {
+    const Vec2 shared = lowest(a.high, b.high) - highest(a.low, b.low);
+    return shared.x > 0 && shared.y > 0;
+}
+
+bool isWithin(const DrawList::Box& inner, const DrawList::Box& outer) {
+    return highest(inner.low, outer.low) == inner.low && lowest(inner.high, outer.high) == inner.high;
+}
+
+double areaOf(std::span<const Corner> polygon) {
+    double twice = 0;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        const Vec2 along = polygon[i - 1].position - polygon[0].position;
+        const Vec2 across = polygon[i].position - polygon[0].position;
+        twice += along.x * across.y - along.y * across.x;
+    }
+    return std::abs(twice) / 2;
+}
+
 } // namespace
 
 void DrawList::begin(Size area) {
     m_squaresPerPoint = {kGridSide / area.width, kGridSide / area.height};
+    m_area = area.width * area.height;
+    m_shapes.clear();
+    m_corners.clear();
     m_batchCount = 0;
+    m_coveredArea = 0;
     m_clips.assign(1, {{{}, area.at({1, 1})}});
     m_slantedEdges.clear();
 }
@@ -80,16 +104,119 @@ bool DrawList::isOutOfSight(const Quad& quad) const {
     return !(shared.x > 0 && shared.y > 0);
 }
 
-void DrawList::add(const Material& material, const Quad& quad, Color color) {
+bool DrawList::canHideMuch(const Quad& quad) const {
+    const Box box = boxAround(quad);
+    return (box.high.x - box.low.x) * (box.high.y - box.low.y) >= kSmallestHidingShare * m_area;
+}
+
+void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque) {
     const Box box = boxAround(quad);
     const Box& clip = m_clips.back().box;
-    if (m_slantedEdges.empty() && lowest(box.low, clip.low) == clip.low && highest(box.high, clip.high) == clip.high)
-        return addPolygon(material, quad, box, color);
-
     m_polygon.assign(quad.begin(), quad.end());
-    cutToClip();
-    if (m_polygon.size() >= 3)
-        addPolygon(material, m_polygon, boxAround(m_polygon), color);
+    if (!m_slantedEdges.empty() || !isWithin(box, clip))
+        cutToClip();
+    if (m_polygon.size() < 3)
+        return;
+
+    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size());
+    m_corners.insert(m_corners.end(), m_polygon.begin(), m_polygon.end());
+    if (!opaque || !m_slantedEdges.empty())
+        return;
+    const Box hidden{highest(opaque->origin, clip.low), lowest({opaque->maxX(), opaque->maxY()}, clip.high)};
+    const Vec2 size = hidden.high - hidden.low;
+    if (size.x > 0 && size.y > 0 && size.x * size.y >= kSmallestHidingShare * m_area)
+        shape.opaque = hidden;
+}
+
+void DrawList::finish() {
+    constexpr std::size_t kMostOpaqueShapes = 32;
+    constexpr double kSmallestCutShare = 1.0 / 2048;
+    unifyFilters();
+    // Front to back, so that each shape meets only what is drawn over it.
+    m_pieces.clear();
+    m_pieceCorners.clear();
+    m_opaqueBoxes.clear();
+    for (std::size_t i = m_shapes.size(); i-- > 0;) {
+        Shape& shape = m_shapes[i];
+        shape.firstPiece = m_pieces.size();
+        const std::span corners(m_corners.data() + shape.first, shape.count);
+        // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
+        if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
+            areaOf(corners) >= kSmallestCutShare * m_area)
+            cutAwayHidden(corners);
+        else
+            keepPiece(corners);
+        shape.pieceCount = m_pieces.size() - shape.firstPiece;
+        if (shape.opaque && m_opaqueBoxes.size() < kMostOpaqueShapes)
+            m_opaqueBoxes.push_back(*shape.opaque);
+    }
+    for (const Shape& shape : m_shapes) {
+        for (const Piece& piece : std::span(m_pieces).subspan(shape.firstPiece, shape.pieceCount)) {
+            const std::span corners(m_pieceCorners.data() + piece.first, piece.count);
+            addPolygon(shape.material, corners, boxAround(corners), shape.color);
+        }
+    }
+}
+
+void DrawList::unifyFilters() {
+    // A reduced drawing may be a small part of a texture's: a sparkle on a sheet that also fills the sky.
+    constexpr double kMostlyPlain = 8;
+    if (std::ranges::none_of(m_shapes, [](const Shape& shape) { return shape.material.usesMipmaps; }))
+        return;
+    m_filters.clear();
+    m_filterOfShape.clear();
+    std::size_t last = 0;
+    for (const Shape& shape : m_shapes) {
+        if (last >= m_filters.size() || m_filters[last].texture != shape.material.texture) {
+            last = static_cast<std::size_t>(
+                std::ranges::find(m_filters, shape.material.texture, &TextureFilter::texture) - m_filters.begin());
+            if (last == m_filters.size())
+                m_filters.push_back({shape.material.texture});
+        }
+        m_filterOfShape.push_back(last);
+        (shape.material.usesMipmaps ? m_filters[last].reducedArea : m_filters[last].plainArea) +=
+            areaOf(std::span(m_corners).subspan(shape.first, shape.count));
+    }
+    for (std::size_t i = 0; i < m_shapes.size(); ++i) {
+        const TextureFilter& filter = m_filters[m_filterOfShape[i]];
+        if (filter.reducedArea > 0 && filter.plainArea < kMostlyPlain * filter.reducedArea)
+            m_shapes[i].material.usesMipmaps = true;
+    }
+}
+
+void DrawList::keepPiece(std::span<const Corner> polygon) {
+    m_pieces.push_back({m_pieceCorners.size(), polygon.size()});
+    m_pieceCorners.insert(m_pieceCorners.end(), polygon.begin(), polygon.end());
+}
+
+void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
+    const Box box = boxAround(polygon);
+    if (std::ranges::none_of(m_opaqueBoxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
+        return keepPiece(polygon);
+
+    m_pending.assign(1, {polygon.begin(), polygon.end()});
+    for (const Box& hidden : m_opaqueBoxes) {
+        m_kept.clear();
+        for (std::vector<Corner>& part : m_pending) {
+            const Box partBox = boxAround(part);
+            if (!overlaps(hidden, partBox)) {
+                m_kept.push_back(std::move(part));
+                continue;
+            }
+            // Keeps what lies beyond each edge of the hidden box, and goes on with the rest, which ends up inside it.
+            m_polygon = std::move(part);
+            for (const HalfPlane& edge : {HalfPlane{{-1, 0}, -hidden.low.x}, HalfPlane{{1, 0}, hidden.high.x},
+                                          HalfPlane{{0, -1}, -hidden.low.y}, HalfPlane{{0, 1}, hidden.high.y}}) {
+                cut(edge);
+                if (m_polygon.size() >= 3 && areaOf(m_polygon) > 0)
+                    m_kept.push_back(m_polygon);
+                m_polygon.swap(m_outside);
+            }
+        }
+        m_pending.swap(m_kept);
+    }
+    for (const std::vector<Corner>& part : m_pending)
+        keepPiece(part);
 }
 
 void DrawList::cutToClip() {
@@ -104,6 +231,7 @@ void DrawList::cutToClip() {
 
 void DrawList::cut(const HalfPlane& edge) {
     m_cutPolygon.clear();
+    m_outside.clear();
     for (std::size_t i = 0; i < m_polygon.size(); ++i) {
         const Corner& from = m_polygon[i];
         const Corner& to = m_polygon[(i + 1) % m_polygon.size()];
@@ -111,9 +239,14 @@ void DrawList::cut(const HalfPlane& edge) {
         const double toDepth = dot(edge.normal, to.position) - edge.offset;
         if (fromDepth >= 0)
             m_cutPolygon.push_back(from);
+        if (fromDepth <= 0)
+            m_outside.push_back(from);
+        // Both sides get the very same corner, so that they meet without a seam.
         if (fromDepth * toDepth < 0) {
             const double share = fromDepth / (fromDepth - toDepth);
-            m_cutPolygon.push_back({mix(from.position, to.position, share), mix(from.texel, to.texel, share)});
+            const Corner between{mix(from.position, to.position, share), mix(from.texel, to.texel, share)};
+            m_cutPolygon.push_back(between);
+            m_outside.push_back(between);
         }
     }
     m_polygon.swap(m_cutPolygon);
@@ -134,8 +267,12 @@ void DrawList::addPolygon(const Material& material, std::span<const Corner> poly
                       color,
                       static_cast<float>(slot)};
     };
-    for (std::size_t i = 2; i < polygon.size(); ++i)
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
         batch.triangles.insert(batch.triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
+        const Vec2 along = polygon[i - 1].position - polygon[0].position;
+        const Vec2 across = polygon[i].position - polygon[0].position;
+        m_coveredArea += std::abs(along.x * across.y - along.y * across.x) / 2;
+    }
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct Corner {
 
 // Turns a picture's polygons, given back to front, into few draw calls. It clips them itself, so that a clip costs no
 // call, and it lets each join an earlier batch when nothing drawn since then lies under it. A batch of small things may
-// mix a few textures; large ones keep to one, since choosing costs time in every pixel.
+// mix a few textures; large ones keep to one, since choosing costs time in every pixel. What an opaque polygon covers
+// is cut away from those behind it, since the GPU would shade it only to shade it again.
 class DrawList {
 public:
     struct Vertex {
@@ -42,7 +44,14 @@ public:
         float slot;
     };
 
-    static constexpr std::size_t kMostTextures = 4;
+    static constexpr std::size_t kMostTextures = 3;
+    // Of the picture.
+    static constexpr double kSmallestHidingShare = 1.0 / 256;
+
+    struct Box {
+        Vec2 low;
+        Vec2 high;
+    };
 
     // The squares of a coarse grid over the picture, a bit each.
     static constexpr int kGridSide = 64;
@@ -59,26 +68,53 @@ public:
 
     // Empties the list, keeping its memory, for a picture from (0, 0) to `area`.
     void begin(Size area);
+    // Turns what was added into batches, after which nothing more is added.
+    void finish();
     std::span<const Batch> batches() const { return {m_batches.data(), m_batchCount}; }
+    // What the polygons cover, in square points, overlaps counted again: the work of the GPU's pixel stage.
+    double coveredArea() const { return m_coveredArea; }
 
     void pushClip(const Transform& transform, const Rect& rect);
     void popClip();
 
     using Quad = std::array<Corner, 4>;
     bool isOutOfSight(const Quad& quad) const;
-    // The colour is premultiplied.
-    void add(const Material& material, const Quad& quad, Color color);
+    // Whether the quad is large enough for what it hides to be worth cutting away, were it opaque.
+    bool canHideMuch(const Quad& quad) const;
+    // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it.
+    void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {});
 
 private:
-    struct Box {
-        Vec2 low;
-        Vec2 high;
-    };
-
     // The points p for which dot(normal, p) >= offset.
     struct HalfPlane {
         Vec2 normal;
         double offset = 0;
+    };
+
+    // A polygon as it was added, before what lies in front of it is cut away.
+    struct Shape {
+        Material material;
+        Color color;
+        // Its corners in m_corners.
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::optional<Box> opaque;
+        // Its visible pieces in m_pieces.
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
+    };
+
+    // How much of the picture a texture covers, with mipmaps and without.
+    struct TextureFilter {
+        unsigned texture = 0;
+        double reducedArea = 0;
+        double plainArea = 0;
+    };
+
+    // A run of m_pieceCorners.
+    struct Piece {
+        std::size_t first;
+        std::size_t count;
     };
 
     struct Clip {
@@ -90,16 +126,35 @@ private:
     static Box boxAround(std::span<const Corner> polygon);
     void cutToClip();
     void cut(const HalfPlane& edge);
+    // Adds the pieces of a shape that m_opaqueBoxes leave in sight.
+    void cutAwayHidden(std::span<const Corner> polygon);
+    void keepPiece(std::span<const Corner> polygon);
+    // A texture has one filter at a time, so unless its plain drawings are far larger, they take the mipmaps of its
+    // reduced ones, which at their size sample just what plain filtering would, and join them in batches.
+    void unifyFilters();
     void addPolygon(const Material& material, std::span<const Corner> polygon, const Box& box, Color color);
     Batch& batchFor(const Material& material, const Box& box);
 
     Vec2 m_squaresPerPoint;
     std::vector<Batch> m_batches;
     std::size_t m_batchCount = 0;
+    double m_coveredArea = 0;
     std::vector<Clip> m_clips;
     std::vector<HalfPlane> m_slantedEdges;
     std::vector<Corner> m_polygon;
     std::vector<Corner> m_cutPolygon;
+    // What the last cut left on the other side of its edge.
+    std::vector<Corner> m_outside;
+    double m_area = 0;
+    std::vector<Shape> m_shapes;
+    std::vector<Corner> m_corners;
+    std::vector<Piece> m_pieces;
+    std::vector<Corner> m_pieceCorners;
+    std::vector<Box> m_opaqueBoxes;
+    std::vector<TextureFilter> m_filters;
+    std::vector<std::size_t> m_filterOfShape;
+    std::vector<std::vector<Corner>> m_pending;
+    std::vector<std::vector<Corner>> m_kept;
 };
 
 } // namespace engine

@@ -3,7 +3,10 @@
 #include "engine/base/Log.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
+#include <string>
 
 namespace engine {
 namespace {
@@ -28,6 +31,8 @@ constexpr const char* kVertexShader = R"(
         vSlot = slot;
     })";
 
+static_assert(DrawList::kMostTextures == 3, "the shaders name three pictures");
+
 // Half precision cannot address the pixels of a large sheet.
 constexpr const char* kFragmentPreamble = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -35,23 +40,24 @@ constexpr const char* kFragmentPreamble = R"(
     #else
     precision mediump float;
     #endif
-    uniform sampler2D pictures[4];
+    uniform sampler2D pictures[3];
     varying vec2 vTexel;
     varying lowp vec4 vColor;
     // The bias keeps art that is only a little reduced at its full sharpness.
     vec4 shade(sampler2D picture) { return texture2D(picture, vTexel, -0.7) * vColor; }
 )";
 
-constexpr const char* kColorShader = "void main() { gl_FragColor = shade(pictures[0]); }";
-
-constexpr const char* kMixedShader = R"(
-    varying float vSlot;
-    void main() {
-        if (vSlot < 0.5) gl_FragColor = shade(pictures[0]);
-        else if (vSlot < 1.5) gl_FragColor = shade(pictures[1]);
-        else if (vSlot < 2.5) gl_FragColor = shade(pictures[2]);
-        else gl_FragColor = shade(pictures[3]);
-    })";
+// A software renderer runs every branch for every pixel, so each count of textures gets its own: a batch pays only for
+// the textures that it has.
+std::string pictureShader(std::size_t textures) {
+    if (textures == 1)
+        return "void main() { gl_FragColor = shade(pictures[0]); }";
+    std::string source = "varying float vSlot;\nvoid main() {\n";
+    for (std::size_t slot = 0; slot + 1 < textures; ++slot)
+        source += fmt::format("    {}if (vSlot < {}.5) gl_FragColor = shade(pictures[{}]);\n", slot ? "else " : "",
+                              slot, slot);
+    return source + fmt::format("    else gl_FragColor = shade(pictures[{}]);\n}}", textures - 1);
+}
 
 constexpr const char* kMaskShader = R"(
     uniform float alphaThreshold;
@@ -125,16 +131,19 @@ private:
 
 } // namespace
 
-Gpu::Program::Program(const char* fragmentSource)
-    : name(linkProgram(fragmentSource)),
+Gpu::Program::Program(const std::string& fragmentSource)
+    : name(linkProgram(fragmentSource.c_str())),
       projection(glGetUniformLocation(name, "projection")),
       alphaThreshold(glGetUniformLocation(name, "alphaThreshold")) {
-    constexpr std::array<GLint, DrawList::kMostTextures> kUnits{0, 1, 2, 3};
+    std::array<GLint, DrawList::kMostTextures> units{};
+    std::iota(units.begin(), units.end(), 0);
     glUseProgram(name);
-    glUniform1iv(glGetUniformLocation(name, "pictures"), kUnits.size(), kUnits.data());
+    glUniform1iv(glGetUniformLocation(name, "pictures"), units.size(), units.data());
 }
 
-Gpu::Gpu() : m_colorProgram(kColorShader), m_mixedProgram(kMixedShader), m_maskProgram(kMaskShader) {
+Gpu::Gpu()
+    : m_picturePrograms{Program(pictureShader(1)), Program(pictureShader(2)), Program(pictureShader(3))},
+      m_maskProgram(kMaskShader) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -147,8 +156,8 @@ Gpu::Gpu() : m_colorProgram(kColorShader), m_mixedProgram(kMixedShader), m_maskP
 
 Gpu::~Gpu() {
     glDeleteBuffers(1, &m_vertexBuffer);
-    glDeleteProgram(m_colorProgram.name);
-    glDeleteProgram(m_mixedProgram.name);
+    for (const Program& program : m_picturePrograms)
+        glDeleteProgram(program.name);
     glDeleteProgram(m_maskProgram.name);
 }
 
@@ -181,11 +190,13 @@ void Gpu::draw(const DrawList& list, Size area, const Rect& viewport, FirstRow f
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const float up = firstRow == FirstRow::Bottom ? 1 : -1;
-    for (const Program* program : {&m_colorProgram, &m_mixedProgram, &m_maskProgram}) {
-        glUseProgram(program->name);
-        glUniform4f(program->projection, static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height),
+    const auto project = [&](const Program& program) {
+        glUseProgram(program.name);
+        glUniform4f(program.projection, static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height),
                     -1, -up);
-    }
+    };
+    std::ranges::for_each(m_picturePrograms, project);
+    project(m_maskProgram);
 
     uploadVertices(list);
     GLint first = 0;
@@ -222,7 +233,7 @@ void Gpu::apply(std::span<const Material> materials) const {
     }
     const Material& material = materials.front();
     const bool isMask = material.stencilUse != StencilUse::Test;
-    glUseProgram(isMask ? m_maskProgram.name : materials.size() > 1 ? m_mixedProgram.name : m_colorProgram.name);
+    glUseProgram(isMask ? m_maskProgram.name : m_picturePrograms.at(materials.size() - 1).name);
     if (isMask)
         glUniform1f(m_maskProgram.alphaThreshold, material.alphaThreshold);
 

@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
+#include <string>
+
 namespace engine {
 
 // Hands draw lists to OpenGL ES 2. It needs a current context for as long as it lives.
@@ -20,7 +22,7 @@ public:
 
 private:
     struct Program {
-        explicit Program(const char* fragmentSource);
+        explicit Program(const std::string& fragmentSource);
 
         unsigned name;
         int projection;
@@ -34,8 +36,8 @@ private:
     void uploadVertices(const DrawList& list) const;
     void apply(std::span<const Material> materials) const;
 
-    Program m_colorProgram;
-    Program m_mixedProgram;
+    // By the number of textures that they mix.
+    std::array<Program, DrawList::kMostTextures> m_picturePrograms;
     Program m_maskProgram;
     unsigned m_vertexBuffer = 0;
 };

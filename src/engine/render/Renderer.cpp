@@ -24,7 +24,7 @@ private:
                 bitmap.at(x, y) = premultiplied(kWhite.withAlpha(toChannel(255 * cover)));
             }
         }
-        upload(bitmap);
+        upload(bitmap, OpaqueCells(bitmap));
     }
 };
 
@@ -101,7 +101,9 @@ void Renderer::record(Pass& pass, Size pixels, Size area, const Painter& paint) 
     pass.list.begin(area);
     pass.pixelsPerPoint = pixels.height / area.height;
     paint();
+    pass.list.finish();
     m_drawCalls = static_cast<int>(pass.list.batches().size());
+    m_coverage = pass.list.coveredArea() / (area.width * area.height);
     m_pass = outer;
 }
 
@@ -136,17 +138,13 @@ void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double ra
         drawPart(placed, m_disc, part, {0, 1, -reach, reach}, {});
 }
 
-// Mipmaps double the cost of a pixel where there is no GPU, so a large picture goes without unless it is much reduced.
-// Small ones all have them, which keeps them in one batch.
+// Mipmaps double the cost of a pixel where there is no GPU, and the GPU's bias keeps them from being used at all until
+// a picture is much reduced; so only then does it get them. The least magnified axis decides, as it does on the GPU.
 bool Renderer::wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const {
-    constexpr double kLargeArea = 500 * 500;
     constexpr double kMuchReduced = 0.6;
-    const double stretch = transform.xAxis.x * transform.yAxis.y - transform.xAxis.y * transform.yAxis.x;
-    const double area = std::abs(stretch * target.width * target.height);
-    if (area < kLargeArea)
-        return true;
     const double texelsPerPoint = frame.source.size.width / frame.content.size.width;
-    const double magnification = std::sqrt(area / (frame.size.width * frame.size.height));
+    const double magnification = std::min(transform.xAxis.length() * std::abs(target.width) / frame.size.width,
+                                          transform.yAxis.length() * std::abs(target.height) / frame.size.height);
     return magnification * m_pass->pixelsPerPoint / texelsPerPoint < kMuchReduced;
 }
 
@@ -179,7 +177,45 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
     material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
     const Color color = premultiplied(state.color);
     const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;
-    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color);
+    // Reduced pictures sample beyond their pixels, and masks and masked parts are drawn only in places.
+    const bool mayHide = !addsLight && color.a == 255 && !material.usesMipmaps &&
+                         material.stencilUse == StencilUse::Test && material.maskDepth == 0 &&
+                         m_pass->list.canHideMuch(quad);
+    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color,
+                     mayHide ? opaqueArea(state.transform, frame, across, up) : std::nullopt);
+}
+
+std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                                         const Stretch& up) const {
+    if (transform.xAxis.y != 0 || transform.yAxis.x != 0)
+        return std::nullopt;
+    const Rect& content = frame.content;
+    const Rect& source = frame.source;
+    const auto u = [&](double x) {
+        return source.minX() + (x - content.minX()) / content.size.width * source.size.width;
+    };
+    const auto v = [&](double y) {
+        return source.maxY() - (y - content.minY()) / content.size.height * source.size.height;
+    };
+    const Rect sampled{{u(across.from), v(up.to)}, Size{u(across.to) - u(across.from), v(up.from) - v(up.to)}};
+    const std::optional<Rect> opaque = frame.texture->opaquePart(sampled);
+    if (!opaque)
+        return std::nullopt;
+
+    // Back from pixels to the target, along each axis; a part that samples a single column or row is opaque whole.
+    const auto along = [](const Stretch& stretch, double length, double fromPixels, double toPixels) {
+        const double from = length == 0 ? 0 : fromPixels / length;
+        const double to = length == 0 ? 1 : toPixels / length;
+        return std::pair{mix(stretch.targetFrom, stretch.targetTo, from),
+                         mix(stretch.targetFrom, stretch.targetTo, to)};
+    };
+    const auto [left, right] =
+        along(across, sampled.size.width, opaque->minX() - sampled.minX(), opaque->maxX() - sampled.minX());
+    // Rows run downwards in the texture and upwards in the target.
+    const auto [bottom, top] =
+        along(up, sampled.size.height, sampled.maxY() - opaque->maxY(), sampled.maxY() - opaque->minY());
+    return transform.apply(
+        Rect{{std::min(left, right), std::min(bottom, top)}, Size{std::abs(right - left), std::abs(top - bottom)}});
 }
 
 void Renderer::pushClip(const Transform& transform, const Rect& rect) {

@@ -29,6 +29,8 @@ public:
     void paintTexture(unsigned texture, Size pixels, Size area, const Painter& paint);
     // Of the last picture.
     int drawCalls() const { return m_drawCalls; }
+    // The pixels that the GPU shades, as a multiple of the picture's.
+    double coverage() const { return m_coverage; }
 
     // For painters
     void drawFrame(const DrawState& state, const SpriteFrame& frame, const Rect& target, Blend blend = Blend::Normal);
@@ -57,6 +59,9 @@ private:
     void record(Pass& pass, Size pixels, Size area, const Painter& paint);
     bool wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const;
     void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Brush brush);
+    // Where, in the world, a part of a frame hides whatever is below it.
+    std::optional<Rect> opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                                   const Stretch& up) const;
 
     std::unique_ptr<class Gpu> m_gpu;
     std::unique_ptr<Pass> m_mainPass;
@@ -64,6 +69,7 @@ private:
     // White, a point wide. Plain shapes are stretched from its parts.
     SpriteFrame m_disc;
     int m_drawCalls = 0;
+    double m_coverage = 0;
 };
 
 } // namespace engine

@@ -73,8 +73,23 @@ bool Texture::isFilled() const {
     return m_context == s_context && !m_isStale;
 }
 
-void Texture::upload(const Bitmap& bitmap) {
+std::optional<Rect> Texture::opaquePart(const Rect& source) {
+    // Parts that change from frame to frame, such as a filling bar's, would otherwise pile up.
+    constexpr std::size_t kMostParts = 256;
+    if (!m_opaqueCells)
+        return std::nullopt;
+    if (m_opaqueParts.size() >= kMostParts)
+        m_opaqueParts.clear();
+    const auto [known, isNew] = m_opaqueParts.try_emplace({source.minX(), source.minY(), source.maxX(), source.maxY()});
+    if (isNew)
+        known->second = m_opaqueCells->largestWithin(source);
+    return known->second;
+}
+
+void Texture::upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque) {
     store(bitmap.size(), bitmap.pixels.data());
+    m_opaqueCells = std::move(opaque);
+    m_opaqueParts.clear();
     // Batches that are already waiting may count on them.
     if (std::exchange(m_hasMipmaps, false))
         prepareMipmaps();
@@ -88,6 +103,8 @@ void Texture::uploadMipmaps(std::span<const Bitmap> mipmaps) {
 
 void Texture::paint(const std::function<void(unsigned)>& drawInto) {
     store(pixelSize(), nullptr);
+    m_opaqueCells.reset();
+    m_opaqueParts.clear();
     drawInto(m_name);
     m_hasMipmaps = false;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Bitmap.h"
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +15,6 @@
 
 namespace engine {
 
-struct Bitmap;
 class FileTexture;
 class Renderer;
 
@@ -32,6 +34,9 @@ public:
     bool prepareMipmaps();
     // For the renderer, when its context ends: every texture is filled again on its next draw.
     static void forgetAll();
+    // For the renderer: the largest part of `source` (in pixels, from the top left) whose drawing covers whatever lies
+    // below; null when there is none, or when the pixels were never seen here.
+    std::optional<Rect> opaquePart(const Rect& source);
 
 protected:
     // Gives the texture its pixels, by calling upload or paint.
@@ -40,7 +45,8 @@ protected:
     // build them.
     virtual bool fillMipmaps() { return false; }
 
-    void upload(const Bitmap& bitmap);
+    // With what is opaque in it, the renderer can leave out what the picture hides.
+    void upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque = std::nullopt);
     // Each half the one before, from half the full size down to 1x1.
     static void uploadMipmaps(std::span<const Bitmap> mipmaps);
     // Calls `drawInto` with the GL name of blank storage of pixelSize().
@@ -52,6 +58,9 @@ protected:
 private:
     void store(Size size, const void* pixels);
 
+    std::optional<OpaqueCells> m_opaqueCells;
+    // By source, since the same parts are drawn frame after frame.
+    std::map<std::array<double, 4>, std::optional<Rect>> m_opaqueParts;
     unsigned m_name = 0;
     int m_context = 0;
     bool m_isStale = false;

@@ -37,18 +37,23 @@ public:
             decoded = Decoded{Bitmap(1, 1)};
         }
         m_mipmaps = std::move(decoded->mipmaps);
-        upload(decoded->picture);
+        upload(decoded->picture, std::move(decoded->opaque));
     }
 
 private:
     struct Decoded {
         Bitmap picture;
+        std::optional<OpaqueCells> opaque;
         std::vector<Bitmap> mipmaps;
     };
 
+    // Off the main thread too, where it can be.
     static std::optional<Decoded> decode(const std::string& path) {
         std::optional<Bitmap> picture = decodePicture(path);
-        return picture ? std::optional(Decoded{std::move(*picture)}) : std::nullopt;
+        if (!picture)
+            return std::nullopt;
+        OpaqueCells opaque(*picture);
+        return Decoded{std::move(*picture), std::move(opaque)};
     }
     // Off the main thread, where building them costs the game nothing and spares the driver a slow pass.
     static std::optional<Decoded> decodeWithMipmaps(const std::string& path) {

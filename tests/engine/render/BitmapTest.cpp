@@ -43,4 +43,33 @@ TEST(Halvings, HalveEachSideDownToOnePixelAndTakeTheMeanOfFour) {
     EXPECT_THAT(halvings(column).front().pixels, ElementsAre(Color{128, 128, 128, 255}));
 }
 
+TEST(OpaqueCells, FindTheLargestPartThatFilteringSeesOnlyOpaque) {
+    // 32x32, opaque but for one pixel, which spoils its square of 8 and the squares around it.
+    Bitmap bitmap(32, 32);
+    std::ranges::fill(bitmap.pixels, kWhite);
+    bitmap.at(20, 5) = kWhite.withAlpha(254);
+    const OpaqueCells cells(bitmap);
+    struct Case {
+        Rect area;
+        std::optional<Rect> largest;
+    };
+    for (const auto& [area, largest] : {
+             Case{{{0, 0}, {32, 32}}, Rect{{0, 16}, {32, 16}}},
+             // Cut to the area asked about, a single column included.
+             Case{{{3, 18}, {10.5, 4}}, Rect{{3, 18}, {10.5, 4}}},
+             Case{{{4, 20}, {0, 8}}, Rect{{4, 20}, {0, 8}}},
+             Case{{{0, 0}, {32, 8}}, Rect{{0, 0}, {8, 8}}},
+             Case{{{16, 0}, {16, 16}}, std::nullopt},
+             Case{{{40, 0}, {8, 8}}, std::nullopt},
+         }) {
+        EXPECT_EQ(cells.largestWithin(area), largest) << "within " << area.minX() << "," << area.minY();
+    }
+
+    // Beyond the edges counts as opaque, and a bitmap with no opaque pixel has no part.
+    EXPECT_EQ(OpaqueCells(Bitmap(1, 1)).largestWithin({{0, 0}, {1, 1}}), std::nullopt);
+    Bitmap dot(1, 1);
+    dot.pixels = {kRed};
+    EXPECT_EQ(OpaqueCells(dot).largestWithin({{0.5, 0.5}, {0, 0}}), (Rect{{0.5, 0.5}, {0, 0}}));
+}
+
 } // namespace

@@ -38,6 +38,7 @@ protected:
 
     Bitmap capture() { return m_window->capture(); }
     int drawCalls() { return m_window->renderer().drawCalls(); }
+    double coverage() { return m_window->renderer().coverage(); }
 
     void expectPixels(const std::vector<Sample>& samples) {
         constexpr int kTolerance = 3;
@@ -177,6 +178,60 @@ TEST_F(Pixels, MergingDrawCallsNeverChangesWhatIsOnTop) {
     std::ranges::replace(wanted.pixels, kTransparent, kBlack);
     EXPECT_TRUE(capture().pixels == wanted.pixels);
     EXPECT_LT(drawCalls(), kSprites / 6);
+}
+
+TEST_F(Pixels, WhatAnOpaquePictureHidesIsNotShadedAndLeavesNoSeam) {
+    struct Case {
+        const char* what;
+        std::function<void(Sprite&)> change;
+        bool hides;
+    };
+    const FrameRef ground = blocks({{kGreen}})->frame();
+    const FrameRef front = blocks({{kRed}})->frame();
+    // A frame with a clear middle hides only where it is opaque.
+    const FrameRef ring = blocks({{kRed, kRed, kRed}, {kRed, kTransparent, kRed}, {kRed, kRed, kRed}}, {})->frame();
+    for (const auto& [what, change, hides] : {
+             Case{"opaque", [](Sprite&) {}, true},
+             Case{"flipped", [](Sprite& sprite) { sprite.setFlipped(true, true); }, true},
+             Case{"with a clear middle", [&](Sprite& sprite) { sprite.setFrame(ring); }, true},
+             Case{"all but opaque", [](Sprite& sprite) { sprite.setOpacity(254); }, false},
+             Case{"adding light", [](Sprite& sprite) { sprite.setBlend(Blend::Additive); }, false},
+             Case{"turned", [](Sprite& sprite) { sprite.setRotation(30); }, false},
+         }) {
+        SCOPED_TRACE(what);
+        scene().removeAllChildren();
+        auto* back = scene().add<Sprite>(ground);
+        back->setPosition({100, 100});
+        back->setScale(10);
+        // At a fraction of a pixel, where a seam between the pieces of the ground would show the black behind it.
+        auto* sprite = scene().add<Sprite>(front);
+        sprite->setPosition({100.3, 99.6});
+        change(*sprite);
+        sprite->setScale(100 / sprite->frame()->size.width);
+
+        const Bitmap picture = capture();
+        const double drawn = 1 + 0.25;
+        EXPECT_EQ(std::ranges::count(picture.pixels, kBlack), 0);
+        if (hides) {
+            EXPECT_LT(coverage(), drawn - 0.02);
+        } else {
+            EXPECT_NEAR(coverage(), drawn, 0.001);
+        }
+        if (sprite->frame() == ring) {
+            expectPixels({{100, 100, kGreen}, {60, 100, kRed}, {100, 140, kRed}, {40, 100, kGreen}});
+        }
+    }
+}
+
+TEST_F(Pixels, APictureDrawnReducedAndAtItsOwnSizeStaysInOneBatch) {
+    const FrameRef frame = blocks({{kRed, kGreen}})->frame();
+    for (int i = 0; i < 10; ++i) {
+        auto* sprite = scene().add<Sprite>(frame);
+        sprite->setPosition({100.0 + i, 100});
+        sprite->setScale(i % 2 ? 0.5 : 1);
+    }
+    expectPixels({{95, 100, kRed}, {118, 100, kGreen}});
+    EXPECT_EQ(drawCalls(), 1);
 }
 
 TEST_F(Pixels, FarAwayCoordinatesStayExactAndWhatIsOutOfSightIsNotDrawn) {
