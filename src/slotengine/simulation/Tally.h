@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +48,18 @@ public:
     const std::vector<Entry>& entries() const { return m_entries; }
 
 private:
-    std::unordered_map<T, std::int64_t> m_counts;
+    // The standard hash of a double is a hash of its bytes, which costs more than the rest of a count. Its bits, with
+    // the two zeros made one, spread well enough over a table of prime size.
+    struct Hash {
+        std::size_t operator()(T value) const {
+            if constexpr (std::is_floating_point_v<T>)
+                return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(static_cast<double>(value) + 0.0));
+            else
+                return std::hash<T>{}(value);
+        }
+    };
+
+    std::unordered_map<T, std::int64_t, Hash> m_counts;
     std::int64_t m_size = 0;
     std::vector<Entry> m_entries;
     std::vector<std::int64_t> m_ends; // of each entry's run in the sorted list
