@@ -1,4 +1,5 @@
 #include "ProgressBar.h"
+#include "WorkerPool.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -9,11 +10,13 @@
 #include "slotengine/simulation/ReportValidator.h"
 #include "slotengine/simulation/SimulatedMachine.h"
 #include "slotengine/simulation/SimulatorMultipleRunOutcomeStorage.h"
+#include "slotengine/spin/RandomNumberGenerator.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fmt/core.h>
 #include <optional>
+#include <random>
 
 namespace zx {
 namespace {
@@ -25,6 +28,10 @@ constexpr int kBadArguments = 2;
 constexpr std::int64_t kMaxSpins = 1'000'000'000;
 constexpr std::int64_t kMaxBet = 100'000'000;
 constexpr std::int64_t kMaxRuns = 1'000'000;
+constexpr int kMaxJobs = 1024;
+
+// A report built on fallback values would mislead, so any logged error is a failure.
+bool anyError = false;
 
 struct Arguments {
     int level = 0;
@@ -33,6 +40,7 @@ struct Arguments {
     std::optional<std::int64_t> bet;
     std::optional<std::uint32_t> seed;
     std::optional<std::int64_t> runs;
+    std::optional<int> jobs;
     bool toZero = false;
     bool noLevelUps = false;
     std::string output;
@@ -51,6 +59,8 @@ void declareOptions(CLI::App& app, Arguments& arguments) {
     app.add_option("--bet", arguments.bet, "The bet of every spin")->check(upTo(kMaxBet));
     app.add_option("--seed", arguments.seed, "The same seed gives the same report");
     app.add_option("--runs", arguments.runs, "Runs to play, each as a new player")->check(upTo(kMaxRuns));
+    app.add_option("-j,--jobs", arguments.jobs, "Runs to play at once; as many as there are cores by default")
+        ->check(CLI::Range(1, kMaxJobs));
     app.add_flag("--to-zero", arguments.toZero, "End a run when the credits no longer cover a spin");
     app.add_flag("--no-level-ups", arguments.noLevelUps, "Leave out experience and the coins that level-ups pay");
     app.add_option("--output", arguments.output, "Also write the report to this file");
@@ -72,37 +82,106 @@ SimulationOptions makeOptions(const Arguments& arguments, const SimulationSettin
     };
 }
 
-// Gives the last run, or null when one went wrong.
-std::unique_ptr<PayoutSimulation> playRuns(const SimulatedMachine& machine, const GameSettingsManager& settings,
-                                           const SimulationOptions& options, std::int64_t runs,
-                                           SimulatorMultipleRunOutcomeStorage& summary) {
-    ProgressBar bar;
-    std::unique_ptr<PayoutSimulation> simulation;
-    for (std::int64_t run = 0; run < runs; ++run) {
-        simulation = std::make_unique<PayoutSimulation>(machine, settings, options);
-        const auto showProgress = [&](double spins) { bar.show((run + spins / options.paidSpins) / runs); };
-        if (!simulation->run(showProgress))
-            return nullptr;
+// What every run of one invocation plays.
+struct Setup {
+    const GameSettingsManager& settings;
+    const SimulatedMachine& machine;
+    SimulationOptions options;
+    std::uint32_t seed = 0;
+};
 
-        const SimulatorOutcomeStorage& results = simulation->getResults();
-        if (!ReportValidator(results, simulation->getPlayer()).validateReport()) {
-            engine::log::error("the wins and bets of run {} do not add up", run + 1);
-            return nullptr;
-        }
-        summary.addSimulationOutcome(results.getSpinsCount(), simulation->getPlayer().getStars(),
-                                     results.getRtpInPercents(), results.getWinForSpecialGameModesInPercents(),
-                                     results.getWinFrequencyInPercents());
+// A run's draws depend on the seed and the run's number alone, whichever worker plays it and whatever it played before.
+// The first run is always the first that its process plays, and draws straight on from the seed, as a single run does.
+void seedRun(std::uint32_t seed, std::int64_t run) {
+    if (run == 0)
+        return;
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(run), static_cast<std::uint32_t>(run >> 32)};
+    std::uint32_t first = 0;
+    sequence.generate(&first, &first + 1);
+    RandomNumberGenerator::seed(first);
+}
+
+// Null when the run went wrong, which is logged.
+std::unique_ptr<PayoutSimulation> playRun(const Setup& setup, std::int64_t run,
+                                          const std::function<void(double)>& onProgress) {
+    seedRun(setup.seed, run);
+    auto simulation = std::make_unique<PayoutSimulation>(setup.machine, setup.settings, setup.options);
+    const auto showProgress = [&](std::int64_t spins) {
+        onProgress(static_cast<double>(spins) / static_cast<double>(setup.options.paidSpins));
+    };
+    if (!simulation->run(showProgress) || anyError)
+        return nullptr;
+    if (!ReportValidator(simulation->getResults(), simulation->getPlayer()).validateReport()) {
+        engine::log::error("the wins and bets of run {} do not add up", run + 1);
+        return nullptr;
     }
     return simulation;
 }
 
+std::optional<RunFigures> playRunForFigures(const Setup& setup, std::int64_t run,
+                                            const std::function<void(double)>& onProgress) {
+    const auto simulation = playRun(setup, run, onProgress);
+    if (!simulation)
+        return std::nullopt;
+    const SimulatorOutcomeStorage& results = simulation->getResults();
+    return RunFigures{
+        .spins = results.getSpinsCount(),
+        .stars = simulation->getPlayer().getStars(),
+        .returnToPlayer = results.getRtpInPercents(),
+        .winFromSpecialGameModes = results.getWinForSpecialGameModesInPercents(),
+        .winFrequency = results.getWinFrequencyInPercents(),
+    };
+}
+
+bool printReport(const Logger& logger, const Arguments& arguments) {
+    fmt::print("{}", logger.getReport());
+    return arguments.output.empty() || logger.exportOutputLogFile();
+}
+
+bool reportOneRun(const Setup& setup, const Arguments& arguments) {
+    std::unique_ptr<PayoutSimulation> simulation;
+    {
+        ProgressBar bar;
+        simulation = playRun(setup, 0, [&](double progress) { bar.show(progress); });
+    }
+    if (!simulation)
+        return false;
+    Logger logger(absolute(arguments.output), setup.settings, simulation->getResults(), simulation->getPlayer());
+    logger.displayReport(setup.options.toZero, setup.options.autoMaxBet);
+    return printReport(logger, arguments);
+}
+
+bool reportRuns(const Setup& setup, const Arguments& arguments, std::int64_t runs) {
+    std::optional<std::vector<RunFigures>> figures;
+    {
+        ProgressBar bar;
+        const auto playOne = [&](std::int64_t run, const std::function<void(double)>& onProgress) {
+            return playRunForFigures(setup, run, onProgress);
+        };
+        figures = WorkerPool::play(runs, arguments.jobs.value_or(WorkerPool::countCores()), playOne,
+                                   [&](double progress) { bar.show(progress); });
+    }
+    if (!figures)
+        return false;
+
+    SimulatorMultipleRunOutcomeStorage summary;
+    for (const RunFigures& run : *figures)
+        summary.addSimulationOutcome(run.spins, run.stars, run.returnToPlayer, run.winFromSpecialGameModes,
+                                     run.winFrequency);
+
+    // This report reads the runs' figures alone, but a logger is made over the results of a run.
+    const PayoutSimulation unplayed(setup.machine, setup.settings, setup.options);
+    Logger logger(absolute(arguments.output), setup.settings, unplayed.getResults(), unplayed.getPlayer());
+    logger.displayMultipleRunReport(summary.getMultipleSimulationsOutcome(), setup.options.autoMaxBet,
+                                    setup.options.bet);
+    return printReport(logger, arguments);
+}
+
 bool simulate(const Arguments& arguments) {
-    // A report built on fallback values would mislead, so any logged error is a failure.
-    static bool anyError = false;
     engine::log::setErrorObserver([](std::string_view) { anyError = true; });
 
-    if (arguments.seed)
-        engine::fixSeeds(*arguments.seed);
+    const std::uint32_t seed = arguments.seed.value_or(std::random_device("/dev/urandom")());
+    engine::fixSeeds(seed);
     engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
 
     const GameSettingsManager settings;
@@ -113,20 +192,10 @@ bool simulate(const Arguments& arguments) {
         return false;
 
     const SimulationSettings& defaults = settings.getSimulationSettings();
-    const SimulationOptions options = makeOptions(arguments, defaults);
-    const std::int64_t runs = arguments.runs.value_or(options.toZero ? defaults.runsTo0 : 1);
-    SimulatorMultipleRunOutcomeStorage summary;
-    const auto lastRun = playRuns(*machine, settings, options, runs, summary);
-    if (!lastRun || anyError)
-        return false;
-
-    Logger logger(absolute(arguments.output), settings, lastRun->getResults(), lastRun->getPlayer());
-    if (runs == 1)
-        logger.displayReport(options.toZero, options.autoMaxBet);
-    else
-        logger.displayMultipleRunReport(summary.getMultipleSimulationsOutcome(), options.autoMaxBet, options.bet);
-    fmt::print("{}", logger.getReport());
-    return arguments.output.empty() || logger.exportOutputLogFile();
+    const Setup setup{
+        .settings = settings, .machine = *machine, .options = makeOptions(arguments, defaults), .seed = seed};
+    const std::int64_t runs = arguments.runs.value_or(setup.options.toZero ? defaults.runsTo0 : 1);
+    return runs == 1 ? reportOneRun(setup, arguments) : reportRuns(setup, arguments, runs);
 }
 
 } // namespace

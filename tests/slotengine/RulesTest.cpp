@@ -70,6 +70,25 @@ TEST_F(RulesTest, PaysEachKindOfMatch) {
     }
 }
 
+// The quick tests read a summary of the grid, which must follow each change, and step aside for a tile whose place in
+// its list is beyond what a summary holds.
+TEST_F(RulesTest, QuickTestsFollowTheGridAsItChanges) {
+    SlotGrid grid = gridOf("...../A.AA./.....");
+    detector.detectWins(grid);
+    EXPECT_THAT(rewards(), IsEmpty());
+    grid.setSlotTile(tileNamed('A'), {1, 1});
+    detector.detectWins(grid);
+    EXPECT_THAT(rewards(), ElementsAre(20));
+
+    SlotTile far = *tileNamed('A');
+    far.index = 70;
+    grid = gridOf("...../...W./.....");
+    for (int reel = 0; reel < 3; ++reel)
+        grid.setSlotTile(&far, {reel, 1});
+    detector.detectWins(grid);
+    EXPECT_THAT(rewards(), ElementsAre(20));
+}
+
 TEST_F(RulesTest, WinningWildsExpandExceptOverProtectedTiles) {
     SlotGrid grid = gridOf("..S../AEE.E/.....");
     detector.detectWins(grid);

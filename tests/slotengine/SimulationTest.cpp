@@ -7,9 +7,8 @@
 #include "slotengine/simulation/ReportValidator.h"
 #include "slotengine/simulation/SimulatedMachine.h"
 #include "slotengine/simulation/SimulatorMultipleRunOutcomeStorage.h"
+#include "slotengine/simulation/Statistics.h"
 #include "slotengine/spin/RandomNumberGenerator.h"
-
-#include <numeric>
 
 namespace zx {
 namespace {
@@ -128,6 +127,28 @@ TEST_F(SimulationTest, PlaysAGenericBonusGameThroughItsRounds) {
     EXPECT_EQ(output.getTransitionReward().gameModeName, "");
 }
 
+// A tally must give the very figures of the sorted list that it stands for, down to the last bit of a deviation.
+TEST(SimulationFiguresTest, ATallyReadsAsTheSortedListOfItsValues) {
+    for (const int count : {1, 2, 7, 1000, 1001}) {
+        std::vector<std::int64_t> list;
+        Tally<std::int64_t> tally;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t value = (i * 7919) % 13 * 2500 + (i % 97 == 0 ? 1'000'000 : 0);
+            list.push_back(value);
+            tally.add(value);
+        }
+        std::ranges::sort(list);
+        tally.sort();
+        const double mean = 1234.5;
+        EXPECT_EQ(tally.size(), count);
+        EXPECT_LE(tally.entries().size(), 26U);
+        EXPECT_EQ(statistics::medianOfSorted<std::int64_t>(tally), statistics::medianOfSorted<std::int64_t>(list));
+        EXPECT_EQ(statistics::standardDeviation(tally, mean), statistics::standardDeviation(list, mean)) << count;
+        for (const int at : {0, count / 2, count - 1})
+            EXPECT_EQ(tally[at], list[at]) << count << " at " << at;
+    }
+}
+
 TEST(SimulationFiguresTest, SummariseValuesAndAreZeroForNone) {
     SimulatorMultipleRunOutcomeStorage runs;
     EXPECT_EQ(runs.getMultipleSimulationsOutcome().spins.mean, 0);
@@ -136,8 +157,10 @@ TEST(SimulationFiguresTest, SummariseValuesAndAreZeroForNone) {
     EXPECT_THAT(runs.getMultipleSimulationsOutcome().spins,
                 FieldsAre(1001, 400, 100, 250.25, 250.5, DoubleNear(111.69, 0.01)));
 
-    std::vector<double> values(100);
-    std::iota(values.begin(), values.end(), 0);
+    Tally<double> values;
+    for (int value = 99; value >= 0; --value)
+        values.add(value);
+    values.sort();
     for (const auto& [k, value] : {std::pair{10, 90}, {0, 99}, {150, 0}})
         EXPECT_EQ(Logger::getInverseKthPercentile(values, k), value);
     EXPECT_EQ(Logger::getInverseKthPercentile({}, 10), 0);

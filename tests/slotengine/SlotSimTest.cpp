@@ -37,12 +37,27 @@ TEST_F(SlotSimTest, RepeatsASeededReportOnStandardOutputAndInAFile) {
     EXPECT_THAT(read("out"), HasSubstr("No of Simulations: 3"));
 }
 
+TEST_F(SlotSimTest, PlaysRunsSideBySideToTheReportOfOneAfterAnother) {
+    ASSERT_EQ(run("--level 2 --runs 5 --spins 3000 --seed 7 -j 1"), 0);
+    const std::string oneWorker = read("out");
+    ASSERT_EQ(run("--level 2 --runs 5 --spins 3000 --seed 7 --jobs 3"), 0);
+    EXPECT_EQ(read("out"), oneWorker);
+    // Each run is a player of its own, not a copy of the first.
+    EXPECT_THAT(oneWorker, AllOf(HasSubstr("No of Simulations: 5"), Not(HasSubstr("Standard Dev RTP: 0.00%"))));
+
+    writeFile("Endless.json", Definition{.triggers = {trigger('.', "Free", "Scatter", kThreeOrMore)}}.text());
+    EXPECT_EQ(run("--definition Endless.json --runs 4 --spins 10 --jobs 2"), 1);
+    EXPECT_THAT(read("err"), HasSubstr("\"Free\" has not ended"));
+    EXPECT_EQ(read("out"), "");
+}
+
 TEST_F(SlotSimTest, TellsABrokenDefinitionFromBadArguments) {
     writeFile("Broken.json", Definition{.lines = "[1, 1, 1, 1, 3]"}.text());
     EXPECT_EQ(run("--definition Broken.json"), 1);
     EXPECT_THAT(read("err"), HasSubstr("Broken.json: Winlines.Default[0][4]"));
 
-    for (const char* arguments : {"", "--level 0 --definition Broken.json", "--level 0 --spins 0"}) {
+    for (const char* arguments :
+         {"", "--level 0 --definition Broken.json", "--level 0 --spins 0", "--level 0 --runs 2 --jobs 0"}) {
         EXPECT_EQ(run(arguments), 2) << arguments;
         EXPECT_EQ(std::ranges::count(read("err"), '\n'), 1);
     }

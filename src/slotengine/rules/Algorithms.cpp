@@ -13,15 +13,18 @@ namespace {
 // The tile that is being looked for, and what may count as it.
 class Quarry {
 public:
-    Quarry(const SlotTile& tile, bool group) : m_tile(tile), m_group(group) {}
+    Quarry(const SlotTile& tile, bool group)
+        : m_tile(tile), m_group(group), m_takesWilds(!tile.flags.notSubstituteWild) {}
 
     bool isMatchedBy(const SlotTile& shown) const {
         return m_group ? shown.groupWinRule && shown.groupWinRule == m_tile.groupWinRule : &shown == &m_tile;
     }
 
-    bool isSubstitutedBy(const SlotTile& shown) const { return shown.flags.wild && !m_tile.flags.notSubstituteWild; }
+    bool isSubstitutedBy(const SlotTile& shown) const { return m_takesWilds && shown.flags.wild; }
 
     bool isOnReel(const SlotGrid& grid, int reel) const {
+        if (const SlotGrid::ReelSummary& shown = grid.getReelSummary(reel); !m_group && shown.isComplete())
+            return shown.showsIndex(m_tile.index) || (m_takesWilds && shown.showsWild());
         bool found = false;
         for (const SlotTile* shown : grid.getReel(reel))
             found |= isMatchedBy(*shown) || isSubstitutedBy(*shown);
@@ -31,6 +34,7 @@ public:
 private:
     const SlotTile& m_tile;
     bool m_group;
+    bool m_takesWilds;
 };
 
 enum class From { Left, Right };

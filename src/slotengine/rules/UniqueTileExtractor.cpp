@@ -2,6 +2,9 @@
 
 #include "slotengine/spin/SlotGrid.h"
 
+#include <bit>
+#include <utility>
+
 namespace zx {
 namespace {
 
@@ -12,16 +15,30 @@ bool takesPart(const SlotTile& tile) {
 } // namespace
 
 const std::vector<const SlotTile*>& UniqueTileExtractor::extractUniqueTiles(const SlotGrid& grid) {
-    // Filing each tile under its index sorts them and drops the repeats in one pass.
-    m_tiles.assign(m_tiles.capacity(), nullptr);
-    grid.forEachTile([this](TilePosition, const SlotTile& tile) {
+    // Filing each tile under its index sorts them and drops the repeats in one pass; a bit for each index filed keeps
+    // the gaps out without a second look at every place.
+    std::uint64_t filed = 0;
+    bool fitsBits = true;
+    grid.forEachTile([&](TilePosition, const SlotTile& tile) {
         if (!takesPart(tile))
             return;
-        if (tile.index >= std::ssize(m_tiles))
-            m_tiles.resize(tile.index + 1);
-        m_tiles[tile.index] = &tile;
+        if (tile.index >= std::ssize(m_byIndex))
+            m_byIndex.resize(tile.index + 1);
+        m_byIndex[tile.index] = &tile;
+        fitsBits &= tile.index < kBits;
+        filed |= fitsBits ? std::uint64_t{1} << tile.index : 0;
     });
-    std::erase(m_tiles, nullptr);
+
+    m_tiles.clear();
+    if (fitsBits) {
+        for (; filed != 0; filed &= filed - 1)
+            m_tiles.push_back(std::exchange(m_byIndex[std::countr_zero(filed)], nullptr));
+    } else {
+        for (const SlotTile*& tile : m_byIndex) {
+            if (tile)
+                m_tiles.push_back(std::exchange(tile, nullptr));
+        }
+    }
     return m_tiles;
 }
 

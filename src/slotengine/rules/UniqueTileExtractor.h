@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace zx {
@@ -17,7 +18,10 @@ public:
     static const SlotTile* findTileById(const SlotGrid& grid, int id);
 
 private:
+    static constexpr int kBits = 64;
+
     std::vector<const SlotTile*> m_tiles;
+    std::vector<const SlotTile*> m_byIndex; // all null between calls
 };
 
 } // namespace zx

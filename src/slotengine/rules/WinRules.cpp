@@ -45,8 +45,12 @@ std::vector<WinData> WinRuleByCountPerWinline::getWin(const SlotTile& tile, cons
     if (!m_algorithm->couldMatch(tile, grid, m_smallestCount, m_isWinGroup))
         return wins;
 
-    for (int line = 0; line < std::ssize(winlines); ++line)
-        addWin(wins, tile, m_algorithm->getMatchedTilePositions(tile, grid, winlines[line], m_isWinGroup), line);
+    for (int line = 0; line < std::ssize(winlines); ++line) {
+        // Most lines match nothing; addWin() would turn them away too, but only after a call.
+        const TilePositions& match = m_algorithm->getMatchedTilePositions(tile, grid, winlines[line], m_isWinGroup);
+        if (std::ssize(match) >= m_smallestCount)
+            addWin(wins, tile, match, line);
+    }
     return wins;
 }
 

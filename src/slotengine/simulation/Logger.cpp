@@ -79,11 +79,11 @@ bool Logger::exportOutputLogFile() const {
     return engine::files().write(m_outputPath, m_report);
 }
 
-double Logger::getInverseKthPercentile(const std::vector<double>& sortedValues, float k) {
+double Logger::getInverseKthPercentile(const Tally<double>& sortedValues, float k) {
     if (sortedValues.empty())
         return 0.0;
     const auto count = static_cast<float>(sortedValues.size());
-    const auto index = static_cast<std::size_t>(std::clamp(count - count * k / 100.0f, 0.0f, count));
+    const auto index = static_cast<std::int64_t>(std::clamp(count - count * k / 100.0f, 0.0f, count));
     return sortedValues[std::min(index, sortedValues.size() - 1)];
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "slotengine/simulation/Tally.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace zx {
 
@@ -32,7 +33,7 @@ public:
     bool exportOutputLogFile() const;
 
     // The value that the highest `k` percent of the sorted values reach; 0 when there are none.
-    static double getInverseKthPercentile(const std::vector<double>& sortedValues, float k);
+    static double getInverseKthPercentile(const Tally<double>& sortedValues, float k);
 
 private:
     template <typename... Args>

@@ -45,9 +45,7 @@ void SimulatorOutcomeStorage::reset(std::int64_t initialBalance, const LevelData
     m_perMode.clear();
     for (const auto& [name, mode] : level.gameModes)
         m_perMode.emplace(name, makeEmptyResults(mode));
-    m_perMode.at(GameMode::m_defaultGameModeName).reserve();
     m_combined = {};
-    m_combined.reserve();
     m_triggerCount = 0;
     m_levelUpReward = 0;
     m_initialBalance = initialBalance;
@@ -151,7 +149,7 @@ void SimulatorOutcomeStorage::addGenericBonusGameWin(const std::string& modeName
     SimulatorOutputData& results = m_perMode.at(modeName);
     const BonusGameReward& reward = output.getBonusGameReward();
     if (reward.credits <= 0)
-        results.winValues.push_back(0);
+        results.winValues.add(0);
     results.bonusGameGems += reward.gems;
     results.bonusGameRubies += reward.rubies;
     results.bonusGameRounds += output.getRoundsPlayed();

@@ -9,12 +9,6 @@ TileWinResult* PayTableResults::findRow(int count) {
     return above == byCount.begin() ? nullptr : &std::prev(above)->second;
 }
 
-void SimulatorOutputData::reserve() {
-    constexpr std::size_t kExpectedWins = 1'000'000;
-    winValues.reserve(kExpectedWins);
-    winRatios.reserve(kExpectedWins);
-}
-
 void SimulatorOutputData::addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet,
                                        bool countBet, bool countSpin) {
     if (countSpin)
@@ -28,13 +22,13 @@ void SimulatorOutputData::addWinResult(std::int64_t credits, std::int64_t jackpo
     if (credits > 0) {
         totalWin += credits;
         maxWin = std::max(maxWin, credits);
-        winValues.push_back(credits);
+        winValues.add(credits);
     }
     if (credits > 0 && bet > 0) {
         const double ratio = statistics::ratio(credits, bet);
         winRatioSum += ratio;
         maxWinRatio = std::max(maxWinRatio, ratio);
-        winRatios.push_back(ratio);
+        winRatios.add(ratio);
     }
     if (jackpotCredits > 0) {
         ++jackpotsWon;
@@ -47,14 +41,14 @@ void SimulatorOutputData::calculateOutputData() {
     if (winValues.empty())
         return;
 
-    std::ranges::sort(winValues);
+    winValues.sort();
     const std::int64_t winWithoutJackpots = totalWin - totalJackpotWin;
-    meanWin = winWithoutJackpots / std::ssize(winValues);
+    meanWin = winWithoutJackpots / winValues.size();
     medianWin = statistics::medianOfSorted<std::int64_t>(winValues);
     winStandardDeviation =
         statistics::standardDeviation(winValues, statistics::ratio(winWithoutJackpots, winValues.size()));
 
-    std::ranges::sort(winRatios);
+    winRatios.sort();
     meanWinRatio = statistics::ratio(winRatioSum, winRatios.size());
     medianWinRatio = statistics::medianOfSorted<double>(winRatios);
     winRatioStandardDeviation = statistics::standardDeviation(winRatios, meanWinRatio);

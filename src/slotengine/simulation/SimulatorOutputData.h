@@ -1,9 +1,10 @@
 #pragma once
 
+#include "slotengine/simulation/Tally.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace zx {
 
@@ -36,13 +37,13 @@ struct SimulatorOutputData {
     std::int64_t totalJackpotWin = 0;
 
     // Each win without its jackpot, in credits and as a multiple of the bet.
-    std::vector<std::int64_t> winValues;
-    std::vector<double> winRatios;
+    Tally<std::int64_t> winValues;
+    Tally<double> winRatios;
     std::int64_t maxWin = 0;
     double maxWinRatio = 0.0;
     double winRatioSum = 0.0;
 
-    // Set by calculateOutputData(), which also sorts the two lists.
+    // Set by calculateOutputData(), which also sorts the two tallies.
     std::int64_t meanWin = 0;
     std::int64_t medianWin = 0;
     double winStandardDeviation = 0.0;
@@ -59,9 +60,6 @@ struct SimulatorOutputData {
 
     std::map<int, PayTableResults> tileWinResults;
     std::map<std::string, PayTableResults> groupWinResults;
-
-    // Makes room for a long run, so that the lists are not copied again and again while it lasts.
-    void reserve();
 
     void addWinResult(std::int64_t credits, std::int64_t jackpotCredits, std::int64_t bet, bool countBet,
                       bool countSpin);

@@ -160,6 +160,8 @@ std::vector<SimulationGrid::Strip> SimulationGrid::generateStackedExtendedSimula
 
 void SimulationGrid::extractMysteryAndMultiplierTiles(SlotGrid& grid, const StickyTileProcessor& stickies) {
     m_tileGenerator.reGenerateMysteryReplacingSlotTile();
+    if (!m_tileGenerator.canLandMysteryOrMultiplier())
+        return;
 
     forEachVisibleTile([&](TilePosition position, SimulationTile shown) {
         const bool isMystery = shown.tile->flags.mystery;

@@ -41,6 +41,8 @@ void Spinner::onGameModeChanged(const std::shared_ptr<GameMode>& mode) {
     m_tensionDetector.setWinlines(winlines);
     m_tensionDetector.setTriggers(triggers);
     m_tileGenerator.setCurrentTiles(tiles);
+    m_rubyDetector.setTiles(tiles);
+    m_tapTileIndices = SlotGrid::indicesOf(tiles, [](const SlotTile& tile) { return tile.flags.tapTile != nullptr; });
     m_stickyTileProcessor.reset(rowCounts, tiles);
     m_nudger.setWinlines(winlines);
     m_nudger.reset();
@@ -81,8 +83,12 @@ void Spinner::steerGrid(RigType rigType) {
     m_tensionDetector.detectTension(m_slotGrid);
 }
 
+// The grid shows only the current mode's tiles, and seldom a tap tile among them.
 void Spinner::extractTapTiles() {
-    m_slotGrid.findPositions(m_tapTilePositions, [](const SlotTile& tile) { return tile.flags.tapTile != nullptr; });
+    m_tapTilePositions.clear();
+    if (m_slotGrid.mayShowAnyIndex(m_tapTileIndices))
+        m_slotGrid.findPositions(m_tapTilePositions,
+                                 [](const SlotTile& tile) { return tile.flags.tapTile != nullptr; });
 }
 
 void Spinner::processDetectedWins(float rewardMultiplier) {

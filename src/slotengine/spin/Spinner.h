@@ -84,6 +84,7 @@ private:
     Nudger m_nudger{m_slotGrid, m_simulationGrid};
     Rigger m_rigger{m_slotGrid, m_simulationGrid, m_gameModeManager, m_stickyTileProcessor};
     TilePositions m_tapTilePositions;
+    std::uint64_t m_tapTileIndices = 0; // of the current mode's tiles, for the grid's summary
 
     engine::Subscription m_modeChanges;
 };

@@ -48,10 +48,12 @@ void TileGenerator::setCurrentTiles(const std::vector<SlotTile>& tiles) {
     m_teaserTables.assign(reelCount, {});
     m_mysteryReplacers = {};
     m_mysteryReplacingTile = nullptr;
+    m_canLandMysteryOrMultiplier = false;
 
     for (const SlotTile& tile : tiles) {
         addToReels(tile);
         m_hasMysteryTiles |= tile.flags.mystery;
+        m_canLandMysteryOrMultiplier |= tile.flags.mystery || tile.flags.multiplier;
         if (tile.isMysteryReplacer)
             m_mysteryReplacers.add(tile, averageWeight(tile));
     }

@@ -30,6 +30,9 @@ public:
 
     SimulationTile generateEmptySimulationTile() const { return {.tile = &m_emptyTile}; }
 
+    // Whether the current tiles may land as mysteries or with multipliers; when not, a spin need not look for them.
+    bool canLandMysteryOrMultiplier() const { return m_canLandMysteryOrMultiplier; }
+
     // All mystery tiles of a spin turn into one tile, drawn once.
     void reGenerateMysteryReplacingSlotTile();
     SimulationTile generateMysteryReplacingSimulationTile() const;
@@ -55,7 +58,8 @@ private:
 
     WeightTable m_mysteryReplacers;
     const SlotTile* m_mysteryReplacingTile = nullptr;
-    bool m_hasMysteryTiles = false;
+    bool m_hasMysteryTiles = false; // in any mode so far
+    bool m_canLandMysteryOrMultiplier = false;
 
     SlotTile m_emptyTile;
 };
