@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+import sweep
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PLAYTEST = ROOT / "build/check/bin/playtest"
 PLAYTHROUGHS = ROOT / "tests/playthroughs"
@@ -156,6 +158,7 @@ def cases(short, used):
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage
+    yield from sweep.cases(short, play)
 
 
 def main():
