@@ -54,6 +54,7 @@ private:
     std::size_t m_slot = 0;
     // Changes with every start and stop.
     std::uint64_t m_run = 0;
+    std::uint64_t m_startedIn = 0;
     int m_tag = -1;
 };
 
