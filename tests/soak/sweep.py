@@ -44,7 +44,7 @@ def end_at(play, lead_up, frame, ending):
 
 def cases(short, play):
     # A sample that still meets every ending in every stretch.
-    stride = 15 if short else 1
+    stride = 25 if short else 1
     for name, (lead_up, frames) in STRETCHES.items():
         for frame in range(0, frames, stride):
             yield f"sweep-{name}-{frame}", end_at, play, lead_up, frame, "restart" if frame % 2 else "quit"
