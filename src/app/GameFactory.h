@@ -63,6 +63,7 @@ private:
     // The first session's length, if it has just ended, and what was done in each level.
     void postAnalyticsEvent();
     void onAppComesForeground();
+    void endManagedBackgroundTask();
     void dispatchCustomEvents();
     void onBackButtonPressed();
     void exitGame();

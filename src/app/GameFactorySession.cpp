@@ -71,9 +71,17 @@ void GameFactory::onAppComesForeground() {
     }
 
     m_game.leaderboard.onEnterForeground();
+    endManagedBackgroundTask();
     GameShell::removeSplashScreen();
     SoundsHandler::resumeAll(kAppPauseLevel);
     JackpotSystemHandler::onEnterForeground();
+}
+
+// The flag is for the return from the errand alone. In the lobby the arrival that follows this return takes it;
+// anywhere else nothing would, and it would swallow the next real arrival.
+void GameFactory::endManagedBackgroundTask() {
+    if (!m_mainMenuArrivalPending && std::exchange(m_managedBackgroundTask, false))
+        m_game.leaderboard.setManagedBackgroundTask(false);
 }
 
 void GameFactory::onBackButtonPressed() {

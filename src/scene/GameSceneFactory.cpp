@@ -26,7 +26,11 @@ using namespace engine;
 
 GameSceneFactory::GameSceneFactory(const AppServices& app) : m_level(app) {}
 
-GameSceneFactory::~GameSceneFactory() = default;
+// A scene that was built but never shown reports to the level's managers as it goes, so it goes before them.
+GameSceneFactory::~GameSceneFactory() {
+    m_gameScene = nullptr;
+    Object::collectGarbage();
+}
 
 void GameSceneFactory::createIngameScene(bool forcedFreeSpin) {
     // A level is on its way already.

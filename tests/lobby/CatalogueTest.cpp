@@ -119,6 +119,30 @@ TEST_F(CatalogueTest, CountsTheDaysOfAStreak) {
     }
 }
 
+// Whenever in its first day a streak began, a day runs from its midnight to its last second.
+TEST_F(CatalogueTest, AStreakDayRunsFromItsMidnightToItsLastSecond) {
+    constexpr std::int64_t kLastSecond = kSecondsPerDay - 1;
+    std::int64_t now = kStartTime;
+    std::int64_t midnight = kStartTime / kSecondsPerDay * kSecondsPerDay;
+    const auto comeBackAt = [&](std::int64_t time) {
+        advanceClock(time - std::exchange(now, time));
+        engine::dispatch(kLevelUnlockNotification);
+    };
+    for (const bool consecutive : {true, false}) {
+        for (const std::int64_t began : {std::int64_t{0}, std::int64_t{1}, kLastSecond}) {
+            SCOPED_TRACE(fmt::format("consecutive {}, began {} s after midnight", consecutive, began));
+            midnight += 4 * kSecondsPerDay;
+            comeBackAt(midnight + began);
+            engine::settings().erase("LEVEL_UNLOCK_TIME_0");
+            start(fmt::format(R"([{{"level": 0, "UnlockDays": 3, "UnlockDaysIsConsecutive": {}}}])", consecutive));
+            comeBackAt(midnight + kSecondsPerDay + kLastSecond);
+            EXPECT_EQ(Catalogue::getRemainingUnlockDaysForLevel(0), 1);
+            comeBackAt(midnight + 2 * kSecondsPerDay);
+            EXPECT_EQ(Catalogue::getRemainingUnlockDaysForLevel(0), 0);
+        }
+    }
+}
+
 TEST_F(CatalogueTest, RemindsOfTheFirstLockedLevelThatWantsIt) {
     start(R"([{"level": 0},
               {"level": 1, "UnlockDays": 3, "UnlockDaysIsConsecutive": true, "UnlockDaysNotificationTime": 0},

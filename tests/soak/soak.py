@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Treats the game badly, under ASan and UBSan: random play, sudden death, damaged files and senseless backend rows.
+"""Treats the game badly, under ASan and UBSan: random play, sudden death, damaged files, senseless backend rows,
+downloads that lie or fail, purchases told of twice, and the game ended at every frame of its busiest moments.
 
 Every case is made from its number, so one that fails can be run again alone: --only monkey-7.
 """
@@ -19,6 +20,7 @@ import time
 
 import downloads
 import purchases
+import sweep
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PLAYTEST = ROOT / "build/check/bin/playtest"
@@ -161,6 +163,7 @@ def cases(short, used):
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage
     yield from purchases.cases(short)
+    yield from sweep.cases(short, play)
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "engine/actions/Action.h"
 
+#include "engine/base/Timers.h"
 #include "engine/graph/Node.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void Action::runOn(Node& owner) {
     auto& running = immortal<RunningActions>();
     m_owner = &owner;
     m_slot = running.size();
+    m_startedIn = stepsBegun();
     ++m_run;
     running.push_back(this);
     owner.m_actions.emplace_back(this);
@@ -44,7 +46,7 @@ void Action::advanceAll(double seconds) {
     // What the callbacks start is appended, and waits for the next step.
     for (std::size_t slot = 0, count = running.size(); slot < count; ++slot) {
         Action* action = running[slot];
-        if (!action || !action->m_owner->isOnStage())
+        if (!action || action->m_startedIn == stepsBegun() || !action->m_owner->isOnStage())
             continue;
         const Step step(*action, seconds);
         if (action->advance(*action->m_owner, step) && !step.isAborted())

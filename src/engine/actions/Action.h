@@ -54,6 +54,8 @@ private:
     std::size_t m_slot = 0;
     // Changes with every start and stop.
     std::uint64_t m_run = 0;
+    // The step in which it was last run; it advances from the next one.
+    std::uint64_t m_startedIn = 0;
     int m_tag = -1;
 };
 

@@ -8,7 +8,17 @@ namespace {
 // Sixty steps of 1/60 s do not add up to exactly one second.
 constexpr double kTolerance = 1e-9;
 
+std::uint64_t g_stepsBegun = 0;
+
 } // namespace
+
+std::uint64_t stepsBegun() {
+    return g_stepsBegun;
+}
+
+void beginStep() {
+    ++g_stepsBegun;
+}
 
 struct Timers::Timer {
     // Null once it is cancelled.
@@ -19,6 +29,7 @@ struct Timers::Timer {
     double interval = 0;
     double elapsed = 0;
     bool repeats = false;
+    std::uint64_t scheduledIn = stepsBegun();
 };
 
 struct Timers::Schedule {
@@ -80,7 +91,7 @@ void Timers::advanceAll(double seconds) {
     // What the callbacks schedule is appended, and waits for the next step.
     for (std::size_t i = 0, count = schedule.timers.size(); i < count; ++i) {
         Timer& timer = *schedule.timers[i];
-        if (!timer.owner || timer.owner->m_paused)
+        if (!timer.owner || timer.owner->m_paused || timer.scheduledIn == stepsBegun())
             continue;
         timer.elapsed += seconds;
         if (timer.elapsed + kTolerance >= timer.interval)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,11 @@ namespace engine {
 
 // The game advances in steps of this many seconds, whatever the display does.
 inline constexpr double kStepSeconds = 1.0 / 60.0;
+
+// The steps that the stage has begun. A timer or an action begun during a step counts time from the next one, so that
+// a wait lasts as long whether it was begun by a touch, a reply, an action or a timer.
+std::uint64_t stepsBegun();
+void beginStep();
 
 // The timers of one owner, each under a key; they end with it. Every node has a set, and any other class may too.
 // Scheduling a key again replaces its interval and callback. A callback may schedule, cancel or destroy anything.

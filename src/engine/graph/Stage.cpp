@@ -32,7 +32,7 @@ Layer& Stage::overlay() {
 
 void Stage::step() {
     if (!m_paused) {
-        ++m_stepCount;
+        beginStep();
         http().deliverReplies();
         textures().deliverPreloads();
         audio().advance(kStepSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Timers.h"
 #include "engine/graph/Layer.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     // One step of kStepSeconds: replies and sound, actions, timers, and then the frame's end.
     // While paused, only the frame's end.
     void step();
-    std::uint64_t stepCount() const { return m_stepCount; }
+    std::uint64_t stepCount() const { return stepsBegun(); }
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
     bool isPaused() const { return m_paused; }
@@ -54,7 +55,6 @@ private:
     Ref<Scene> m_nextScene;
     Ref<Layer> m_overlay;
 
-    std::uint64_t m_stepCount = 0;
     bool m_paused = false;
     bool m_quitRequested = false;
 };

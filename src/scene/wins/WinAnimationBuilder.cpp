@@ -73,7 +73,9 @@ void WinAnimationBuilder::runHudLayerWinAnimations() {
 
 ActionRef WinAnimationBuilder::createCycleThroughEachWinAnimation() {
     m_nextWin = 0;
-    return act::forever(act::sequence({act::call([this] { showWin(); }), act::delay(kSecondsPerWin)}));
+    // The first at once: as the head of the action it would come a frame late, and so stay up a frame short.
+    showWin();
+    return act::forever(act::sequence({act::delay(kSecondsPerWin), act::call([this] { showWin(); })}));
 }
 
 void WinAnimationBuilder::showWin() {

@@ -19,7 +19,7 @@ public:
     // Call once the spin has been computed.
     void onStartSpin();
     void runWinAnimations();
-    // Shows one win a second, then all of them together, for ever.
+    // Shows one win a second, the first at once, then all of them together, for ever.
     engine::ActionRef createCycleThroughEachWinAnimation();
 
 private:

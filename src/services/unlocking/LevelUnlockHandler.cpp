@@ -27,9 +27,9 @@ int daysCounted(int id) {
     return settings().getInt(countKey(id));
 }
 
-// 00:00:01 UTC of the day that has begun.
+// 00:00:01 UTC of the day under way, whose midnight is already part of it.
 std::int64_t startOfToday() {
-    return (engine::epochSeconds() - 1) / kSecondsPerDay * kSecondsPerDay + 1;
+    return engine::epochSeconds() / kSecondsPerDay * kSecondsPerDay + 1;
 }
 
 void countFromToday(int id, int days) {
@@ -42,9 +42,10 @@ void setupLevelUnlock(int id, bool restart) {
         countFromToday(id, 1);
 }
 
-// Negative when the clock has been set back.
+// Counted from the midnight before the stored start, so that a midnight begins its day here too. Negative when the
+// clock has been set back.
 int getDaysPassedSinceLastSavedTimeForLevel(int id) {
-    const auto seconds = static_cast<double>(engine::epochSeconds() - settings().getInt64(startKey(id)));
+    const auto seconds = static_cast<double>(engine::epochSeconds() - (settings().getInt64(startKey(id)) - 1));
     return static_cast<int>(std::floor(seconds / kSecondsPerDay));
 }
 
