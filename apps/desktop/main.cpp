@@ -1,5 +1,5 @@
 #include "GameLoop.h"
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/FileSystem.h"
 #include "engine/graph/Stage.h"

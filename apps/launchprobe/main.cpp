@@ -3,7 +3,7 @@
 // a drawn machine whose spin button takes touches.
 
 #include "GameLoop.h"
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 #include "engine/graph/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"

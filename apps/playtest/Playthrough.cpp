@@ -1,7 +1,7 @@
 #include "Playthrough.h"
 
 #include "Script.h"
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"

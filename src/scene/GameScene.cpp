@@ -31,6 +31,9 @@ GameScene::GameScene(LevelServices& level, const Views& views, bool forcedFreeSp
       m_achievements(&m_hud, level.player),
       m_commands(level),
       m_winAnimations(level, m_hud, m_gridLayer, m_winlines),
+      m_bonusWheel(m_hud, [this] { return m_hud.isMainMenuButtonEnabled(); }),
+      m_banner(m_hud, {&m_bonusWheel, &m_hud, &m_gridLayer}),
+      m_offerBadges(m_hud, m_hud),
       m_nextLevel(kNoLevel),
       m_isFreeSpinForced(forcedFreeSpin) {
     setName("GameScene");

@@ -128,10 +128,10 @@ private:
     CommandFactory m_commands;
     WinAnimationBuilder m_winAnimations;
     TapTileManager m_tapTiles{m_level, m_gridLayer, m_hud};
-    BonusWheelManager m_bonusWheel{m_hud};
-    BannerAdManager m_banner{m_hud, m_gridLayer, m_bonusWheel};
+    BonusWheelManager m_bonusWheel;
+    BannerAdManager m_banner;
     std::weak_ptr<Module2xTriggerCommand> m_doubleWinStep;
-    SpecialOfferBadgeManager m_offerBadges{m_hud};
+    SpecialOfferBadgeManager m_offerBadges;
 
     int m_starsBeforeSpin = 0;
     // The level that the player has chosen to go on to, from a level-up.

@@ -1,8 +1,8 @@
 #include "core/common/Json.h"
-#include "features/cardpick/ZuruRavoBonusGameSimulator.h"
-#include "features/jackpot/JackpotParser.h"
-#include "features/jackpot/JackpotUtils.h"
-#include "features/pickanobject/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/ZuruRavoBonusGameSimulator.h"
+#include "slotengine/jackpot/JackpotParser.h"
+#include "slotengine/jackpot/JackpotUtils.h"
 #include "support/EngineTest.h"
 
 namespace zx {

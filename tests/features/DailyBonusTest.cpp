@@ -1,8 +1,8 @@
 #include "core/common/CommonModuleUtils.h"
 #include "features/dailybonus/ConsecutiveDayBonusHelper.h"
 #include "features/dailybonus/ConsecutiveXDayBonusHandler.h"
-#include "features/notifications/LocalNotificationHandler.h"
-#include "lobby/moregames/InstallationDetectionHandler.h"
+#include "services/moregames/InstallationDetectionHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "support/PopupModuleTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/common/AppEvents.h"
 #include "engine/files/Settings.h"
 #include "features/freespins/FreeSpinsHandler.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "support/PopupModuleTest.h"
 
 namespace {

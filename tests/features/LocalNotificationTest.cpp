@@ -1,5 +1,5 @@
 #include "core/common/AppEvents.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "support/BackendTest.h"
 
 namespace zx {

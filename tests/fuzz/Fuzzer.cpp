@@ -1,6 +1,6 @@
 // Feeds libFuzzer's inputs to whatever reads outside data. FUZZ_TARGET names the reader, FUZZ_DATA a scratch folder.
 
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 #include "core/common/Json.h"
 #include "core/common/Unpacker.h"
 #include "core/config/ParseModuleUtils.h"

@@ -4,8 +4,8 @@
 #include "core/common/CommonModuleUtils.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
-#include "lobby/catalogue/LevelFiles.h"
+#include "services/catalogue/LevelConfigHandler.h"
+#include "services/catalogue/LevelFiles.h"
 #include "support/ModuleTest.h"
 
 namespace zx {

@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 #include "engine/files/Settings.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 namespace zx {
 namespace {

@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 #include "engine/files/Settings.h"
-#include "lobby/downloads/LevelBundleDownloader.h"
+#include "services/downloads/LevelBundleDownloader.h"
 
 #include <csignal>
 #include <filesystem>

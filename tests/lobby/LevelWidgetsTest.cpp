@@ -1,7 +1,7 @@
 #include "CatalogueFixture.h"
 #include "engine/graph/Layer.h"
 #include "engine/ui/Label.h"
-#include "lobby/menu/LevelButton.h"
+#include "services/widgets/LevelButton.h"
 
 namespace zx {
 namespace {

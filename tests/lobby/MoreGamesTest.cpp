@@ -2,9 +2,9 @@
 #include "core/config/GameCommonSettings.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
-#include "lobby/moregames/MoreGameButton.h"
-#include "lobby/moregames/MoreGamesBanner.h"
-#include "lobby/moregames/MoreGamesHandler.h"
+#include "services/moregames/MoreGameButton.h"
+#include "services/moregames/MoreGamesBanner.h"
+#include "services/moregames/MoreGamesHandler.h"
 #include "support/ModuleTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "support/StoreTest.h"
 
 #include <fmt/format.h>

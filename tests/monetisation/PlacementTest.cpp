@@ -5,10 +5,10 @@
 #include "engine/files/Settings.h"
 #include "features/dailybonus/ConsecutiveDayBonusHelper.h"
 #include "features/dailybonus/ConsecutiveXDayBonusHandler.h"
-#include "lobby/moregames/InstallationDetectionHandler.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "monetisation/placements/PlacementHandler.h"
+#include "services/moregames/InstallationDetectionHandler.h"
 #include "support/StoreTest.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "core/common/IconFlyAnimationEvent.h"
 #include "engine/animation/Layout.h"
 #include "engine/ui/Label.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/widgets/NumberAnimator.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 #include "support/GameTest.h"

@@ -1,7 +1,7 @@
 // Where the player is, and what they have.
 
 #include "Playthrough.h"
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 
 namespace playtest {
 namespace {

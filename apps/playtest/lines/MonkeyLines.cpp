@@ -2,7 +2,7 @@
 
 #include "Playthrough.h"
 #include "Popups.h"
-#include "core/app/EntryPoint.h"
+#include "app/EntryPoint.h"
 #include "engine/graph/Stage.h"
 #include "engine/ui/Widget.h"
 

@@ -6,7 +6,7 @@
 #include "core/common/UserDefaultsDataStorageManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "slotengine/spin/RandomNumberGenerator.h"
 
 namespace zx {

@@ -2,7 +2,7 @@
 
 #include "core/common/ResolutionSelector.h"
 #include "engine/files/FileSystem.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 #include <fmt/format.h>
 

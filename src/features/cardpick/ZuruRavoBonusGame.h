@@ -3,7 +3,7 @@
 #include "core/common/Ui.h"
 #include "core/popups/ModalLayer.h"
 #include "engine/audio/Audio.h"
-#include "features/cardpick/ZuruRavoBonusGameSimulator.h"
+#include "slotengine/bonus/ZuruRavoBonusGameSimulator.h"
 
 namespace zx {
 

@@ -9,7 +9,7 @@
 #include "features/dailybonus/ConsecutiveDayBonusHelper.h"
 #include "features/dailybonus/PopIn.h"
 #include "features/dailybonus/ZunovexaMultiplierLayer.h"
-#include "lobby/moregames/InstallationDetectionHandler.h"
+#include "services/moregames/InstallationDetectionHandler.h"
 
 namespace zx {
 

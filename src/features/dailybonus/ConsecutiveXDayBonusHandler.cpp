@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "features/dailybonus/ConsecutiveDayBonusDialog.h"
 #include "features/dailybonus/ConsecutiveDayBonusHelper.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 namespace zx {
 

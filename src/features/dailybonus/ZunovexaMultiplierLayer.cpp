@@ -5,8 +5,8 @@
 #include "core/common/Ui.h"
 #include "features/dailybonus/ConsecutiveDayBonusHelper.h"
 #include "features/dailybonus/PopIn.h"
-#include "lobby/moregames/MoreGamesHandler.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/moregames/MoreGamesHandler.h"
+#include "services/widgets/NumberAnimator.h"
 
 namespace zx {
 

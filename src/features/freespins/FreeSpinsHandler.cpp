@@ -9,7 +9,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
 #include "features/freespins/FreeSpinsNormalPopup.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 namespace zx {
 

@@ -6,8 +6,8 @@
 #include "core/common/Ui.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/graph/Sprite.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
 #include "monetisation/ads/AdsHandler.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/Layout.h"
 #include "engine/files/FileSystem.h"
 #include "features/jackpot/JackpotSystemHandler.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/widgets/NumberAnimator.h"
 
 namespace zx {
 namespace {

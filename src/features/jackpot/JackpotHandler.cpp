@@ -3,7 +3,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/files/Settings.h"
-#include "features/jackpot/JackpotUtils.h"
+#include "slotengine/jackpot/JackpotUtils.h"
 #include "slotengine/spin/RandomNumberGenerator.h"
 
 #include <fmt/core.h>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Events.h"
 #include "engine/base/Timers.h"
-#include "features/jackpot/JackpotModel.h"
+#include "slotengine/jackpot/JackpotModel.h"
 
 #include <memory>
 #include <string>

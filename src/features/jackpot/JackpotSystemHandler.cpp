@@ -7,8 +7,8 @@
 #include "engine/base/Object.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
-#include "features/jackpot/JackpotParser.h"
-#include "features/jackpot/JackpotUtils.h"
+#include "slotengine/jackpot/JackpotParser.h"
+#include "slotengine/jackpot/JackpotUtils.h"
 
 namespace zx {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/animation/Layout.h"
 #include "engine/base/Clock.h"
 #include "engine/graph/ParticleSystem.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/widgets/NumberAnimator.h"
 
 namespace zx {
 

@@ -7,7 +7,7 @@
 #include "engine/animation/Layout.h"
 #include "engine/graph/Stage.h"
 #include "features/jackpot/JackpotSystemHandler.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 

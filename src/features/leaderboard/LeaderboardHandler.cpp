@@ -7,7 +7,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "features/leaderboard/LeaderboardDialog.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 #include <fmt/core.h>
 

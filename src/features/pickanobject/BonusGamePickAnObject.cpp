@@ -3,7 +3,7 @@
 #include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
 #include "core/sound/ScreenMusic.h"
-#include "features/pickanobject/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/BonusGamePickAnObjectSimulator.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/popups/CreateScreen.h"
 #include "features/bonusgames/BonusGameResources.h"
-#include "features/pickanobject/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/BonusGamePickAnObjectSimulator.h"
 
 namespace zx {
 

@@ -3,11 +3,11 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/files/Settings.h"
-#include "features/notifications/LocalNotificationHandler.h"
 #include "features/wheel/BonusWheelGameSceneButton.h"
 #include "features/wheel/WheelSpinLayer.h"
 #include "features/wheel/offers/OfferSuccessPopup.h"
 #include "features/wheel/offers/WheelSpinOfferParser.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 namespace zx {
 

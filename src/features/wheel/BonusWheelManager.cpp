@@ -2,15 +2,15 @@
 
 #include "core/common/AppEvents.h"
 #include "features/wheel/BonusGameWheelSpinHandler.h"
-#include "scene/hud/HudLayer.h"
 
 namespace zx {
 
 using Wheel = BonusGameWheelSpinHandler;
 
-BonusWheelManager::BonusWheelManager(HudLayer& hud) : m_hud(hud) {
+BonusWheelManager::BonusWheelManager(engine::Node& parent, std::function<bool()> areControlsEnabled)
+    : m_areControlsEnabled(std::move(areControlsEnabled)) {
     if (Wheel::isPeriodSpedUp())
-        Wheel::showBonusWheelGameSceneButton(&hud, [this] { bonusWheelButtonPressed(); });
+        Wheel::showBonusWheelGameSceneButton(&parent, [this] { bonusWheelButtonPressed(); });
 }
 
 BonusWheelManager::~BonusWheelManager() {
@@ -27,7 +27,7 @@ void BonusWheelManager::discardBannerViewAdjustment() {
 
 void BonusWheelManager::bonusWheelButtonPressed() const {
     // Not while a spin or its presentation is running.
-    if (m_hud.isMainMenuButtonEnabled())
+    if (m_areControlsEnabled())
         engine::dispatch(kStartHomeWheelSpin, nullptr);
 }
 

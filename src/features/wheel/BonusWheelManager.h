@@ -1,27 +1,32 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "monetisation/banner/IBannerViewAdjustable.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
 
 namespace zx {
 
-class HudLayer;
-
 // Gives a level the wheel's button, for as long as this lives, when the level opens during a speed-up.
-class BonusWheelManager {
+class BonusWheelManager final : public IBannerViewAdjustable {
 public:
-    explicit BonusWheelManager(HudLayer& hud);
+    // The button hangs in `parent`, and starts the wheel only while `areControlsEnabled` says so.
+    BonusWheelManager(engine::Node& parent, std::function<bool()> areControlsEnabled);
     BonusWheelManager(const BonusWheelManager&) = delete;
     BonusWheelManager& operator=(const BonusWheelManager&) = delete;
-    ~BonusWheelManager();
+    ~BonusWheelManager() override;
 
     // Moves the button out of a banner's way, and back.
-    void adjustForBannerView(engine::Vec2 offset);
-    void discardBannerViewAdjustment();
+    void adjustForBannerView(engine::Vec2 offset) override;
+    void discardBannerViewAdjustment() override;
 
 private:
     void bonusWheelButtonPressed() const;
 
-    HudLayer& m_hud;
+    std::function<bool()> m_areControlsEnabled;
 };
 
 } // namespace zx

@@ -4,7 +4,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
-#include "lobby/downloads/LevelBundleDownloader.h"
+#include "services/downloads/LevelBundleDownloader.h"
 
 namespace zx {
 namespace {

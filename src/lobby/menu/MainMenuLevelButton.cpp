@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "features/jackpot/JackpotCounters.h"
 #include "features/jackpot/JackpotSystemHandler.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
-#include "lobby/downloads/LevelBundleDownloader.h"
 #include "lobby/menu/LevelDownloadProgressMeter.h"
+#include "services/catalogue/LevelConfigHandler.h"
+#include "services/downloads/LevelBundleDownloader.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lobby/menu/LevelButton.h"
-#include "lobby/unlocking/LevelUnlockStatus.h"
+#include "services/unlocking/LevelUnlockStatus.h"
+#include "services/widgets/LevelButton.h"
 
 namespace zx {
 

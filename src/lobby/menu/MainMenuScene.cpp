@@ -5,10 +5,10 @@
 #include "engine/files/FileSystem.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
 #include "lobby/menu/MainMenuLayer.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "scene/sound/SoundEngine.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 

@@ -1,12 +1,10 @@
 #include "monetisation/banner/BannerAdManager.h"
 
 #include "core/common/CommonModuleUtils.h"
-#include "features/wheel/BonusWheelManager.h"
-#include "lobby/moregames/MoreGamesBanner.h"
-#include "lobby/moregames/MoreGamesHandler.h"
+#include "engine/graph/Node.h"
 #include "monetisation/ads/AdsHandler.h"
-#include "scene/grid/GridLayer.h"
-#include "scene/hud/HudLayer.h"
+#include "services/moregames/MoreGamesBanner.h"
+#include "services/moregames/MoreGamesHandler.h"
 
 namespace zx {
 
@@ -36,14 +34,14 @@ void BannerAdManager::hideBannerAd() {
     removeBanner();
     m_customBanner = hasRoom ? MoreGamesBanner::create(m_bannerSize) : nullptr;
     if (m_customBanner)
-        m_customBanner->show(&m_hud);
+        m_customBanner->show(&m_parent);
 }
 
 bool BannerAdManager::showCustomBanner() {
     m_customBanner = MoreGamesBanner::create(m_bannerSize);
     if (!m_customBanner)
         return false;
-    m_customBanner->showWithTimeout(&m_hud, engine::whileAlive(this, [this] { showAdMobBanner(); }));
+    m_customBanner->showWithTimeout(&m_parent, engine::whileAlive(this, [this] { showAdMobBanner(); }));
     adjustUI();
     return true;
 }
@@ -66,15 +64,13 @@ void BannerAdManager::removeBanner() {
 void BannerAdManager::adjustUI() {
     discardUIAdjustments();
     const engine::Vec2 offset{0, m_bannerSize.height};
-    m_bonusWheel.adjustForBannerView(offset);
-    m_hud.adjustForBannerView(offset);
-    m_grid.adjustForBannerView(offset);
+    for (IBannerViewAdjustable* mover : m_movers)
+        mover->adjustForBannerView(offset);
 }
 
 void BannerAdManager::discardUIAdjustments() {
-    m_bonusWheel.discardBannerViewAdjustment();
-    m_hud.discardBannerViewAdjustment();
-    m_grid.discardBannerViewAdjustment();
+    for (IBannerViewAdjustable* mover : m_movers)
+        mover->discardBannerViewAdjustment();
 }
 
 } // namespace zx

@@ -2,20 +2,25 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "monetisation/banner/IBannerViewAdjustable.h"
+
+#include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace zx {
 
-class BonusWheelManager;
-class GridLayer;
-class HudLayer;
 class MoreGamesBanner;
 
 // The banner at the foot of a level: one for another of our games first, and an ad when that one's time is up.
 // The machine and its controls move out of the banner's way.
 class BannerAdManager : public engine::Watchable {
 public:
-    BannerAdManager(HudLayer& hud, GridLayer& grid, BonusWheelManager& bonusWheel)
-        : m_hud(hud), m_grid(grid), m_bonusWheel(bonusWheel) {}
+    // The banner hangs in `parent`; `movers` move out of its way, in this order.
+    BannerAdManager(engine::Node& parent, std::vector<IBannerViewAdjustable*> movers)
+        : m_parent(parent), m_movers(std::move(movers)) {}
 
     // Settles whether this level has banners at all. `heightScale` is the points in a pixel.
     void init(double heightScale);
@@ -32,9 +37,8 @@ private:
     void adjustUI();
     void discardUIAdjustments();
 
-    HudLayer& m_hud;
-    GridLayer& m_grid;
-    BonusWheelManager& m_bonusWheel;
+    engine::Node& m_parent;
+    std::vector<IBannerViewAdjustable*> m_movers;
 
     bool m_isEnabled = false;
     engine::Size m_bannerSize;

@@ -1,8 +1,8 @@
 #include "monetisation/offers/SpecialOfferBadgeManager.h"
 
+#include "engine/graph/Layer.h"
 #include "monetisation/offers/SpecialOfferBadges.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
-#include "scene/hud/HudLayer.h"
 #include "slotengine/spin/RandomNumberGenerator.h"
 
 namespace zx {
@@ -23,9 +23,9 @@ int drawQuietSpins() {
 
 } // namespace
 
-SpecialOfferBadgeManager::SpecialOfferBadgeManager(HudLayer& hud)
+SpecialOfferBadgeManager::SpecialOfferBadgeManager(engine::Node& parent, IOfferBadgeHud& hud)
     : m_hud(hud),
-      m_badgeLayer(hud.add<engine::Layer>()),
+      m_badgeLayer(parent.add<engine::Layer>()),
       m_reminders{{{Type::XPMultiplier, drawQuietSpins()}, {Type::FreeSpinsMultiplier, drawQuietSpins()}}} {
     m_badgeLayer->setZ(kBadgeZ);
     SpecialOfferHandler::registerListener(this);
@@ -58,7 +58,7 @@ void SpecialOfferBadgeManager::showFreeSpinMultiplierSequenceIfOfferIsActive(int
 // The count is set straight away: by the time that the badge glows, a free spin has already been taken from it.
 void SpecialOfferBadgeManager::showSyncFreeSpinMultiplierSequenceIfOfferIsActive(int count) {
     if (SpecialOfferHandler::isOfferActive(Type::FreeSpinsMultiplier))
-        m_hud.updateFreeSpinLabel(count);
+        m_hud.showFreeSpinCount(count, false);
     showAttentionBadgeIfOfferIsActive(Type::FreeSpinsMultiplier, {});
 }
 
@@ -82,13 +82,11 @@ void SpecialOfferBadgeManager::showOfferBadgeWithAttention(Type type, Sequence s
 }
 
 void SpecialOfferBadgeManager::showWinMultiplierBadgeAttention(std::int64_t win) {
-    m_hud.animateTotalWinAmount(win, kWinBadgeSpeed);
-    m_hud.onCreditsUpdated(true);
-    m_hud.displayCoinFountain();
+    m_hud.showMultipliedWin(win, kWinBadgeSpeed);
 }
 
 void SpecialOfferBadgeManager::showFreeSpinMultiplierBadgeAttention(int count) {
-    m_hud.animateFreeSpinLabel(count);
+    m_hud.showFreeSpinCount(count, true);
 }
 
 // With or without a glow, the HUD must not be left showing the plain amount.

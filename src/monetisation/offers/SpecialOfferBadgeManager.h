@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monetisation/offers/IOfferBadgeHud.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
 
 #include <array>
@@ -10,15 +11,14 @@ class Node;
 
 namespace zx {
 
-class HudLayer;
-
 // A level's badges, one at a time: now and then a quiet reminder of a running offer, and the sequences in which a badge
 // glows as the HUD goes from the plain win, or count of free spins, to the multiplied one.
 class SpecialOfferBadgeManager : private ISpecialOfferListener {
 public:
     using Callback = std::function<void()>;
 
-    explicit SpecialOfferBadgeManager(HudLayer& hud);
+    // The badges hang in `parent`, over the read-outs that `hud` changes.
+    SpecialOfferBadgeManager(engine::Node& parent, IOfferBadgeHud& hud);
     SpecialOfferBadgeManager(const SpecialOfferBadgeManager&) = delete;
     SpecialOfferBadgeManager& operator=(const SpecialOfferBadgeManager&) = delete;
     ~SpecialOfferBadgeManager() override;
@@ -51,7 +51,7 @@ private:
     void finishSequence(SpecialOfferType type);
     void onSpecialOfferBadgeEvent(const ISpecialOfferBadge* badge, SpecialOfferBadgeEvent event) override;
 
-    HudLayer& m_hud;
+    IOfferBadgeHud& m_hud;
     engine::Node* m_badgeLayer;
     // The first goes first when both are due.
     std::array<Reminder, 2> m_reminders;

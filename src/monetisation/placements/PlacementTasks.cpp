@@ -8,10 +8,10 @@
 #include "features/freespins/FreeSpinsHandler.h"
 #include "features/rate/RateModule.h"
 #include "features/rate/RateUtils.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 

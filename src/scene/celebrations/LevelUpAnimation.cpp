@@ -5,7 +5,7 @@
 #include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
 #include "core/localization/LocalizationHandler.h"
-#include "lobby/menu/LevelButton.h"
+#include "services/widgets/LevelButton.h"
 
 namespace zx {
 

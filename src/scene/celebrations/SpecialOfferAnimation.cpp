@@ -4,7 +4,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/Ui.h"
 #include "core/sound/SoundsHandler.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/widgets/NumberAnimator.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "features/freespins/FreeSpinsHandler.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
+#include "services/catalogue/LevelConfigHandler.h"
 #include "slotengine/modes/ExternalTriggerManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 

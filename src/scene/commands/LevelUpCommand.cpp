@@ -7,12 +7,12 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "engine/base/Log.h"
-#include "lobby/catalogue/LevelConfigHandler.h"
-#include "lobby/menu/LevelButton.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
+#include "services/catalogue/LevelConfigHandler.h"
+#include "services/widgets/LevelButton.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
 namespace zx {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/graph/Layer.h"
+#include "monetisation/banner/IBannerViewAdjustable.h"
 #include "scene/grid/StickyTileViews.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ enum class GridStatus { Spinning, Stopping, Idle };
 // The reels of an open level and everything that is shown over them. It holds no outcome of its own: it plays back
 // what the spinner has computed, and sends kSpinEnded when the last reel is at rest.
 // Its nodes hang in the layout's "slotgrid", and grid positions are in that node's space.
-class GridLayer : public engine::Layer {
+class GridLayer : public engine::Layer, public IBannerViewAdjustable {
 public:
     // With `tapToSpin`, a tap on the idle grid sends kGridTouched.
     GridLayer(std::unique_ptr<GridContext> context, GridAnimationManager& gridAnimations,
@@ -46,8 +47,8 @@ public:
     bool isLocationInGridBoundingBox(engine::Vec2 worldLocation) const;
 
     // Lifts the foot of the machine out of a banner's way. It shrinks towards its top, which the top bar holds.
-    void adjustForBannerView(engine::Vec2 offset);
-    void discardBannerViewAdjustment() { adjustForBannerView({}); }
+    void adjustForBannerView(engine::Vec2 offset) override;
+    void discardBannerViewAdjustment() override { adjustForBannerView({}); }
 
     // Displays (GridLayerDisplays.cpp)
     // Grows the expanding tiles of the spin over their reels.

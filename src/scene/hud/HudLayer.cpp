@@ -247,4 +247,17 @@ void HudLayer::adjustForBannerView(Vec2 offset) {
     m_bottomPanel->setPosition(m_bottomPanel->position() + offset - std::exchange(m_bannerOffset, offset));
 }
 
+void HudLayer::showMultipliedWin(std::int64_t win, double speed) {
+    animateTotalWinAmount(win, speed);
+    onCreditsUpdated(true);
+    displayCoinFountain();
+}
+
+void HudLayer::showFreeSpinCount(int count, bool animated) {
+    if (animated)
+        animateFreeSpinLabel(count);
+    else
+        updateFreeSpinLabel(count);
+}
+
 } // namespace zx

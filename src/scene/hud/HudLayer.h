@@ -2,6 +2,8 @@
 
 #include "core/popups/IPopupCallback.h"
 #include "engine/graph/Layer.h"
+#include "monetisation/banner/IBannerViewAdjustable.h"
+#include "monetisation/offers/IOfferBadgeHud.h"
 #include "scene/hud/BetControls.h"
 #include "scene/hud/FreeSpinPanel.h"
 #include "scene/hud/SpinButton.h"
@@ -14,7 +16,11 @@ class ISetIsFastSpin;
 class TopBar;
 
 // The controls and read-outs of a level: the bottom panel, and the top bar.
-class HudLayer : public engine::Layer, public IAutoSpinSource, private IPopupCallback {
+class HudLayer : public engine::Layer,
+                 public IAutoSpinSource,
+                 public IBannerViewAdjustable,
+                 public IOfferBadgeHud,
+                 private IPopupCallback {
 public:
     HudLayer(PlayerProgressManager& player, const SoundEngine& sounds, const GameSettingsManager& settings,
              ISetIsFastSpin& fastSpin);
@@ -68,8 +74,12 @@ public:
     void set2xButtonOpacity(bool opaque);
 
     // Moves the bottom panel out of a banner's way, and back.
-    void adjustForBannerView(engine::Vec2 offset);
-    void discardBannerViewAdjustment() { adjustForBannerView({}); }
+    void adjustForBannerView(engine::Vec2 offset) override;
+    void discardBannerViewAdjustment() override { adjustForBannerView({}); }
+
+    // An offer's badge
+    void showMultipliedWin(std::int64_t win, double speed) override;
+    void showFreeSpinCount(int count, bool animated) override;
 
 private:
     void initFastSpinCheckbox(ISetIsFastSpin& fastSpin);

@@ -10,7 +10,7 @@
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "scene/celebrations/AnimationsContainer.h"
 #include "scene/hud/DropDownMenu.h"
-#include "scene/hud/NumberAnimator.h"
+#include "services/widgets/NumberAnimator.h"
 #include "slotengine/SlotEngineEvents.h"
 #include "slotengine/player/PlayerProgressManager.h"
 

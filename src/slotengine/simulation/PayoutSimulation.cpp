@@ -1,8 +1,8 @@
 #include "slotengine/simulation/PayoutSimulation.h"
 
 #include "engine/base/Log.h"
-#include "features/cardpick/ZuruRavoBonusGameSimulator.h"
-#include "features/pickanobject/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/BonusGamePickAnObjectSimulator.h"
+#include "slotengine/bonus/ZuruRavoBonusGameSimulator.h"
 #include "slotengine/simulation/GenericBonusGameSimulator.h"
 #include "slotengine/simulation/SimulatedMachine.h"
 #include "slotengine/spin/RandomNumberGenerator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/jackpot/JackpotSimulator.h"
 #include "slotengine/bonus/BonusGamesManager.h"
+#include "slotengine/jackpot/JackpotSimulator.h"
 
 #include <memory>
 #include <optional>

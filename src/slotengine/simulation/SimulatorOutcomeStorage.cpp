@@ -1,6 +1,6 @@
 #include "slotengine/simulation/SimulatorOutcomeStorage.h"
 
-#include "features/jackpot/JackpotSimulator.h"
+#include "slotengine/jackpot/JackpotSimulator.h"
 #include "slotengine/level/LevelData.h"
 #include "slotengine/rules/WinRules.h"
 #include "slotengine/simulation/Statistics.h"

@@ -1,6 +1,6 @@
 #include "core/queues/PopUpQue.h"
 
-#include "core/app/links/MessageLinks.h"
+#include "app/links/MessageLinks.h"
 #include "core/common/AppEvents.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"

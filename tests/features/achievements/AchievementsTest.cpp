@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "features/achievements/AchievementsHandler.h"
 #include "features/achievements/AchievementsManager.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 #include "support/ModuleTest.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "features/leaderboard/LeaderboardDialog.h"
 #include "features/leaderboard/LeaderboardManager.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 #include "support/ModuleTest.h"

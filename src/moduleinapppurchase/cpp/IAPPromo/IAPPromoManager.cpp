@@ -3,7 +3,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/files/Settings.h"
-#include "features/notifications/LocalNotificationHandler.h"
+#include "services/notifications/LocalNotificationHandler.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,0 +1,231 @@
+#include "services/catalogue/LevelConfigHandler.h"
+
+#include "core/common/CommonModule.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/localization/LocalizationHandler.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Settings.h"
+#include "services/catalogue/LevelFiles.h"
+#include "services/notifications/LocalNotificationHandler.h"
+#include "services/unlocking/LevelUnlockPopups.h"
+
+namespace zx {
+namespace {
+
+using engine::files;
+
+std::string firstThatExists(std::string preferred, std::string fallback) {
+    return files().exists(preferred) ? std::move(preferred) : std::move(fallback);
+}
+
+std::int64_t secondsUntilRelease(const LevelConfigModel& level) {
+    return CommonModule::getInstance()->getGameInstallTime() + std::int64_t{level.daysPostInstall} * kSecondsPerDay -
+           engine::epochSeconds();
+}
+
+// True when the level is to stay out of the lobby until the reminder is due.
+bool checkAndSchedulePostInstallNotification(const LevelConfigModel& level, std::string message) {
+    const std::int64_t seconds = secondsUntilRelease(level);
+    if (level.daysPostInstall < 1 || seconds <= 0 ||
+        LevelFiles::installedVersion(level.levelId) != LevelFiles::kNeverDownloaded)
+        return false;
+    LocalNotificationHandler::registerLocalNotification(
+        "LEVEL_POST_INSTALL_USERDEFAULT", message.empty() ? "New Level Added. Come and play now!" : std::move(message),
+        static_cast<double>(seconds), false);
+    return true;
+}
+
+LevelUnlockStatus dayLockOf(const LevelConfigModel& level) {
+    return level.daysConsecutive ? LevelUnlockStatus::LockedConsecutiveDays : LevelUnlockStatus::LockedDays;
+}
+
+std::string popupCountKey(int id) {
+    return fmt::format("LEVEL_UNLOCK_LIMIT_DAY_{}_{}", CommonModuleUtils::getCurrentDateString(), id);
+}
+
+} // namespace
+
+LevelConfigHandler::LevelConfigHandler() {
+    m_remote.ignoreEmptyReplies();
+}
+
+const LevelConfigModel& LevelConfigHandler::row(int id) {
+    static const LevelConfigModel noRow;
+    return hasRow(id) ? *getInstance()->m_rows.at(id) : noRow;
+}
+
+void LevelConfigHandler::initializeLevelConfig(std::string resolutionName, std::string localGfxPathFormat,
+                                               std::string buttonImageName) {
+    LevelConfigHandler& self = *getInstance();
+    self.m_resolutionName = std::move(resolutionName);
+    self.m_localGfxPathFormat = std::move(localGfxPathFormat);
+    self.m_buttonImageName = std::move(buttonImageName);
+    files().addSearchPath("ModuleLevelConfigResources");
+    files().addSearchPath("ModuleLevelConfigResources/Configs");
+    downloadNewConfiguration();
+    LocalizationHandler::setDefaultLanguage("en");
+    LocalizationHandler::loadCurrentLanguageFile("ModuleLevelConfigResources/Configs/", "localizable");
+    self.reload();
+    self.m_unlocks.initialize();
+}
+
+void LevelConfigHandler::refreshLevelConfig() {
+    getInstance()->reload();
+    unlocks().checkAndUpdateLevelUnlockStatus();
+}
+
+void LevelConfigHandler::downloadNewConfiguration() {
+    getInstance()->m_remote.fetch();
+}
+
+void LevelConfigHandler::reload() {
+    loadLevelConfig();
+    checkAndMarkDeletedLevelFolders();
+    downloadLevelsGraphics();
+}
+
+void LevelConfigHandler::loadLevelConfig() {
+    m_rows.clear();
+    m_activeIds.clear();
+    addRows(m_remote.load());
+    if (m_rows.empty()) {
+        engine::log::error("{}: no row of Levels is fit for this version; the shipped list stands in", kCacheFile);
+        addRows(m_remote.loadShipped());
+    }
+    std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
+}
+
+void LevelConfigHandler::addRows(const engine::ValueList& rows) {
+    for (const engine::Value& source : rows) {
+        const engine::Value& version = source["MinRequiredEngineVersion"];
+        if (!version.isEmpty() && CommonModule::getInstance()->isVersionCompatible(version.asString()))
+            addRow(source);
+    }
+}
+
+void LevelConfigHandler::addRow(const engine::Value& source) {
+    auto level = std::make_shared<LevelConfigModel>(LevelConfigModel::fromRow(source, m_resolutionName));
+    const int id = level->levelId;
+    const bool isActive = !checkAndSchedulePostInstallNotification(*level, source["DaysPostInstallMessage"].asString());
+
+    if (const std::string partsInfo = getLevelButtonInfoPartPath(id); files().exists(partsInfo)) {
+        level->setPartsInfo(partsInfo);
+        if (level->parts.designId == 0)
+            level->partsUrl.clear();
+    }
+
+    if (hasRow(id) && !LevelConfigHelper::shouldLevelConfigModelBeUpdated(row(id).platform, level->platform))
+        return;
+    m_rows[id] = std::move(level);
+    if (isActive && std::ranges::find(m_activeIds, id) == m_activeIds.end())
+        m_activeIds.push_back(id);
+}
+
+void LevelConfigHandler::checkAndMarkDeletedLevelFolders() const {
+    for (int id = 0; id < getTotalLevelCount(); ++id) {
+        // A folder without the level's definition is as good as gone.
+        if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) &&
+            !files().exists(getLevelPathByIndex(id) + LevelFiles::kDefinitionName))
+            LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
+    }
+}
+
+LevelUnlockStatus LevelConfigHandler::getLevelUnlockStatus(int id, int starLevel) {
+    if (!checkDaysPostInstall(id))
+        return LevelUnlockStatus::NotYetReleased;
+    if (starLevel < getUnlockStarsRequired(id))
+        return LevelUnlockStatus::NeedsStarLevel;
+    return unlocks().isLevelUnlocked(id) ? LevelUnlockStatus::Unlocked : dayLockOf(row(id));
+}
+
+bool LevelConfigHandler::checkDaysPostInstall(int id) {
+    // A clock that was set back to before the installation must not lock the levels that never had to wait.
+    return hasRow(id) && (row(id).daysPostInstall <= 0 || secondsUntilRelease(row(id)) <= 0);
+}
+
+std::optional<int> LevelConfigHandler::findLevelForUnlockUI() {
+    for (const int id : getInstance()->m_activeIds) {
+        if (!unlocks().isLevelUnlocked(id) && engine::settings().getInt(popupCountKey(id)) < row(id).unlockPopupLimit &&
+            hasButtonGraphics(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
+void LevelConfigHandler::showLevelUnlockUI(engine::Node* parent, std::function<void()> done) {
+    const std::optional<int> id = findLevelForUnlockUI();
+    if (!id || !parent)
+        return engine::invokeOnce(done);
+    const std::string key = popupCountKey(*id);
+    engine::settings().setInt(key, engine::settings().getInt(key) + 1);
+    engine::settings().flush();
+    LevelUnlockUI::createPopup(parent, done, *id, dayLockOf(row(*id)), getTotalUnlockDaysForLevel(*id),
+                               getRemainingUnlockDaysForLevel(*id));
+}
+
+void LevelConfigHandler::showLevelUnlockCongratulationUI(engine::Node* parent, std::function<void()> done, int id) {
+    if (parent)
+        LevelUnlockCongratulationUI::createPopup(parent, done, id);
+    else
+        engine::invokeOnce(done);
+}
+
+std::vector<LevelPartsModel::AnimatedPart> LevelConfigHandler::getAnimatedLevelBodyParts(int id) {
+    return row(id).parts.animatedParts;
+}
+
+std::string LevelConfigHandler::getLocalLevelPathByIndex(int id) {
+    return LevelFiles::shippedFolder(id);
+}
+
+std::string LevelConfigHandler::getLocalLevelGfxPathByIndex(int id) {
+    std::string path = getInstance()->m_localGfxPathFormat;
+    CommonModuleUtils::replace(path, "%d", std::to_string(id));
+    CommonModuleUtils::replace(path, "%s", getInstance()->m_resolutionName);
+    return path;
+}
+
+std::string LevelConfigHandler::getLevelPathByIndex(int id) {
+    return LevelFiles::bundleFolder(id);
+}
+
+std::string LevelConfigHandler::getLevelButtonImagePath(int id) {
+    return firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id),
+                           getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName);
+}
+
+std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
+    // Parts lie beside the file that names them: a downloaded folder may hold no more than the picture.
+    return engine::folderOf(getLevelButtonInfoPartPath(id));
+}
+
+std::string LevelConfigHandler::getLevelButtonInfoPartPath(int id) {
+    return firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id),
+                           getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
+}
+
+std::map<int, std::string> LevelConfigHandler::getLevelsJackpotJsonMap() {
+    std::map<int, std::string> paths;
+    for (const auto& [id, level] : getInstance()->m_rows) {
+        const std::string path =
+            firstThatExists(LevelFiles::getLevelJackpotJsonFileNameWithPath(id), LevelFiles::shippedJackpot(id));
+        if (level->jackpotEnabled && files().exists(path))
+            paths[id] = path;
+    }
+    return paths;
+}
+
+bool LevelConfigHandler::hasButtonGraphics(int id) {
+    return files().exists(getLevelButtonInfoPartPath(id)) || files().exists(getLevelButtonImagePath(id));
+}
+
+LevelListing LevelConfigHandler::describeLevel(int id) const {
+    return {.isLocal = isLevelLocal(id),
+            .needsDownload = isLevelBundleMissingOrOld(id),
+            .downloadFolder = getLevelPathByIndex(id),
+            .buttonImagePath = getLevelButtonImagePath(id)};
+}
+
+} // namespace zx

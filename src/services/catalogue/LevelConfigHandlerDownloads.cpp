@@ -1,0 +1,104 @@
+// The catalogue's downloads: at most one of each kind for a level at a time.
+
+#include "engine/files/FileSystem.h"
+#include "services/catalogue/LevelConfigHandler.h"
+#include "services/catalogue/LevelFiles.h"
+#include "services/downloads/LevelBundleDownloader.h"
+#include "services/downloads/LevelFileDownloaders.h"
+#include "slotengine/SlotEngineEvents.h"
+
+namespace zx {
+
+bool LevelConfigHandler::isLevelBundleDownloadNeeded(int id) {
+    return isDownloadable(id) && LevelBundleDownloader::isDownloadNeeded(row(id));
+}
+
+bool LevelConfigHandler::isLevelBundleUpdateNeeded(int id) {
+    return isDownloadable(id) && LevelBundleDownloader::isUpdateNeeded(row(id));
+}
+
+bool LevelConfigHandler::isLevelBundleMissingOrOld(int id) {
+    return isLevelBundleDownloadNeeded(id) || isLevelBundleUpdateNeeded(id);
+}
+
+const LevelBundleDownloader* LevelConfigHandler::getBundleDownload(int id) {
+    const auto& downloads = getInstance()->m_bundleDownloads;
+    return downloads.contains(id) ? downloads.at(id).get() : nullptr;
+}
+
+void LevelConfigHandler::openAndStartLevel(int id, int starLevel, const LockedCallback& onLocked,
+                                           const CheckedCallback& onChecked, ReadyCallback onReady) {
+    const LevelUnlockStatus status = getLevelUnlockStatus(id, starLevel);
+    if (status != LevelUnlockStatus::Unlocked && onLocked)
+        return onLocked(id, status);
+    if (!hasRow(id) || isComingSoonEnabled(id))
+        return engine::invokeOnce(onReady, id, false, false);
+
+    const bool needed = isLevelBundleMissingOrOld(id);
+    engine::invokeCopy(onChecked, id, needed);
+    if (!needed)
+        return engine::invokeOnce(onReady, id, true, false);
+    getInstance()->m_readyCallbacks[id] = std::move(onReady);
+    downloadLevelBundle(id);
+}
+
+void LevelConfigHandler::downloadLevelsGraphics() {
+    for (int id = 0; id < getTotalLevelCount(); ++id) {
+        downloadLevelButtonImage(id);
+        updateLevelBundleForLevel(id);
+        downloadJackpotJsons(id);
+    }
+}
+
+void LevelConfigHandler::downloadLevelButtonImage(int id) {
+    if (!hasRow(id) || m_buttonDownloads.contains(id))
+        return;
+    auto* download = engine::create<LevelButtonDownloader>(
+        m_rows.at(id), std::bind_front(&LevelConfigHandler::onLevelButtonDownload, this));
+    m_buttonDownloads[id] = download;
+    download->downloadLevelButtonGraphics(row(id).partsUrl.empty() ? row(id).buttonUrl : row(id).partsUrl);
+}
+
+void LevelConfigHandler::downloadJackpotJsons(int id) {
+    if (!hasRow(id) || m_jackpotDownloads.contains(id))
+        return;
+    auto* download = engine::create<LevelJackpotJsonDownloader>(
+        m_rows.at(id), std::bind_front(&LevelConfigHandler::onLevelJackpotJsonDownload, this));
+    m_jackpotDownloads[id] = download;
+    download->downloadLevelJackpotJson();
+}
+
+void LevelConfigHandler::updateLevelBundleForLevel(int id) {
+    if (!isLevelBundleDownloadNeeded(id) && isLevelBundleUpdateNeeded(id))
+        startBundleDownload(id, true);
+}
+
+void LevelConfigHandler::startBundleDownload(int id, bool updateOnly) {
+    if (!hasRow(id) || isLevelLocal(id) || m_bundleDownloads.contains(id))
+        return;
+    auto* download = engine::create<LevelBundleDownloader>(
+        m_rows.at(id), m_resolutionName, std::bind_front(&LevelConfigHandler::onLevelBundleDownload, this));
+    m_bundleDownloads[id] = download;
+    download->downloadLevelBundle(updateOnly);
+}
+
+void LevelConfigHandler::onLevelButtonDownload(int id, bool success) {
+    if (success && hasRow(id) && engine::files().exists(LevelFiles::getLevelButtonPartsGraphicsPath(id)))
+        m_rows.at(id)->setPartsInfo(LevelFiles::getLevelButtonPartsGraphicsPath(id));
+    m_buttonDownloads.erase(id);
+    engine::dispatch(kLevelButtonDownload, {id, success});
+}
+
+// The jackpots read the file when they are next set up.
+void LevelConfigHandler::onLevelJackpotJsonDownload(int id, bool /*success*/) {
+    m_jackpotDownloads.erase(id);
+}
+
+void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {
+    m_bundleDownloads.erase(id);
+    engine::dispatch(kLevelBundleDownload, {id, success});
+    if (auto waiting = m_readyCallbacks.extract(id))
+        engine::invokeOnce(waiting.mapped(), id, success, true);
+}
+
+} // namespace zx

@@ -1,0 +1,94 @@
+#include "services/downloads/LevelBundleDownloader.h"
+
+#include "core/analytics/AnalyticsHandler.h"
+#include "core/common/CommonModuleUtils.h"
+#include "core/common/Json.h"
+#include "core/common/Unpacker.h"
+#include "engine/animation/Layout.h"
+#include "engine/files/FileSystem.h"
+#include "services/catalogue/LevelFiles.h"
+#include "slotengine/level/LevelParser.h"
+
+namespace zx {
+namespace {
+
+using engine::files;
+
+// Puts the new folder where the installed one was, in one step, and lets the installed one go.
+bool replaceFolder(const std::string& installed, const std::string& update) {
+    if (!files().directoryExists(installed))
+        return files().rename(update, installed);
+    return files().exchange(update, installed) && files().removeDirectory(update);
+}
+
+} // namespace
+
+bool LevelBundleDownloader::isDownloadNeeded(const LevelConfigModel& row) {
+    return LevelFiles::installedVersion(row.levelId) == LevelFiles::kNeverDownloaded;
+}
+
+bool LevelBundleDownloader::isUpdateNeeded(const LevelConfigModel& row) {
+    return LevelFiles::installedVersion(row.levelId) < row.bundleVersion;
+}
+
+void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
+    AnalyticsHandler::postCrashlyticsCustomLog(
+        fmt::format("Download level bundle for level {}, UpdateOnly is {:d}", levelId(), updateOnly));
+    if (!isUpdateNeeded(row()) && (updateOnly || !isDownloadNeeded(row())))
+        return sendCallback(true);
+
+    m_updateOnly = updateOnly;
+    m_startTime = CommonModuleUtils::getCurrentTimeInSeconds();
+    // Files of the installed version that the new archives lack are kept.
+    const std::string installed = LevelFiles::bundleFolder(levelId());
+    const std::string folder = LevelFiles::bundleUpdateFolder(levelId());
+    files().removeDirectory(folder);
+    if (files().directoryExists(installed) && !files().copyDirectory(installed, folder))
+        m_hasFailed = true;
+    requestArchive(row().gfxBundleUrl, fmt::format("{}gfx/{}/", folder, m_resolutionName));
+    requestArchive(row().commonBundleUrl, folder);
+    requestArchive(row().sfxBundleUrl, folder + "sfx/");
+    engine::dispatch(kLevelBundleDownloadStarted, levelId());
+}
+
+void LevelBundleDownloader::requestArchive(const std::string& url, std::string folder) {
+    ++m_requestsLeft;
+    fetch(url, [this, folder = std::move(folder)](std::string_view bytes) { fileRequestCompleted(bytes, folder); });
+}
+
+void LevelBundleDownloader::fileRequestCompleted(std::string_view bytes, const std::string& folder) {
+    // Once one archive has failed, the others need not be written.
+    m_hasFailed = m_hasFailed || bytes.empty() || !m_unpacker.unpack(bytes, folder);
+    if (--m_requestsLeft > 0)
+        return engine::dispatch(kLevelBundleDownloadProgress, {levelId(), m_requestsLeft});
+    if (!m_hasFailed && !installUpdateFolder())
+        m_hasFailed = true;
+    files().removeDirectory(LevelFiles::bundleUpdateFolder(levelId()));
+    if (!m_hasFailed) {
+        synchLocalVersionToUserDefaults();
+        postDownloadTimeEvent();
+    }
+    sendCallback(!m_hasFailed);
+}
+
+bool LevelBundleDownloader::installUpdateFolder() const {
+    const std::string folder = LevelFiles::bundleUpdateFolder(levelId());
+    // A bundle that the game cannot read would be installed for good.
+    return LevelParser().parseLevelData(Json::load(folder + LevelFiles::kDefinitionName)).has_value() &&
+           replaceFolder(LevelFiles::bundleFolder(levelId()), folder);
+}
+
+void LevelBundleDownloader::synchLocalVersionToUserDefaults() const {
+    LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
+    // An earlier version's layouts lay under the same paths.
+    engine::clearLayoutCache();
+}
+
+void LevelBundleDownloader::postDownloadTimeEvent() const {
+    const double seconds = CommonModuleUtils::getCurrentTimeInSeconds() - m_startTime;
+    AnalyticsHandler::postCustomEvent(
+        "DebugLevelDownloadTime",
+        AnalyticsParameters{{std::to_string(levelId()), CommonModuleUtils::getStringFromDouble(seconds)}});
+}
+
+} // namespace zx

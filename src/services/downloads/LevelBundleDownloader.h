@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/common/Unpacker.h"
+#include "engine/base/Events.h"
+#include "services/downloads/LevelDownloader.h"
+
+namespace zx {
+
+struct LevelBundleProgress {
+    int levelId = 0;
+    int requestsLeft = 0;
+};
+
+// Carries the level's id.
+inline constexpr engine::Event<int> kLevelBundleDownloadStarted{"LEVEL_BUNDLE_DOWNLOAD_STARTED_EVENT"};
+// Sent after each archive but the last.
+inline constexpr engine::Event<LevelBundleProgress> kLevelBundleDownloadProgress{
+    "LEVEL_BUNDLE_DOWNLOAD_PROGRESS_EVENT"};
+
+// Installs a level from its three archives: graphics, common files and sounds. They are unpacked beside the installed
+// folder, over a copy of it, and take its place only when all three were written whole and the level's definition
+// reads; only then is the bundle's version recorded. Whatever fails leaves the installed version as it was.
+class LevelBundleDownloader final : public LevelDownloader {
+public:
+    static constexpr int kArchiveCount = 3;
+    // What the three archives may write together: several times the largest bundle that the game ships.
+    static constexpr std::uint64_t kSizeLimit = kUnpackSizeLimit;
+
+    LevelBundleDownloader(std::shared_ptr<const LevelConfigModel> row, std::string resolutionName, Callback callback)
+        : LevelDownloader(std::move(row), std::move(callback)), m_resolutionName(std::move(resolutionName)) {}
+
+    static bool isDownloadNeeded(const LevelConfigModel& row);
+    static bool isUpdateNeeded(const LevelConfigModel& row);
+
+    // With nothing to fetch it succeeds at once.
+    void downloadLevelBundle(bool updateOnly);
+
+    int requestsLeft() const { return m_requestsLeft; }
+    // The player did not ask for it.
+    bool isBackgroundUpdate() const { return m_updateOnly; }
+
+private:
+    void requestArchive(const std::string& url, std::string folder);
+    void fileRequestCompleted(std::string_view bytes, const std::string& folder);
+    bool installUpdateFolder() const;
+    void synchLocalVersionToUserDefaults() const;
+    void postDownloadTimeEvent() const;
+
+    std::string m_resolutionName;
+    Unpacker m_unpacker{kSizeLimit};
+    bool m_updateOnly = false;
+    bool m_hasFailed = false;
+    int m_requestsLeft = 0;
+    double m_startTime = 0;
+};
+
+} // namespace zx

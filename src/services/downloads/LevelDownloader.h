@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "services/catalogue/LevelConfigModel.h"
+
+#include <functional>
+
+namespace zx {
+
+// Fetches something for one level and calls back once. Its owner may let go of it from inside that call.
+class LevelDownloader : public engine::Object {
+public:
+    using Callback = std::function<void(int levelId, bool success)>;
+
+    LevelDownloader(std::shared_ptr<const LevelConfigModel> row, Callback callback)
+        : m_row(std::move(row)), m_callback(std::move(callback)) {}
+
+protected:
+    const LevelConfigModel& row() const { return *m_row; }
+    int levelId() const { return m_row->levelId; }
+
+    // A download that fails gives no bytes.
+    void fetch(const std::string& url, std::function<void(std::string_view bytes)> onCompleted) const;
+    void sendCallback(bool success) { engine::invokeOnce(m_callback, levelId(), success); }
+
+private:
+    std::shared_ptr<const LevelConfigModel> m_row;
+    Callback m_callback;
+};
+
+} // namespace zx
