@@ -54,7 +54,7 @@ std::string streamEntries(std::string_view bytes, UnpackLayout layout, const std
     ZipArchive archive(bytes);
     ZipArchive::Entry entry;
     while (archive.next(entry) == ZipArchive::Result::Entry) {
-        if (!isKept(entry, layout) || entry.isFolder())
+        if (!isKept(entry, layout) || isDirectory(entry.name))
             continue;
         const std::string path = staging + entry.name;
         if (!files().createDirectory(engine::folderOf(path)))
@@ -78,9 +78,10 @@ bool moveEntries(const Plan& plan, const std::string& staging, const std::string
     std::set<std::string_view> moved;
     for (const ZipArchive::Entry& entry : plan.entries) {
         const std::string target = folder + entry.name;
-        if (entry.isFolder() ? !files().createDirectory(target)
-                             : moved.insert(entry.name).second && !(files().createDirectory(engine::folderOf(target)) &&
-                                                                    files().rename(staging + entry.name, target)))
+        if (isDirectory(entry.name)
+                ? !files().createDirectory(target)
+                : moved.insert(entry.name).second && !(files().createDirectory(engine::folderOf(target)) &&
+                                                       files().rename(staging + entry.name, target)))
             return false;
     }
     return true;

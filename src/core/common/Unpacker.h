@@ -42,6 +42,10 @@ inline bool unpackArchive(std::string_view bytes, const std::string& folder, Unp
 
 // Status 200 with a body: what a download must be before it is unpacked or saved.
 bool isCompleteDownload(const engine::HttpResponse& response);
+// Whether an archive's entry stands for a folder: the archive marks one with a final "/", whatever its name holds.
+inline bool isDirectory(std::string_view path) {
+    return path.ends_with('/');
+}
 // Whether outside text may name one file or folder.
 bool isPlainFileName(std::string_view name);
 

@@ -20,9 +20,6 @@ public:
         std::string name;
         // As the header claims. Reading gives exactly this much or fails.
         std::uint64_t size = 0;
-
-        // The archive's own mark for a folder.
-        bool isFolder() const { return name.ends_with('/'); }
     };
     enum class Result { Entry, End, Damaged, TooLarge, Stopped };
     // Takes one piece of an entry's bytes; false stops the reading.

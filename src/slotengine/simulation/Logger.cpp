@@ -242,17 +242,18 @@ void Logger::displayPayTables(const std::string& modeName, const SimulatorOutput
 void Logger::displayPayTable(const PayTableResults& table, std::int64_t hitsInMode, bool hasJackpotPart) {
     appendToReport("%s", table.name);
     for (const auto& [count, row] : table.byCount) {
-        const std::string line =
-            fmt::sprintf("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits),
-                         percent(row.hits, hitsInMode), commas(row.total), getShareOfTotalWin(row.total));
+        const double hitShare = percent(row.hits, hitsInMode);
+        const double winShare = getShareOfTotalWin(row.total);
         if (!hasJackpotPart) {
-            appendToReport("%s", line);
+            appendToReport("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%)", count, commas(row.hits), hitShare,
+                           commas(row.total), winShare);
             continue;
         }
         const std::string jackpot = row.jackpotTotal > 0 ? fmt::sprintf("JAW = %s (%0.2f %%)", commas(row.jackpotTotal),
                                                                         getShareOfTotalWin(row.jackpotTotal))
                                                          : std::string();
-        appendToReport("%s %s", line, jackpot);
+        appendToReport("x%d : TW = %s (%0.2f %%) : AW = %s (%0.2f %%) %s", count, commas(row.hits), hitShare,
+                       commas(row.total), winShare, jackpot);
     }
 }
 
