@@ -224,12 +224,14 @@ void Gpu::uploadVertices(const DrawList& list) const {
 }
 
 void Gpu::apply(std::span<const Material> materials) const {
-    // Downwards, which leaves the first unit active for everything else that binds a texture.
+    // Downwards, which leaves the first unit active for everything else that binds a texture. A reduced picture reads
+    // its nearest mipmap alone: blending two of them doubles the cost of a pixel where there is no GPU, for a
+    // difference that the bias and the margin before mipmaps are used leave too small to see.
     for (std::size_t slot = materials.size(); slot-- > 0;) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
         glBindTexture(GL_TEXTURE_2D, materials[slot].texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        materials[slot].usesMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                        materials[slot].usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
     const Material& material = materials.front();
     const bool isMask = material.stencilUse != StencilUse::Test;

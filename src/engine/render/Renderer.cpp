@@ -138,7 +138,7 @@ void Renderer::drawSegment(const DrawState& state, Vec2 from, Vec2 to, double ra
         drawPart(placed, m_disc, part, {0, 1, -reach, reach}, {});
 }
 
-// Mipmaps double the cost of a pixel where there is no GPU, and the GPU's bias keeps them from being used at all until
+// Mipmaps add to the cost of a pixel where there is no GPU, and the GPU's bias keeps them from being used at all until
 // a picture is much reduced; so only then does it get them. The least magnified axis decides, as it does on the GPU.
 bool Renderer::wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const {
     constexpr double kMuchReduced = 0.6;
