@@ -57,6 +57,20 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# A machine may open under an offer, which the back key closes. A second after one shows, it is closed; otherwise
+# the spin button at X Y is clicked.
+offers_closed=0
+spin_at() {
+    local shown
+    shown=$(grep -c '_Shown "' "$data/standins.log" 2>/dev/null || true)
+    if ((${shown:-0} > offers_closed)); then
+        [[ ${offer_seen:-} == "$shown" ]] && { xdotool key Escape; offers_closed=$shown; }
+        offer_seen=$shown
+    else
+        click "$1" "$2"
+    fi
+}
+
 # The login bonus greets each day's first start. Its collect button is under the first of these clicks.
 open_first_machine() {
     until_true "a machine to open" "logged 'Preloading of the game scene finished' $1" "click 320 296; click 245 170"
@@ -66,18 +80,18 @@ start
 until_true "the lobby" "logged 'Creating main menu scene'" true
 xdotool mousemove --window "$window" 200 170 mousedown 1 sleep 0.3 mousemove --window "$window" 300 170 sleep 0.3 mouseup 1
 open_first_machine 1
-until_true "a spin" "has_spun 1" "click 566 330"
+until_true "a spin" "has_spun 1" "spin_at 566 330"
 
 # The picture keeps its shape, between bars, and the mouse must follow it.
 xdotool windowsize --sync "$window" 640 560
-until_true "a spin in the resized window" "has_spun 2" "click 566 430"
+until_true "a spin in the resized window" "has_spun 2" "spin_at 566 430"
 until_true "Escape to lead to the lobby" "logged 'Creating main menu scene' 2" "xdotool key Escape"
 close
 
 spins=$(setting player_total_spins)
 start
 open_first_machine 2
-until_true "a spin after starting again" "has_spun $((spins + 1))" "click 566 330"
+until_true "a spin after starting again" "has_spun $((spins + 1))" "spin_at 566 330"
 close
 
 ! grep -q '^error' "$data/stderr" || fail "errors were logged"
