@@ -57,12 +57,12 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# A machine may open under an offer, which the back key closes. A second after one shows, it is closed; otherwise
-# the spin button at X Y is clicked.
+# The placements may show a multiplier offer as a machine opens, after a big win or at a level-up; the back key closes
+# it. A second after one shows, it is closed; otherwise the spin button at X Y is clicked.
 offers_closed=0
 spin_at() {
     local shown
-    shown=$(grep -c '_Shown "' "$data/standins.log" 2>/dev/null || true)
+    shown=$(grep -cE 'event (FreeSpins|Win|XP)Multiplier_[A-Za-z]+_Shown' "$data/standins.log" 2>/dev/null || true)
     if ((${shown:-0} > offers_closed)); then
         [[ ${offer_seen:-} == "$shown" ]] && { xdotool key Escape; offers_closed=$shown; }
         offer_seen=$shown
