@@ -66,74 +66,58 @@ std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     return smaller;
 }
 
-OpaqueCells::OpaqueCells(const Bitmap& bitmap)
-    : m_columns((bitmap.width + kSide - 1) / kSide), m_rows((bitmap.height + kSide - 1) / kSide) {
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(m_columns * m_rows), 1);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
-        std::uint8_t* cells = &whole[static_cast<std::size_t>(y / kSide * m_columns)];
-        for (int column = 0; column < m_columns; ++column) {
-            const int end = std::min(bitmap.width, (column + 1) * kSide);
-            for (int x = column * kSide; cells[column] && x < end; ++x)
-                cells[column] = row[x].a == 255;
-        }
-    }
-    // A square's neighbours hold the pixel all round it.
-    const auto isWhole = [&](int column, int row) {
-        column = std::clamp(column, 0, m_columns - 1);
-        row = std::clamp(row, 0, m_rows - 1);
-        return whole[static_cast<std::size_t>(row * m_columns + column)];
-    };
-    m_cells.resize(whole.size());
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            bool opaque = true;
-            for (int around = 0; around < 9; ++around)
-                opaque = opaque && isWhole(column + around % 3 - 1, row + around / 3 - 1);
-            m_cells[static_cast<std::size_t>(row * m_columns + column)] = opaque;
-        }
-    }
-}
+namespace {
 
-std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
-    const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
-    const auto end = [](double pixels, int start, int count) {
-        return std::clamp(static_cast<int>(std::ceil(pixels / kSide)), start + 1, std::max(count, start + 1));
-    };
-    const int left = first(area.minX(), m_columns);
-    const int right = end(area.maxX(), left, m_columns);
-    const int top = first(area.minY(), m_rows);
-    const int bottom = end(area.maxY(), top, m_rows);
-    if (left >= m_columns || top >= m_rows)
-        return std::nullopt;
+// The squares of a part of a bitmap, a flag each, from its top left one.
+struct Grid {
+    int left = 0;
+    int top = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> cells;
 
-    // Row by row, the largest rectangle under a histogram of how far each column reaches up unbroken.
-    std::vector<int> heights(static_cast<std::size_t>(right - left), 0);
-    std::optional<Rect> best;
+    std::uint8_t& at(int column, int row) {
+        return cells[static_cast<std::size_t>((row - top) * columns + column - left)];
+    }
+};
+
+// A rectangle of a grid's squares, from `left` and `top` to before `right` and `bottom`, and its share of an area.
+struct Squares {
+    int left, top, right, bottom;
+    Rect within;
+};
+
+// Row by row, the largest rectangle of flagged squares under a histogram of how far each column reaches up unbroken;
+// compared by how much of `area` it holds.
+std::optional<Squares> largestRectangle(Grid& grid, const Rect& area) {
+    constexpr int kSide = OpaqueCells::kSide;
+    std::vector<int> heights(static_cast<std::size_t>(grid.columns), 0);
+    std::optional<Squares> best;
     double bestArea = -1;
     std::vector<int> rising;
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
-            int& height = heights[static_cast<std::size_t>(column - left)];
-            height = isOpaque(column, row) ? height + 1 : 0;
+    for (int row = grid.top; row < grid.top + grid.rows; ++row) {
+        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
+            int& height = heights[static_cast<std::size_t>(column - grid.left)];
+            height = grid.at(column, row) ? height + 1 : 0;
         }
         rising.clear();
-        for (int i = 0; i <= right - left; ++i) {
-            const int height = i < right - left ? heights[static_cast<std::size_t>(i)] : 0;
+        for (int i = 0; i <= grid.columns; ++i) {
+            const int height = i < grid.columns ? heights[static_cast<std::size_t>(i)] : 0;
             while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
                 const int tallest = heights[static_cast<std::size_t>(rising.back())];
                 rising.pop_back();
                 const int from = rising.empty() ? 0 : rising.back() + 1;
-                const Rect cells{
-                    {static_cast<double>((left + from) * kSide), static_cast<double>((row + 1 - tallest) * kSide)},
-                    {static_cast<double>((i - from) * kSide), static_cast<double>(tallest * kSide)}};
-                const Vec2 low{std::max(cells.minX(), area.minX()), std::max(cells.minY(), area.minY())};
-                const Vec2 high{std::min(cells.maxX(), area.maxX()), std::min(cells.maxY(), area.maxY())};
+                const Squares squares{grid.left + from, row + 1 - tallest, grid.left + i, row + 1, {}};
+                const Vec2 low{std::max<double>(squares.left * kSide, area.minX()),
+                               std::max<double>(squares.top * kSide, area.minY())};
+                const Vec2 high{std::min<double>(squares.right * kSide, area.maxX()),
+                                std::min<double>(squares.bottom * kSide, area.maxY())};
                 // A tiny width keeps a single column or row of the area comparable by its length.
                 constexpr double kTiny = 1e-6;
                 const double shared = (std::max(high.x - low.x, 0.0) + kTiny) * (std::max(high.y - low.y, 0.0) + kTiny);
                 if (tallest > 0 && high.x >= low.x && high.y >= low.y && shared > bestArea) {
-                    best = Rect{low, {high.x - low.x, high.y - low.y}};
+                    best = squares;
+                    best->within = Rect{low, {high.x - low.x, high.y - low.y}};
                     bestArea = shared;
                 }
             }
@@ -141,6 +125,129 @@ std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
         }
     }
     return best;
+}
+
+// The squares of `area` that have `reach` squares around them whole, of a grid of `columns` by `rows`.
+Grid spared(const std::vector<bool>& whole, int columns, int rows, const Rect& area, int reach) {
+    constexpr int kSide = OpaqueCells::kSide;
+    const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
+    const auto end = [](double pixels, int start, int count) {
+        return std::clamp(static_cast<int>(std::ceil(pixels / kSide)), start + 1, std::max(count, start + 1));
+    };
+    Grid grid;
+    grid.left = first(area.minX(), columns);
+    grid.top = first(area.minY(), rows);
+    if (grid.left >= columns || grid.top >= rows)
+        return grid;
+    grid.columns = end(area.maxX(), grid.left, columns) - grid.left;
+    grid.rows = end(area.maxY(), grid.top, rows) - grid.top;
+
+    // Across, for the rows that the grid's squares reach, then down.
+    const auto isWhole = [&](int column, int row) {
+        return whole[static_cast<std::size_t>(std::clamp(row, 0, rows - 1) * columns +
+                                              std::clamp(column, 0, columns - 1))];
+    };
+    const int reachedRows = grid.rows + 2 * reach;
+    std::vector<std::uint8_t> across(static_cast<std::size_t>(reachedRows * grid.columns));
+    for (int i = 0; i < reachedRows; ++i) {
+        const int row = grid.top - reach + i;
+        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
+            bool all = true;
+            for (int beside = column - reach; all && beside <= column + reach; ++beside)
+                all = isWhole(beside, row);
+            across[static_cast<std::size_t>(i * grid.columns + column - grid.left)] = all;
+        }
+    }
+    grid.cells.resize(static_cast<std::size_t>(grid.rows * grid.columns));
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            bool all = true;
+            for (int i = row; all && i <= row + 2 * reach; ++i)
+                all = across[static_cast<std::size_t>(i * grid.columns + column)];
+            grid.cells[static_cast<std::size_t>(row * grid.columns + column)] = all;
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
+OpaqueCells::OpaqueCells(const Bitmap& bitmap)
+    : m_columns((bitmap.width + kSide - 1) / kSide),
+      m_rows((bitmap.height + kSide - 1) / kSide),
+      m_opaque(static_cast<std::size_t>(m_columns * m_rows), true),
+      m_clear(static_cast<std::size_t>(m_columns * m_rows), true) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
+        const std::size_t cells = static_cast<std::size_t>(y / kSide * m_columns);
+        for (int column = 0; column < m_columns; ++column) {
+            bool opaque = m_opaque[cells + static_cast<std::size_t>(column)];
+            bool clear = m_clear[cells + static_cast<std::size_t>(column)];
+            const int end = std::min(bitmap.width, (column + 1) * kSide);
+            for (int x = column * kSide; (opaque || clear) && x < end; ++x) {
+                const Color pixel = row[x];
+                opaque = opaque && pixel.a == 255;
+                clear = clear && (pixel.r | pixel.g | pixel.b | pixel.a) == 0;
+            }
+            m_opaque[cells + static_cast<std::size_t>(column)] = opaque;
+            m_clear[cells + static_cast<std::size_t>(column)] = clear;
+        }
+    }
+}
+
+int OpaqueCells::reachAt(int mipmapLevel) {
+    // A pixel of a mipmap holds a square of the bitmap's, and its pictures are a little smaller than the bitmap's
+    // halves when a side is odd: filtering one reads at most two and a half of its pixels back, and one and a half on.
+    constexpr double kPixelsBack = 2.5;
+    return std::max(1, static_cast<int>(std::ceil(std::ldexp(kPixelsBack, mipmapLevel) / kSide)));
+}
+
+std::optional<Rect> OpaqueCells::largestWithin(const Rect& area, int reach) const {
+    Grid grid = spared(m_opaque, m_columns, m_rows, area, reach);
+    const std::optional<Squares> largest = largestRectangle(grid, area);
+    return largest ? std::optional(largest->within) : std::nullopt;
+}
+
+OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, std::size_t mostHoles,
+                                                 double smallestHole) const {
+    Grid grid = spared(m_clear, m_columns, m_rows, area, reach);
+    ClearParts parts;
+    if (grid.cells.empty()) {
+        parts.visible = area;
+        return parts;
+    }
+    // The squares that are not clear, from their extent.
+    Squares seen{m_columns, m_rows, 0, 0, {}};
+    for (int row = grid.top; row < grid.top + grid.rows; ++row) {
+        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
+            if (!grid.at(column, row))
+                seen = {std::min(seen.left, column),
+                        std::min(seen.top, row),
+                        std::max(seen.right, column + 1),
+                        std::max(seen.bottom, row + 1),
+                        {}};
+        }
+    }
+    if (seen.left >= seen.right)
+        return parts;
+    const Vec2 low{std::max<double>(seen.left * kSide, area.minX()), std::max<double>(seen.top * kSide, area.minY())};
+    const Vec2 high{std::min<double>(seen.right * kSide, area.maxX()),
+                    std::min<double>(seen.bottom * kSide, area.maxY())};
+    parts.visible = Rect{low, {high.x - low.x, high.y - low.y}};
+
+    // Each hole is taken from what the ones before it left.
+    while (parts.holes.size() < mostHoles) {
+        const std::optional<Squares> hole = largestRectangle(grid, *parts.visible);
+        const double holeArea = hole ? hole->within.size.width * hole->within.size.height : 0;
+        if (holeArea <= 0 || holeArea < smallestHole)
+            break;
+        parts.holes.push_back(hole->within);
+        for (int row = hole->top; row < hole->bottom; ++row) {
+            for (int column = hole->left; column < hole->right; ++column)
+                grid.at(column, row) = 0;
+        }
+    }
+    return parts;
 }
 
 std::optional<Size> measurePicture(const std::string& path) {

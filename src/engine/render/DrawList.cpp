@@ -60,6 +60,7 @@ void DrawList::begin(Size area) {
     m_area = area.width * area.height;
     m_shapes.clear();
     m_corners.clear();
+    m_clearBoxes.clear();
     m_batchCount = 0;
     m_coveredArea = 0;
     m_clips.assign(1, {{{}, area.at({1, 1})}});
@@ -109,7 +110,8 @@ bool DrawList::canHideMuch(const Quad& quad) const {
     return (box.high.x - box.low.x) * (box.high.y - box.low.y) >= kSmallestHidingShare * m_area;
 }
 
-void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque) {
+void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque,
+                   std::span<const Rect> clear) {
     const Box box = boxAround(quad);
     const Box& clip = m_clips.back().box;
     m_polygon.assign(quad.begin(), quad.end());
@@ -120,6 +122,10 @@ void DrawList::add(const Material& material, const Quad& quad, Color color, cons
 
     Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size());
     m_corners.insert(m_corners.end(), m_polygon.begin(), m_polygon.end());
+    shape.firstClear = m_clearBoxes.size();
+    for (const Rect& part : clear)
+        m_clearBoxes.push_back({part.origin, {part.maxX(), part.maxY()}});
+    shape.clearCount = m_clearBoxes.size() - shape.firstClear;
     if (!opaque || !m_slantedEdges.empty())
         return;
     const Box hidden{highest(opaque->origin, clip.low), lowest({opaque->maxX(), opaque->maxY()}, clip.high)};
@@ -141,14 +147,16 @@ void DrawList::finish() {
         shape.firstPiece = m_pieces.size();
         const std::span corners(m_corners.data() + shape.first, shape.count);
         // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
+        m_cutBoxes.clear();
         if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
             areaOf(corners) >= kSmallestCutShare * m_area)
-            cutAwayHidden(corners);
-        else
-            keepPiece(corners);
+            m_cutBoxes = m_opaqueBoxes;
+        const auto clear = std::span(m_clearBoxes).subspan(shape.firstClear, shape.clearCount);
+        m_cutBoxes.insert(m_cutBoxes.end(), clear.begin(), clear.end());
+        cutAway(corners, m_cutBoxes);
         shape.pieceCount = m_pieces.size() - shape.firstPiece;
-        if (shape.opaque && m_opaqueBoxes.size() < kMostOpaqueShapes)
-            m_opaqueBoxes.push_back(*shape.opaque);
+        if (shape.opaque)
+            keepHiding(*shape.opaque, kMostOpaqueShapes);
     }
     for (const Shape& shape : m_shapes) {
         for (const Piece& piece : std::span(m_pieces).subspan(shape.firstPiece, shape.pieceCount)) {
@@ -184,18 +192,28 @@ void DrawList::unifyFilters() {
     }
 }
 
+void DrawList::keepHiding(const Box& box, std::size_t most) {
+    const auto areaOfBox = [](const Box& box) { return (box.high.x - box.low.x) * (box.high.y - box.low.y); };
+    if (m_opaqueBoxes.size() < most)
+        return m_opaqueBoxes.push_back(box);
+    // What hides most is kept: many small things are drawn over a large one.
+    const auto smallest = std::ranges::min_element(m_opaqueBoxes, {}, areaOfBox);
+    if (areaOfBox(*smallest) < areaOfBox(box))
+        *smallest = box;
+}
+
 void DrawList::keepPiece(std::span<const Corner> polygon) {
     m_pieces.push_back({m_pieceCorners.size(), polygon.size()});
     m_pieceCorners.insert(m_pieceCorners.end(), polygon.begin(), polygon.end());
 }
 
-void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
+void DrawList::cutAway(std::span<const Corner> polygon, std::span<const Box> boxes) {
     const Box box = boxAround(polygon);
-    if (std::ranges::none_of(m_opaqueBoxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
+    if (std::ranges::none_of(boxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
         return keepPiece(polygon);
 
     m_pending.assign(1, {polygon.begin(), polygon.end()});
-    for (const Box& hidden : m_opaqueBoxes) {
+    for (const Box& hidden : boxes) {
         m_kept.clear();
         for (std::vector<Corner>& part : m_pending) {
             const Box partBox = boxAround(part);
@@ -203,7 +221,7 @@ void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
                 m_kept.push_back(std::move(part));
                 continue;
             }
-            // Keeps what lies beyond each edge of the hidden box, and goes on with the rest, which ends up inside it.
+            // Keeps what lies beyond each edge of the box, and goes on with the rest, which ends up inside it.
             m_polygon = std::move(part);
             for (const HalfPlane& edge : {HalfPlane{{-1, 0}, -hidden.low.x}, HalfPlane{{1, 0}, hidden.high.x},
                                           HalfPlane{{0, -1}, -hidden.low.y}, HalfPlane{{0, 1}, hidden.high.y}}) {

@@ -2,6 +2,9 @@
 
 #include "engine/render/Gpu.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -162,12 +165,15 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
         return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
                pixels.height;
     };
-    const DrawList::Quad quad{{
-        {state.transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
-        {state.transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
-        {state.transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
-        {state.transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
-    }};
+    const auto quadOf = [&] {
+        return DrawList::Quad{{
+            {state.transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
+            {state.transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
+            {state.transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
+            {state.transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
+        }};
+    };
+    DrawList::Quad quad = quadOf();
     // Asked first, so that what is never seen is never decoded.
     if (m_pass->list.isOutOfSight(quad))
         return;
@@ -175,20 +181,81 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
     Material material = m_pass->material;
     material.texture = frame.texture->prepare(*this);
     material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
+    const bool isLarge = m_pass->list.canHideMuch(quad);
+    const int reach = isLarge ? OpaqueCells::reachAt(mipmapLevel(state.transform, frame, across, up)) : 0;
+    const bool isUpright = state.transform.xAxis.y == 0 && state.transform.yAxis.x == 0;
+    // A mask discards what is clear, as long as its threshold is not below 0.
+    m_clear.clear();
+    if (isLarge && material.alphaThreshold >= 0) {
+        if (!leaveOutClear(state.transform, frame, across, up, reach))
+            return;
+        quad = quadOf();
+    }
+
     const Color color = premultiplied(state.color);
     const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;
-    // Reduced pictures sample beyond their pixels, and masks and masked parts are drawn only in places.
-    const bool mayHide = !addsLight && color.a == 255 && !material.usesMipmaps &&
-                         material.stencilUse == StencilUse::Test && material.maskDepth == 0 &&
-                         m_pass->list.canHideMuch(quad);
-    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color,
-                     mayHide ? opaqueArea(state.transform, frame, across, up) : std::nullopt);
+    // Masks and masked parts are drawn only in places.
+    const bool mayHide = !addsLight && color.a == 255 && isUpright && material.stencilUse == StencilUse::Test &&
+                         material.maskDepth == 0 && isLarge;
+    std::optional<Rect> opaque;
+    if (mayHide) {
+        if (const std::optional<Rect> part = frame.texture->opaquePart(sampledPixels(frame, across, up), reach))
+            opaque = inWorld(state.transform, frame, across, up, *part);
+    }
+    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color, opaque, m_clear);
 }
 
-std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
-                                         const Stretch& up) const {
-    if (transform.xAxis.y != 0 || transform.yAxis.x != 0)
-        return std::nullopt;
+bool Renderer::leaveOutClear(const Transform& transform, const SpriteFrame& frame, Stretch& across, Stretch& up,
+                             int reach) {
+    const Rect sampled = sampledPixels(frame, across, up);
+    if (sampled.size.width <= 0 || sampled.size.height <= 0)
+        return true;
+    const OpaqueCells::ClearParts* clear = frame.texture->clearParts(sampled, reach);
+    if (!clear)
+        return true;
+    if (!clear->visible)
+        return false;
+
+    // From pixels back to the frame's points.
+    const Rect& content = frame.content;
+    const Rect& source = frame.source;
+    const auto x = [&](double pixel) {
+        return content.minX() + (pixel - source.minX()) / source.size.width * content.size.width;
+    };
+    const auto y = [&](double pixel) {
+        return content.minY() + (source.maxY() - pixel) / source.size.height * content.size.height;
+    };
+    const Rect& visible = *clear->visible;
+    if (!across.trim(x(visible.minX()), x(visible.maxX())) || !up.trim(y(visible.maxY()), y(visible.minY())))
+        return false;
+    if (transform.xAxis.y == 0 && transform.yAxis.x == 0) {
+        for (const Rect& hole : clear->holes)
+            m_clear.push_back(inWorld(transform, frame, across, up, hole));
+    }
+    return true;
+}
+
+// The GPU reads from the mipmap for the texels that a pixel spans along the axis that spans most, which it may
+// overestimate by up to a square root of two for a turned picture; its bias only lowers that.
+int Renderer::mipmapLevel(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                          const Stretch& up) const {
+    constexpr double kRounding = 0.01;
+    constexpr double kDeepest = 16;
+    const auto texelsPerPixel = [&](const Stretch& stretch, double texels, double points, Vec2 axis) {
+        const double spanned = std::abs(stretch.targetTo - stretch.targetFrom) * axis.length() * m_pass->pixelsPerPoint;
+        return (stretch.to - stretch.from) * texels / points / spanned;
+    };
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    const double most =
+        std::max(texelsPerPixel(across, frame.source.size.width, frame.content.size.width, transform.xAxis),
+                 texelsPerPixel(up, frame.source.size.height, frame.content.size.height, transform.yAxis)) *
+        (isUpright ? 1 : std::numbers::sqrt2);
+    // As the GPU picks the nearest.
+    const double lod = std::min(std::log2(most) + kRounding, kDeepest);
+    return lod <= 0.5 ? 0 : static_cast<int>(std::ceil(lod + 0.5)) - 1;
+}
+
+Rect Renderer::sampledPixels(const SpriteFrame& frame, const Stretch& across, const Stretch& up) {
     const Rect& content = frame.content;
     const Rect& source = frame.source;
     const auto u = [&](double x) {
@@ -197,12 +264,13 @@ std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const Sprit
     const auto v = [&](double y) {
         return source.maxY() - (y - content.minY()) / content.size.height * source.size.height;
     };
-    const Rect sampled{{u(across.from), v(up.to)}, Size{u(across.to) - u(across.from), v(up.from) - v(up.to)}};
-    const std::optional<Rect> opaque = frame.texture->opaquePart(sampled);
-    if (!opaque)
-        return std::nullopt;
+    return {{u(across.from), v(up.to)}, Size{u(across.to) - u(across.from), v(up.from) - v(up.to)}};
+}
 
-    // Back from pixels to the target, along each axis; a part that samples a single column or row is opaque whole.
+Rect Renderer::inWorld(const Transform& transform, const SpriteFrame& frame, const Stretch& across, const Stretch& up,
+                       const Rect& part) {
+    const Rect sampled = sampledPixels(frame, across, up);
+    // Back from pixels to the target, along each axis; a part that samples a single column or row spans it whole.
     const auto along = [](const Stretch& stretch, double length, double fromPixels, double toPixels) {
         const double from = length == 0 ? 0 : fromPixels / length;
         const double to = length == 0 ? 1 : toPixels / length;
@@ -210,10 +278,10 @@ std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const Sprit
                          mix(stretch.targetFrom, stretch.targetTo, to)};
     };
     const auto [left, right] =
-        along(across, sampled.size.width, opaque->minX() - sampled.minX(), opaque->maxX() - sampled.minX());
+        along(across, sampled.size.width, part.minX() - sampled.minX(), part.maxX() - sampled.minX());
     // Rows run downwards in the texture and upwards in the target.
     const auto [bottom, top] =
-        along(up, sampled.size.height, sampled.maxY() - opaque->maxY(), sampled.maxY() - opaque->minY());
+        along(up, sampled.size.height, sampled.maxY() - part.maxY(), sampled.maxY() - part.minY());
     return transform.apply(
         Rect{{std::min(left, right), std::min(bottom, top)}, Size{std::abs(right - left), std::abs(top - bottom)}});
 }
