@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -91,6 +92,9 @@ struct Squares {
 // compared by how much of `area` it holds.
 std::optional<Squares> largestRectangle(Grid& grid, const Rect& area) {
     constexpr int kSide = OpaqueCells::kSide;
+    // As for a picture drawn so small that its filter reaches far.
+    if (std::ranges::find(grid.cells, 1) == grid.cells.end())
+        return std::nullopt;
     std::vector<int> heights(static_cast<std::size_t>(grid.columns), 0);
     std::optional<Squares> best;
     double bestArea = -1;
@@ -127,8 +131,10 @@ std::optional<Squares> largestRectangle(Grid& grid, const Rect& area) {
     return best;
 }
 
-// The squares of `area` that have `reach` squares around them whole, of a grid of `columns` by `rows`.
-Grid spared(const std::vector<bool>& whole, int columns, int rows, const Rect& area, int reach) {
+// The squares of `area` that have `reach` squares around them whole, of a grid of `columns` by `rows`, given how many
+// are not whole above and left of each corner. Beyond the edges is the edge, so a run that reaches beyond them may
+// stop at them.
+Grid spared(const std::vector<int>& broken, int columns, int rows, const Rect& area, int reach) {
     constexpr int kSide = OpaqueCells::kSide;
     const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
     const auto end = [](double pixels, int start, int count) {
@@ -142,29 +148,18 @@ Grid spared(const std::vector<bool>& whole, int columns, int rows, const Rect& a
     grid.columns = end(area.maxX(), grid.left, columns) - grid.left;
     grid.rows = end(area.maxY(), grid.top, rows) - grid.top;
 
-    // Across, for the rows that the grid's squares reach, then down.
-    const auto isWhole = [&](int column, int row) {
-        return whole[static_cast<std::size_t>(std::clamp(row, 0, rows - 1) * columns +
-                                              std::clamp(column, 0, columns - 1))];
+    const auto corner = [&](int column, int row) {
+        return broken[static_cast<std::size_t>(row * (columns + 1) + column)];
     };
-    const int reachedRows = grid.rows + 2 * reach;
-    std::vector<std::uint8_t> across(static_cast<std::size_t>(reachedRows * grid.columns));
-    for (int i = 0; i < reachedRows; ++i) {
-        const int row = grid.top - reach + i;
-        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
-            bool all = true;
-            for (int beside = column - reach; all && beside <= column + reach; ++beside)
-                all = isWhole(beside, row);
-            across[static_cast<std::size_t>(i * grid.columns + column - grid.left)] = all;
-        }
-    }
     grid.cells.resize(static_cast<std::size_t>(grid.rows * grid.columns));
     for (int row = 0; row < grid.rows; ++row) {
+        const int top = std::max(0, grid.top + row - reach);
+        const int bottom = std::min(rows, grid.top + row + reach + 1);
         for (int column = 0; column < grid.columns; ++column) {
-            bool all = true;
-            for (int i = row; all && i <= row + 2 * reach; ++i)
-                all = across[static_cast<std::size_t>(i * grid.columns + column)];
-            grid.cells[static_cast<std::size_t>(row * grid.columns + column)] = all;
+            const int left = std::max(0, grid.left + column - reach);
+            const int right = std::min(columns, grid.left + column + reach + 1);
+            grid.cells[static_cast<std::size_t>(row * grid.columns + column)] =
+                corner(right, bottom) - corner(right, top) - corner(left, bottom) + corner(left, top) == 0;
         }
     }
     return grid;
@@ -175,22 +170,38 @@ Grid spared(const std::vector<bool>& whole, int columns, int rows, const Rect& a
 OpaqueCells::OpaqueCells(const Bitmap& bitmap)
     : m_columns((bitmap.width + kSide - 1) / kSide),
       m_rows((bitmap.height + kSide - 1) / kSide),
-      m_opaque(static_cast<std::size_t>(m_columns * m_rows), true),
-      m_clear(static_cast<std::size_t>(m_columns * m_rows), true) {
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
-        const std::size_t cells = static_cast<std::size_t>(y / kSide * m_columns);
-        for (int column = 0; column < m_columns; ++column) {
-            bool opaque = m_opaque[cells + static_cast<std::size_t>(column)];
-            bool clear = m_clear[cells + static_cast<std::size_t>(column)];
-            const int end = std::min(bitmap.width, (column + 1) * kSide);
-            for (int x = column * kSide; (opaque || clear) && x < end; ++x) {
-                const Color pixel = row[x];
-                opaque = opaque && pixel.a == 255;
-                clear = clear && (pixel.r | pixel.g | pixel.b | pixel.a) == 0;
+      m_notOpaque(static_cast<std::size_t>((m_columns + 1) * (m_rows + 1)), 0),
+      m_notClear(static_cast<std::size_t>((m_columns + 1) * (m_rows + 1)), 0) {
+    // A pixel at a time, as a word, with no branch: this runs over every pixel of every picture.
+    constexpr auto kAlpha = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
+    std::vector<std::uint32_t> anything(static_cast<std::size_t>(m_columns));
+    std::vector<std::uint32_t> everything(static_cast<std::size_t>(m_columns));
+    const auto stride = static_cast<std::size_t>(m_columns + 1);
+    for (int row = 0; row < m_rows; ++row) {
+        std::ranges::fill(anything, 0);
+        std::ranges::fill(everything, ~std::uint32_t{0});
+        for (int y = row * kSide; y < std::min(bitmap.height, (row + 1) * kSide); ++y) {
+            const Color* pixels = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
+            for (int column = 0; column < m_columns; ++column) {
+                std::uint32_t& any = anything[static_cast<std::size_t>(column)];
+                std::uint32_t& every = everything[static_cast<std::size_t>(column)];
+                for (int x = column * kSide; x < std::min(bitmap.width, (column + 1) * kSide); ++x) {
+                    const auto word = std::bit_cast<std::uint32_t>(pixels[x]);
+                    any |= word;
+                    every &= word;
+                }
             }
-            m_opaque[cells + static_cast<std::size_t>(column)] = opaque;
-            m_clear[cells + static_cast<std::size_t>(column)] = clear;
+        }
+        // Each corner below this row counts what is above it and to its left.
+        const std::size_t above = static_cast<std::size_t>(row) * stride;
+        const std::size_t below = above + stride;
+        int notOpaque = 0;
+        int notClear = 0;
+        for (std::size_t column = 0; column < anything.size(); ++column) {
+            notOpaque += (everything[column] & kAlpha) != kAlpha;
+            notClear += anything[column] != 0;
+            m_notOpaque[below + column + 1] = m_notOpaque[above + column + 1] + notOpaque;
+            m_notClear[below + column + 1] = m_notClear[above + column + 1] + notClear;
         }
     }
 }
@@ -198,19 +209,20 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap)
 int OpaqueCells::reachAt(int mipmapLevel) {
     // A pixel of a mipmap holds a square of the bitmap's, and its pictures are a little smaller than the bitmap's
     // halves when a side is odd: filtering one reads at most two and a half of its pixels back, and one and a half on.
-    constexpr double kPixelsBack = 2.5;
-    return std::max(1, static_cast<int>(std::ceil(std::ldexp(kPixelsBack, mipmapLevel) / kSide)));
+    // In squares, rounded up: 2.5 * 2^level / kSide.
+    static_assert(kSide == 8);
+    return std::max(1, ((5 << std::clamp(mipmapLevel, 0, 24)) + 15) / 16);
 }
 
 std::optional<Rect> OpaqueCells::largestWithin(const Rect& area, int reach) const {
-    Grid grid = spared(m_opaque, m_columns, m_rows, area, reach);
+    Grid grid = spared(m_notOpaque, m_columns, m_rows, area, reach);
     const std::optional<Squares> largest = largestRectangle(grid, area);
     return largest ? std::optional(largest->within) : std::nullopt;
 }
 
 OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, std::size_t mostHoles,
                                                  double smallestHole) const {
-    Grid grid = spared(m_clear, m_columns, m_rows, area, reach);
+    Grid grid = spared(m_notClear, m_columns, m_rows, area, reach);
     ClearParts parts;
     if (grid.cells.empty()) {
         parts.visible = area;

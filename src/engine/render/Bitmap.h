@@ -51,6 +51,10 @@ public:
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
 
+    // Whether any square is, with no reach.
+    bool hasOpaque() const { return !m_notOpaque.empty() && m_notOpaque.back() < m_columns * m_rows; }
+    bool hasClear() const { return !m_notClear.empty() && m_notClear.back() < m_columns * m_rows; }
+
     // How many squares around a pixel filtering may read from at that mipmap level.
     static int reachAt(int mipmapLevel);
 
@@ -63,8 +67,10 @@ public:
 private:
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<bool> m_opaque;
-    std::vector<bool> m_clear;
+    // How many squares are not so above and left of each corner between them, so that a rectangle's count takes four
+    // reads however far the filter reaches.
+    std::vector<int> m_notOpaque;
+    std::vector<int> m_notClear;
 };
 
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.

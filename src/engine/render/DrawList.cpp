@@ -98,16 +98,10 @@ DrawList::Box DrawList::boxAround(std::span<const Corner> polygon) {
     return box;
 }
 
-bool DrawList::isOutOfSight(const Quad& quad) const {
-    const Box box = boxAround(quad);
+double DrawList::shareInSight(const Rect& box) const {
     const Box& clip = m_clips.back().box;
-    const Vec2 shared = lowest(box.high, clip.high) - highest(box.low, clip.low);
-    return !(shared.x > 0 && shared.y > 0);
-}
-
-bool DrawList::canHideMuch(const Quad& quad) const {
-    const Box box = boxAround(quad);
-    return (box.high.x - box.low.x) * (box.high.y - box.low.y) >= kSmallestHidingShare * m_area;
+    const Vec2 shared = lowest({box.maxX(), box.maxY()}, clip.high) - highest(box.origin, clip.low);
+    return shared.x > 0 && shared.y > 0 ? shared.x * shared.y / m_area : 0;
 }
 
 void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque,
@@ -115,12 +109,14 @@ void DrawList::add(const Material& material, const Quad& quad, Color color, cons
     const Box box = boxAround(quad);
     const Box& clip = m_clips.back().box;
     m_polygon.assign(quad.begin(), quad.end());
-    if (!m_slantedEdges.empty() || !isWithin(box, clip))
-        cutToClip();
+    const bool isClipped = !m_slantedEdges.empty() || !isWithin(box, clip);
+    if (isClipped)
+        cutToClip(box);
     if (m_polygon.size() < 3)
         return;
 
-    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size());
+    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size(),
+                                         isClipped ? boxAround(m_polygon) : box);
     m_corners.insert(m_corners.end(), m_polygon.begin(), m_polygon.end());
     shape.firstClear = m_clearBoxes.size();
     for (const Rect& part : clear)
@@ -147,18 +143,26 @@ void DrawList::finish() {
         shape.firstPiece = m_pieces.size();
         const std::span corners(m_corners.data() + shape.first, shape.count);
         // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
-        m_cutBoxes.clear();
-        if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
-            areaOf(corners) >= kSmallestCutShare * m_area)
-            m_cutBoxes = m_opaqueBoxes;
-        const auto clear = std::span(m_clearBoxes).subspan(shape.firstClear, shape.clearCount);
-        m_cutBoxes.insert(m_cutBoxes.end(), clear.begin(), clear.end());
-        cutAway(corners, m_cutBoxes);
+        const bool isHidden = shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
+                              areaOf(corners) >= kSmallestCutShare * m_area;
+        const auto hidden = isHidden ? std::span<const Box>(m_opaqueBoxes) : std::span<const Box>{};
+        if (shape.clearCount == 0) {
+            shape.isWhole = !cutAway(corners, shape.box, hidden);
+        } else {
+            const auto clear = std::span(m_clearBoxes).subspan(shape.firstClear, shape.clearCount);
+            m_cutBoxes.assign(hidden.begin(), hidden.end());
+            m_cutBoxes.insert(m_cutBoxes.end(), clear.begin(), clear.end());
+            shape.isWhole = !cutAway(corners, shape.box, m_cutBoxes);
+        }
         shape.pieceCount = m_pieces.size() - shape.firstPiece;
         if (shape.opaque)
             keepHiding(*shape.opaque, kMostOpaqueShapes);
     }
     for (const Shape& shape : m_shapes) {
+        if (shape.isWhole) {
+            addPolygon(shape.material, std::span(m_corners).subspan(shape.first, shape.count), shape.box, shape.color);
+            continue;
+        }
         for (const Piece& piece : std::span(m_pieces).subspan(shape.firstPiece, shape.pieceCount)) {
             const std::span corners(m_pieceCorners.data() + piece.first, piece.count);
             addPolygon(shape.material, corners, boxAround(corners), shape.color);
@@ -207,10 +211,9 @@ void DrawList::keepPiece(std::span<const Corner> polygon) {
     m_pieceCorners.insert(m_pieceCorners.end(), polygon.begin(), polygon.end());
 }
 
-void DrawList::cutAway(std::span<const Corner> polygon, std::span<const Box> boxes) {
-    const Box box = boxAround(polygon);
+bool DrawList::cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes) {
     if (std::ranges::none_of(boxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
-        return keepPiece(polygon);
+        return false;
 
     m_pending.assign(1, {polygon.begin(), polygon.end()});
     for (const Box& hidden : boxes) {
@@ -235,14 +238,20 @@ void DrawList::cutAway(std::span<const Corner> polygon, std::span<const Box> box
     }
     for (const std::vector<Corner>& part : m_pending)
         keepPiece(part);
+    return true;
 }
 
-void DrawList::cutToClip() {
+void DrawList::cutToClip(const Box& box) {
+    // Most polygons that a clip cuts cross only one or two of its edges.
     const Box& clip = m_clips.back().box;
-    cut({{1, 0}, clip.low.x});
-    cut({{-1, 0}, -clip.high.x});
-    cut({{0, 1}, clip.low.y});
-    cut({{0, -1}, -clip.high.y});
+    if (box.low.x < clip.low.x)
+        cut({{1, 0}, clip.low.x});
+    if (box.high.x > clip.high.x)
+        cut({{-1, 0}, -clip.high.x});
+    if (box.low.y < clip.low.y)
+        cut({{0, 1}, clip.low.y});
+    if (box.high.y > clip.high.y)
+        cut({{0, -1}, -clip.high.y});
     for (const HalfPlane& edge : m_slantedEdges)
         cut(edge);
 }

@@ -79,9 +79,8 @@ public:
     void popClip();
 
     using Quad = std::array<Corner, 4>;
-    bool isOutOfSight(const Quad& quad) const;
-    // Whether the quad is large enough for what it hides to be worth cutting away, were it opaque.
-    bool canHideMuch(const Quad& quad) const;
+    // How much of the picture a box covers within the clip: 0 when it is out of sight.
+    double shareInSight(const Rect& box) const;
     // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it; `clear`,
     // where it changes nothing, which is left out.
     void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {},
@@ -98,14 +97,16 @@ private:
     struct Shape {
         Material material;
         Color color;
-        // Its corners in m_corners.
+        // Its corners in m_corners, and the box around them.
         std::size_t first = 0;
         std::size_t count = 0;
+        Box box;
         std::optional<Box> opaque;
         // What it leaves out, in m_clearBoxes.
         std::size_t firstClear = 0;
         std::size_t clearCount = 0;
-        // Its visible pieces in m_pieces.
+        // Its visible pieces in m_pieces, unless nothing was cut away from it.
+        bool isWhole = true;
         std::size_t firstPiece = 0;
         std::size_t pieceCount = 0;
     };
@@ -130,10 +131,11 @@ private:
     };
 
     static Box boxAround(std::span<const Corner> polygon);
-    void cutToClip();
+    // Cuts m_polygon, whose box that is, to the clip.
+    void cutToClip(const Box& box);
     void cut(const HalfPlane& edge);
-    // Adds the pieces of a shape that lie outside every box.
-    void cutAway(std::span<const Corner> polygon, std::span<const Box> boxes);
+    // Adds the pieces of a shape that lie outside every box; false, adding none, when no box reaches into its own.
+    bool cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes);
     // Adds to m_opaqueBoxes, which holds at most `most`.
     void keepHiding(const Box& box, std::size_t most);
     void keepPiece(std::span<const Corner> polygon);

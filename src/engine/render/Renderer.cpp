@@ -2,7 +2,6 @@
 
 #include "engine/render/Gpu.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace engine {
@@ -37,6 +36,7 @@ private:
 struct Renderer::Pass {
     DrawList list;
     double pixelsPerPoint = 1;
+    double pixelCount = 0;
     // What the next polygon gets, but for its texture.
     Material material;
 };
@@ -56,6 +56,27 @@ struct Renderer::Stretch {
         return {{{0, before, start, middleStart},
                  {before, length - after, middleStart, middleEnd},
                  {length - after, length, middleEnd, end}}};
+    }
+
+    // The quad that draws the part of a frame that runs along `across` and `up`.
+    static DrawList::Quad quad(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                               const Stretch& up) {
+        const Rect& content = frame.content;
+        const Size pixels = frame.texture->pixelSize();
+        const auto u = [&](double x) {
+            return (frame.source.minX() + (x - content.minX()) / content.size.width * frame.source.size.width) /
+                   pixels.width;
+        };
+        const auto v = [&](double y) {
+            return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
+                   pixels.height;
+        };
+        return {{
+            {transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
+            {transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
+            {transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
+            {transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
+        }};
     }
 
     // Leaves out what lies beyond the two bounds; false when that is everything.
@@ -103,6 +124,7 @@ void Renderer::record(Pass& pass, Size pixels, Size area, const Painter& paint) 
     Pass* const outer = std::exchange(m_pass, &pass);
     pass.list.begin(area);
     pass.pixelsPerPoint = pixels.height / area.height;
+    pass.pixelCount = pixels.width * pixels.height;
     paint();
     pass.list.finish();
     m_drawCalls = static_cast<int>(pass.list.batches().size());
@@ -156,53 +178,42 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
     if (state.color.a == 0 || !across.trim(content.minX(), content.maxX()) || !up.trim(content.minY(), content.maxY()))
         return;
 
-    const Size pixels = frame.texture->pixelSize();
-    const auto u = [&](double x) {
-        return (frame.source.minX() + (x - content.minX()) / content.size.width * frame.source.size.width) /
-               pixels.width;
-    };
-    const auto v = [&](double y) {
-        return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
-               pixels.height;
-    };
-    const auto quadOf = [&] {
-        return DrawList::Quad{{
-            {state.transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
-            {state.transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
-            {state.transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
-            {state.transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
-        }};
-    };
-    DrawList::Quad quad = quadOf();
     // Asked first, so that what is never seen is never decoded.
-    if (m_pass->list.isOutOfSight(quad))
+    const double share = m_pass->list.shareInSight(state.transform.apply(Rect{
+        {across.targetFrom, up.targetFrom}, Size{across.targetTo - across.targetFrom, up.targetTo - up.targetFrom}}));
+    if (share == 0)
         return;
 
     Material material = m_pass->material;
     material.texture = frame.texture->prepare(*this);
     material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
-    const bool isLarge = m_pass->list.canHideMuch(quad);
-    const int reach = isLarge ? OpaqueCells::reachAt(mipmapLevel(state.transform, frame, across, up)) : 0;
-    const bool isUpright = state.transform.xAxis.y == 0 && state.transform.yAxis.x == 0;
-    // A mask discards what is clear, as long as its threshold is not below 0.
-    m_clear.clear();
-    if (isLarge && material.alphaThreshold >= 0) {
-        if (!leaveOutClear(state.transform, frame, across, up, reach))
-            return;
-        quad = quadOf();
-    }
-
     const Color color = premultiplied(state.color);
     const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;
-    // Masks and masked parts are drawn only in places.
-    const bool mayHide = !addsLight && color.a == 255 && isUpright && material.stencilUse == StencilUse::Test &&
-                         material.maskDepth == 0 && isLarge;
+    const Color drawn = addsLight ? color.withAlpha(0) : color;
     std::optional<Rect> opaque;
-    if (mayHide) {
-        if (const std::optional<Rect> part = frame.texture->opaquePart(sampledPixels(frame, across, up), reach))
-            opaque = inWorld(state.transform, frame, across, up, *part);
+    m_clear.clear();
+    // Most of what is drawn is small, and what it would leave out is not worth the asking; nor is anything in a tiny
+    // picture, where the cutting would cost more than the pixels that it spares.
+    constexpr double kFewestPixelsWorthCutting = 2048;
+    if (share >= DrawList::kSmallestHidingShare && share * m_pass->pixelCount >= kFewestPixelsWorthCutting) {
+        // Its clear edges are mostly trimmed away already.
+        constexpr double kSmallestClearingShare = 1.0 / 64;
+        // A mask discards what is clear, as long as its threshold is not below 0.
+        const bool mayClear = share >= kSmallestClearingShare && material.alphaThreshold >= 0;
+        // Masks and masked parts are drawn only in places.
+        const bool isUpright = state.transform.xAxis.y == 0 && state.transform.yAxis.x == 0;
+        const bool mayHide = !addsLight && color.a == 255 && isUpright && material.stencilUse == StencilUse::Test &&
+                             material.maskDepth == 0;
+        const int reach =
+            mayClear || mayHide ? OpaqueCells::reachAt(mipmapLevel(state.transform, frame, across, up)) : 0;
+        if (mayClear && !leaveOutClear(state.transform, frame, across, up, reach))
+            return;
+        if (mayHide) {
+            if (const std::optional<Rect> part = frame.texture->opaquePart(sampledPixels(frame, across, up), reach))
+                opaque = inWorld(state.transform, frame, across, up, *part);
+        }
     }
-    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color, opaque, m_clear);
+    m_pass->list.add(material, Stretch::quad(state.transform, frame, across, up), drawn, opaque, m_clear);
 }
 
 bool Renderer::leaveOutClear(const Transform& transform, const SpriteFrame& frame, Stretch& across, Stretch& up,
@@ -239,20 +250,24 @@ bool Renderer::leaveOutClear(const Transform& transform, const SpriteFrame& fram
 // overestimate by up to a square root of two for a turned picture; its bias only lowers that.
 int Renderer::mipmapLevel(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
                           const Stretch& up) const {
-    constexpr double kRounding = 0.01;
-    constexpr double kDeepest = 16;
+    constexpr int kDeepest = 16;
+    // The GPU picks the nearest: the first while fewer than 1.41 texels to a pixel, with a little to spare for
+    // rounding.
+    constexpr double kFirstBound = 1.4;
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
     const auto texelsPerPixel = [&](const Stretch& stretch, double texels, double points, Vec2 axis) {
-        const double spanned = std::abs(stretch.targetTo - stretch.targetFrom) * axis.length() * m_pass->pixelsPerPoint;
+        const double length = isUpright ? std::abs(axis.x + axis.y) : axis.length();
+        const double spanned = std::abs(stretch.targetTo - stretch.targetFrom) * length * m_pass->pixelsPerPoint;
         return (stretch.to - stretch.from) * texels / points / spanned;
     };
-    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
     const double most =
         std::max(texelsPerPixel(across, frame.source.size.width, frame.content.size.width, transform.xAxis),
                  texelsPerPixel(up, frame.source.size.height, frame.content.size.height, transform.yAxis)) *
         (isUpright ? 1 : std::numbers::sqrt2);
-    // As the GPU picks the nearest.
-    const double lod = std::min(std::log2(most) + kRounding, kDeepest);
-    return lod <= 0.5 ? 0 : static_cast<int>(std::ceil(lod + 0.5)) - 1;
+    int level = 0;
+    for (double bound = kFirstBound; most > bound && level < kDeepest; bound *= 2)
+        ++level;
+    return level;
 }
 
 Rect Renderer::sampledPixels(const SpriteFrame& frame, const Stretch& across, const Stretch& up) {

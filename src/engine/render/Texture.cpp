@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <GLES2/gl2.h>
+#include <bit>
 #include <optional>
 
 namespace engine {
@@ -76,8 +77,17 @@ bool Texture::isFilled() const {
     return m_context == s_context && !m_isStale;
 }
 
+std::size_t Texture::PartHash::operator()(const Part& part) const {
+    // Asked for many times a frame, so mixed cheaply.
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    std::uint64_t hash = 0;
+    for (const double value : part)
+        hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * kOdd;
+    return static_cast<std::size_t>(hash ^ hash >> 32);
+}
+
 std::optional<Rect> Texture::opaquePart(const Rect& source, int reach) {
-    if (!m_opaqueCells)
+    if (!m_opaqueCells || !m_opaqueCells->hasOpaque())
         return std::nullopt;
     if (m_opaqueParts.size() >= kMostParts)
         m_opaqueParts.clear();
@@ -93,7 +103,7 @@ const OpaqueCells::ClearParts* Texture::clearParts(const Rect& source, int reach
     constexpr std::size_t kMostHoles = 4;
     // Of the source.
     constexpr double kSmallestHoleShare = 1.0 / 16;
-    if (!m_opaqueCells)
+    if (!m_opaqueCells || !m_opaqueCells->hasClear())
         return nullptr;
     if (m_clearParts.size() >= kMostParts)
         m_clearParts.clear();

@@ -39,7 +39,7 @@ public:
     // seen here.
     std::optional<Rect> opaquePart(const Rect& source, int reach);
     // For the renderer: what drawing `source` changes no pixel with, as OpaqueCells::clearWithin finds it; null when
-    // the pixels were never seen here.
+    // nothing is clear, or when the pixels were never seen here.
     const OpaqueCells::ClearParts* clearParts(const Rect& source, int reach);
 
 protected:
@@ -64,13 +64,16 @@ private:
 
     // A source and a reach.
     using Part = std::array<double, 5>;
+    struct PartHash {
+        std::size_t operator()(const Part& part) const;
+    };
 
     void forgetParts();
 
     std::optional<OpaqueCells> m_opaqueCells;
     // Since the same parts are drawn frame after frame.
-    std::map<Part, std::optional<Rect>> m_opaqueParts;
-    std::map<Part, OpaqueCells::ClearParts> m_clearParts;
+    std::unordered_map<Part, std::optional<Rect>, PartHash> m_opaqueParts;
+    std::unordered_map<Part, OpaqueCells::ClearParts, PartHash> m_clearParts;
     unsigned m_name = 0;
     int m_context = 0;
     bool m_isStale = false;

@@ -292,7 +292,7 @@ TEST_F(Pixels, WhatIsClearOrHiddenIsLeftOutAndEveryPixelStaysAsItWas) {
              Case{"a glow reduced, from its mipmaps", glow, {0.3, 0.3}},
              Case{"a glow much reduced", glow, {0.15, 0.15}},
              // From the fifth mipmap, whose pixels span two squares.
-             Case{"a large glow much reduced", glowingFrame(1024, 768), {0.05, 0.05}},
+             Case{"a large glow much reduced", glowingFrame(2048, 1536), {0.025, 0.025}},
              Case{"a glow squeezed", glow, {0.2, 1}},
              Case{"a glow enlarged", glow, {2.5, 2.5}},
              Case{"a glow adding light", glow, {0.7, 0.7}, 0, Blend::Additive},
@@ -306,10 +306,12 @@ TEST_F(Pixels, WhatIsClearOrHiddenIsLeftOutAndEveryPixelStaysAsItWas) {
             const Size size = texture->pixelSize();
             const SpriteFrame frame{texture, {{}, size}, size, {{}, size}};
             const double radians = turn * std::numbers::pi / 180;
-            const Bitmap drawn = renderer().paintBitmap({200, 200}, {200, 200}, [&] {
+            // Two pixels a point, since what is cut away must spare enough of them to be worth it.
+            const Bitmap drawn = renderer().paintBitmap({400, 400}, {200, 200}, [&] {
                 renderer().fillRect({}, {{}, {200, 200}}, {30, 60, 90});
                 // At four fractions of a pixel, so that some pixel samples just beyond each edge of what is left out.
-                for (const Vec2 at : {Vec2{50.1, 50.15}, Vec2{150.35, 50.4}, Vec2{50.6, 150.65}, Vec2{150.85, 150.9}}) {
+                for (const Vec2 at :
+                     {Vec2{50.1, 50.1}, Vec2{150.225, 50.225}, Vec2{50.35, 150.35}, Vec2{150.475, 150.475}}) {
                     const Transform placed{Vec2{std::cos(radians), -std::sin(radians)} * scale.x,
                                            Vec2{std::sin(radians), std::cos(radians)} * scale.y, at};
                     renderer().drawFrame({placed, kWhite}, frame, {size.at({-0.5, -0.5}), size}, blend);
