@@ -59,7 +59,7 @@ TEST_F(PictureCache, PurgingDropsWhatIsUnusedAndNeverWhatIsShown) {
     EXPECT_TRUE(texture.expired());
 }
 
-TEST_F(PictureCache, APageIsOneTextureHoweverASheetOrAFontReachesIt) {
+TEST_F(PictureCache, APageIsOneTextureWhicheverFolderASheetOrAFontReachesItFrom) {
     const std::string path = writePage(dataFolder() + "gfx/ui.page", patchwork(72, 296), {128, 128, 40});
     const ValueMap frames{{"last-band.png", ValueMap{{"rect", ValueList{0, 256, 72, 40}}}}};
     writePropertyList(dataFolder() + "gfx/sheets/ui.plist", ValueMap{{"texture", "../ui.page"}, {"frames", frames}});
