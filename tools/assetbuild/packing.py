@@ -1,13 +1,23 @@
 """Packs many small images into one texture."""
 
+from typing import Callable, NamedTuple
+
 import numpy
 from PIL import Image
 
 from .errors import AssetError
+from .pictures import encode
 
 LARGEST_TEXTURE = 4096
 WIDTH_STEP = 64
 BORDER = 1  # Edge pixels are repeated this far, so that filtering never picks up a neighbour.
+
+
+class Pieces(NamedTuple):
+    """What a sheet or a font puts on a texture: its images, and what it lists once they are placed."""
+
+    images: list
+    listing: Callable  # From each image's [x, y, width, height] to the frames or glyphs that the game reads.
 
 
 def _place(sizes, width):
@@ -38,6 +48,12 @@ def pack(images):
     for image, corner in zip(images, corners):
         texture.paste(Image.fromarray(numpy.pad(image, ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge")), corner)
     return texture, [[x + BORDER, y + BORDER, *image.size] for image, (x, y) in zip(images, corners)]
+
+
+def alone(pieces):
+    """The texture of these pieces by themselves, as a PNG, and their listing."""
+    texture, rects = pack(pieces.images)
+    return encode(texture), pieces.listing(rects)
 
 
 def visible_box(image):
