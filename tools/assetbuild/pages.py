@@ -99,7 +99,9 @@ def _fonts(job, names):
             continue
         with within(path):
             for name, _, style in fonts.styles(job, path):
-                described.setdefault(name, (path, style))
+                if name in described and name in names:
+                    raise AssetError(f'{described[name][0]} describes the font "{name}" too')
+                described[name] = (path, style)
     members = []
     for name in names:
         if name not in described:
