@@ -36,7 +36,7 @@ public:
     bool isForcedFreeSpinEnabled() const { return m_settings.isForcedFreeSpinEnabled(); }
     std::string getMoreGamesPath() const { return m_settings.getMoreGamesPath(); }
 
-    // The one texture of the common sheets, the lobby's, the HUD's, the popups' and the text fonts; held from the start.
+    // One texture for the common sheets, the lobby's, the HUD's, the popups' and the text fonts; held from the start.
     static constexpr std::string_view kInterfacePage = "Interface.page";
 
     static void setWritablePath(std::string path);
