@@ -195,19 +195,21 @@ void OpaqueCells::look(const Bitmap& bitmap, int top, int bottom) {
 }
 
 void OpaqueCells::finish() {
-    // A square's neighbours hold the pixel all round it.
-    const auto isWhole = [&](int column, int row) {
-        column = std::clamp(column, 0, m_columns - 1);
-        row = std::clamp(row, 0, m_rows - 1);
-        return m_whole[static_cast<std::size_t>(row * m_columns + column)];
-    };
+    // A square's neighbours hold the pixel all round it: each square and those beside it, then those above and below.
+    // Beyond the edges counts as the edge.
+    const auto at = [this](int column, int row) { return static_cast<std::size_t>(row * m_columns + column); };
+    std::vector<std::uint8_t> across(m_whole.size());
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            across[at(column, row)] = m_whole[at(std::max(column - 1, 0), row)] & m_whole[at(column, row)] &
+                                      m_whole[at(std::min(column + 1, m_columns - 1), row)];
+        }
+    }
     m_cells.resize(m_whole.size());
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
-            bool opaque = true;
-            for (int around = 0; around < 9; ++around)
-                opaque = opaque && isWhole(column + around % 3 - 1, row + around / 3 - 1);
-            m_cells[static_cast<std::size_t>(row * m_columns + column)] = opaque;
+            m_cells[at(column, row)] = across[at(column, std::max(row - 1, 0))] & across[at(column, row)] &
+                                       across[at(column, std::min(row + 1, m_rows - 1))];
         }
     }
     m_whole = {};

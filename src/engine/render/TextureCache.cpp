@@ -37,8 +37,8 @@ public:
         m_isBroken = !decoded;
         if (m_isBroken) {
             log::error("{}: the picture is damaged", m_path);
-            upload(Bitmap(1, 1));
-            return;
+            const Bitmap standIn(1, 1);
+            decoded = DecodedPicture{standIn, OpaqueCells(standIn)};
         }
         m_mipmaps = std::move(decoded->mipmaps);
         upload(decoded->picture, std::move(decoded->opaque));

@@ -37,6 +37,15 @@ protected:
     }
 
     Bitmap capture() { return m_window->capture(); }
+    // Until it is on the GPU.
+    static void preloadInBackground(const std::string& path) {
+        textures().setDecodesAhead(true);
+        std::shared_ptr<Texture> loaded;
+        textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
+        while (!loaded)
+            step();
+        textures().setDecodesAhead(false);
+    }
     int drawCalls() { return m_window->renderer().drawCalls(); }
     double coverage() { return m_window->renderer().coverage(); }
 
@@ -398,12 +407,7 @@ TEST_F(Pixels, APictureThatIsDamagedWithinIsReportedOnceAndDrawsNothing) {
 
 TEST_F(Pixels, ABackgroundPreloadLeavesThePictureOnTheGpu) {
     const std::string path = writeBlocks(dataFolder() + "early.png", {{kGreen}});
-    textures().setDecodesAhead(true);
-    std::shared_ptr<Texture> loaded;
-    textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
-    while (!loaded)
-        step();
-    textures().setDecodesAhead(false);
+    preloadInBackground(path);
     writeFile("early.png", "gone");
     scene().add<Sprite>(path);
     expectPixels({{5, 5, kGreen}});
@@ -414,12 +418,7 @@ TEST_F(Pixels, APagePreloadedInTheBackgroundDrawsEachBandInItsPlaceReduced) {
     for (int y = 0; y < stripes.height; ++y)
         std::fill_n(&stripes.at(0, y), stripes.width, y < 128 ? kRed : y < 256 ? kGreen : kBlue);
     const std::string path = writePage(dataFolder() + "stripes.page", stripes, {128, 128, 40});
-    textures().setDecodesAhead(true);
-    std::shared_ptr<Texture> loaded;
-    textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
-    while (!loaded)
-        step();
-    textures().setDecodesAhead(false);
+    preloadInBackground(path);
     files().removeFile(dataFolder() + "stripes-2.png");
     auto* sprite = scene().add<Sprite>(path);
     sprite->setPosition({100, 100});
