@@ -187,8 +187,9 @@ class Pages(BuildTest):
         page = json.loads(path.read_text())
         bands = [numpy.array(Image.open(path.parent / band).convert("RGBA")) for band in page["bands"]]
         heights = [len(band) for band in bands]
-        self.assertTrue(all(height == heights[0] and height % 128 == 0 for height in heights[:-1]), heights)
-        self.assertLessEqual(heights[-1], heights[0])
+        # Every band, the last too, halves evenly for the mipmaps.
+        self.assertTrue(all(height % 128 == 0 for height in heights), heights)
+        self.assertTrue(all(height == heights[0] for height in heights[:-1]) and heights[-1] <= heights[0], heights)
         pixels = numpy.concatenate(bands)
         self.assertEqual(list(pixels.shape[1::-1]), page["size"])
         return pixels

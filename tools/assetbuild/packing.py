@@ -1,5 +1,6 @@
 """Packs many small images into one texture."""
 
+import math
 from typing import Callable, NamedTuple
 
 import numpy
@@ -32,13 +33,16 @@ def _place(sizes, width):
     return [corners[index] for index in range(len(sizes))], int(skyline.max())
 
 
-def pack(images):
-    """The texture, and each image's [x, y, width, height] in it."""
+def pack(images, rows=1):
+    """The texture, and each image's [x, y, width, height] in it. Its height is a multiple of `rows`."""
     sizes = [(image.width + 2 * BORDER, image.height + 2 * BORDER) for image in images]
     side = int(sum(width * height for width, height in sizes) ** 0.5)
     narrowest = max(side * 3 // 4, *(width for width, _ in sizes))
     widths = range(narrowest, min(narrowest + side, LARGEST_TEXTURE) + 1, max(WIDTH_STEP, side // 10))
-    layouts = [(width, *_place(sizes, width)) for width in widths]
+    layouts = []
+    for width in widths:
+        corners, height = _place(sizes, width)
+        layouts.append((width, corners, math.ceil(height / rows) * rows))
     layouts = [layout for layout in layouts if layout[2] <= LARGEST_TEXTURE]
     if not layouts:
         raise AssetError(f"the pictures do not fit on one texture of {LARGEST_TEXTURE} pixels a side")

@@ -20,7 +20,7 @@ from .rules import is_ingredient
 
 SUFFIX = ".page.yaml"
 BANDS = 8  # About as many as a phone has cores, which decode them at once.
-BAND_STEP = 128  # A band's height is a multiple of it, so that the band's halvings are those of the whole page.
+BAND_STEP = 128  # The bands' height is a multiple of it, so that their halvings are those of the whole page.
 
 
 class Member(NamedTuple):
@@ -119,7 +119,8 @@ def _pages(members, scales):
 
 
 def _page(pieces):
-    texture, rects = packing.pack([image for each in pieces for image in each.images])
+    # Bands that all halve evenly make every mipmap of the page side by side.
+    texture, rects = packing.pack([image for each in pieces for image in each.images], BAND_STEP)
     ends = list(itertools.accumulate(len(each.images) for each in pieces))
     listings = [each.listing(rects[end - len(each.images) : end]) for each, end in zip(pieces, ends)]
     height = math.ceil(texture.height / BANDS / BAND_STEP) * BAND_STEP
