@@ -107,7 +107,7 @@ def _fonts(job, names):
         if name not in described:
             raise unknown("font", name, described)
         path, style = described[name]
-        pieces = lambda scales, style=style: fonts.Typesetter(style).pieces(scales)  # noqa: E731
+        pieces = lambda scales, style=style: fonts.Typesetter(style).pieces(scales)
         members.append(Member(path, f"{name}.fnt", style, pieces, fonts.listing))
     return members
 
