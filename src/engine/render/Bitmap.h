@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Bitmap {
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Size size() const { return {static_cast<double>(width), static_cast<double>(height)}; }
+    bool operator==(const Bitmap&) const = default;
 
     int width = 0;
     int height = 0;
@@ -31,6 +33,8 @@ constexpr Color premultiplied(Color color) {
 // A texture's mipmaps: each picture half the one before, every pixel the mean of four, down to 1x1. Where a side is
 // odd, its last row or column is left out.
 std::vector<Bitmap> halvings(const Bitmap& bitmap);
+// Rows `top` to `bottom` - 1 of `to`, the halving of `from`, made from its rows 2 * top to 2 * bottom - 1 alone.
+void halveRows(const Bitmap& from, Bitmap& to, int top, int bottom);
 
 // The squares of a bitmap that are wholly opaque, and those that are wholly clear: all four channels zero, since added
 // light shows even where alpha is 0. Filtering reads around the pixel that it is at, and a reduced picture's mipmap
@@ -50,6 +54,11 @@ public:
 
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
+    // For a bitmap filled a band at a time: look at each band, on its own thread if need be, then finish. A band but
+    // the last starts and ends on a row that is a multiple of kSide.
+    OpaqueCells(int width, int height);
+    void look(const Bitmap& bitmap, int top, int bottom);
+    void finish();
 
     // Whether any square is, with no reach.
     bool hasOpaque() const { return !m_notOpaque.empty() && m_notOpaque.back() < m_columns * m_rows; }
@@ -63,21 +72,49 @@ public:
     std::optional<Rect> largestWithin(const Rect& area, int reach = 1) const;
     // Of `area`, what is clear: up to `mostHoles` holes, none smaller than `smallestHole` square pixels.
     ClearParts clearWithin(const Rect& area, int reach, std::size_t mostHoles, double smallestHole) const;
+    bool operator==(const OpaqueCells&) const = default;
 
 private:
+    static constexpr std::uint8_t kOpaque = 1;
+    static constexpr std::uint8_t kClear = 2;
+
     int m_columns = 0;
     int m_rows = 0;
-    // How many squares are not so above and left of each corner between them, so that a rectangle's count takes four
-    // reads however far the filter reaches.
+    // Before finish: what each square is itself. Bytes, which threads can write side by side.
+    std::vector<std::uint8_t> m_kinds;
+    // After: how many squares are not so above and left of each corner between them, so that a rectangle's count takes
+    // four reads however far the filter reaches.
     std::vector<int> m_notOpaque;
     std::vector<int> m_notClear;
 };
 
+// A picture file as it is stored: a PNG or a JPEG is one band; a page (".page") is several PNG bands of its width,
+// stacked from the top, that decode side by side.
+struct PictureFile {
+    struct Band {
+        std::string path;
+        int top = 0;
+        int height = 0;
+    };
+
+    Size size;
+    std::vector<Band> bands;
+};
+
+// A picture ready for the GPU: its pixels, what is opaque in them and, if they were asked for, its mipmaps.
+struct DecodedPicture {
+    Bitmap picture;
+    OpaqueCells opaque;
+    std::vector<Bitmap> mipmaps;
+};
+
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
-// Reads only the two ends of a PNG.
-std::optional<Size> measurePicture(const std::string& path);
+// Reads only the two ends of a PNG, and of a page its description and the two ends of each band.
+std::optional<PictureFile> measurePicture(const std::string& path);
 // Safe on any thread.
 std::optional<Bitmap> decodePicture(const std::string& path);
+// Each band on a thread of its own. Nothing when a band is missing, damaged or not the size that was measured.
+std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps);
 bool savePng(const Bitmap& bitmap, const std::string& path);
 
 // Takes the surface, which may be null, and frees it.
