@@ -49,7 +49,7 @@ public:
     static constexpr std::size_t kMostDrawCalls = 38;
     // How much more sampling, in squares of the grid below, a polygon may cost by joining a mixed batch rather than
     // take a draw call: the price at which a scene keeps within its draw calls.
-    static constexpr double kMixingWorthACall = 256;
+    static constexpr double kMixingWorthACall = 384;
     // Of the picture.
     static constexpr double kSmallestHidingShare = 1.0 / 256;
 
