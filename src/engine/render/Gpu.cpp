@@ -196,15 +196,6 @@ void Gpu::draw(const DrawList& list, Size area, const Rect& viewport, FirstRow f
 
     const float up = firstRow == FirstRow::Bottom ? 1 : -1;
     m_projection = {static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height), -1, -up};
-    const auto project = [&](const Program& program) {
-        glUseProgram(program.name);
-        glUniform4fv(program.projection, 1, m_projection.data());
-    };
-    for (const std::optional<Program>& program : m_picturePrograms) {
-        if (program)
-            project(*program);
-    }
-    project(m_maskProgram);
 
     uploadVertices(list);
     GLint first = 0;
@@ -231,16 +222,13 @@ void Gpu::uploadVertices(const DrawList& list) const {
     }
 }
 
-const Gpu::Program& Gpu::pictureProgram(std::span<const Material> materials) {
+Gpu::Program& Gpu::pictureProgram(std::span<const Material> materials) {
     unsigned reduced = 0;
     for (std::size_t slot = 0; slot < materials.size(); ++slot)
         reduced |= materials[slot].usesMipmaps ? 1U << slot : 0;
     std::optional<Program>& program = m_picturePrograms.at((std::size_t{1} << materials.size()) - 2 + reduced);
-    if (!program) {
-        // Which leaves it in use.
+    if (!program)
         program.emplace(pictureShader(materials.size(), reduced));
-        glUniform4fv(program->projection, 1, m_projection.data());
-    }
     return *program;
 }
 
@@ -256,7 +244,13 @@ void Gpu::apply(std::span<const Material> materials) {
     }
     const Material& material = materials.front();
     const bool isMask = material.stencilUse != StencilUse::Test;
-    glUseProgram(isMask ? m_maskProgram.name : pictureProgram(materials).name);
+    Program& program = isMask ? m_maskProgram : pictureProgram(materials);
+    glUseProgram(program.name);
+    // Only the programs that a picture uses learn its projection.
+    if (program.projected != m_projection) {
+        glUniform4fv(program.projection, 1, m_projection.data());
+        program.projected = m_projection;
+    }
     if (isMask)
         glUniform1f(m_maskProgram.alphaThreshold, material.alphaThreshold);
 

@@ -28,6 +28,8 @@ private:
         unsigned name;
         int projection;
         int alphaThreshold;
+        // What `projection` holds.
+        std::array<float, 4> projected{};
     };
 
     // Textures and bitmaps keep their top row first, and the window its bottom row.
@@ -36,7 +38,7 @@ private:
     void draw(const DrawList& list, Size area, const Rect& viewport, FirstRow firstRow, Color background);
     void uploadVertices(const DrawList& list) const;
     void apply(std::span<const Material> materials);
-    const Program& pictureProgram(std::span<const Material> materials);
+    Program& pictureProgram(std::span<const Material> materials);
 
     // By the number of textures that they mix and which of those are read from their mipmaps; each made when first
     // needed.
