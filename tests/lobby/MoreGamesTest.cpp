@@ -82,7 +82,7 @@ TEST_F(MoreGamesTest, ADownloadAppliesAtTheNextRefreshAndBringsABanner) {
 TEST_F(MoreGamesTest, ACardNeverOpensTheGameThatHasTakenItsPlace) {
     startWith(R"([{"kGameUrlScheme": "a", "kMoreGame": true, "kGameStoreUrl": "https://example.com/a"}])",
               R"({"a": {}})");
-    MoreGameButton* card = MoreGameButton::create(0, "SmallWheel.png");
+    MoreGameButton* card = MoreGameButton::create(0, "lobby-sky.png");
     ASSERT_NE(card, nullptr);
     card->setPosition({800, 600});
     scene().addChild(card);

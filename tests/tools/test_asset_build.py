@@ -1,7 +1,9 @@
 """The asset build, run on small source trees."""
 
+import itertools
 import json
 import os
+import posixpath
 import plistlib
 import shutil
 import subprocess
@@ -100,6 +102,9 @@ class Incremental(BuildTest):
             ("a.svg", square("url(#ghost)"), "ghost"),
             ("a.svg", square("$ghost"), "ghost"),
             ("a.json", "{", "JSON"),
+            ("a.page.yaml", "{}", "no sheets or fonts"),
+            ("a.page.yaml", "sheets: [kit]", "not a sheet"),
+            ("a.page.yaml", "fonts: [ghost]", 'unknown font "ghost"'),
             ("LevelAssetsConfig.json", '{"Sounds": [{"Default": {"reel_stop": "ghost"}}]}', "ghost.ogg"),
             ("a.yml", "", "no rule"),
         ]
@@ -146,6 +151,91 @@ class Pictures(BuildTest):
         self.build({"game/f.font.yaml": "{face: heading, size: 40, characters: digits}"})
         glyphs = json.loads((self.resources / "f.fnt").read_text())["glyphs"]
         self.assertEqual(len({glyphs[str(ord(digit))][-1] for digit in "0123456789"}), 1)
+
+
+class Pages(BuildTest):
+    SOURCES = {
+        "game/RES/A.sheet/red.svg": square(),
+        "game/RES/A.sheet/tall.svg": '<svg width="8" height="400"><rect width="8" height="400" fill="#0f0"/></svg>',
+        "game/RES/A.sheet/copies.pictures.yaml": "copy: red.svg",
+        "game/Shop/RES/B.sheet/blue.svg": square("#00f"),
+        "game/RES/fonts/f.font.yaml": "variants: {small: {size: 20}, large: {size: 30}}",
+    }
+    PAGE = {"game/RES/UI.page.yaml": "{sheets: [A.sheet, game/Shop/RES/B.sheet], fonts: [small]}"}
+
+    def own_textures(self):
+        """Every sheet's and font's rectangles, with the pixels of each and its border, by listing and name."""
+        found = {}
+        for path in self.resources.rglob("*"):
+            if path.suffix == ".plist":
+                listing = plistlib.loads(path.read_bytes())
+                texture, rects = listing["texture"], {name: frame["rect"] for name, frame in listing["frames"].items()}
+            elif path.suffix == ".fnt":
+                listing = json.loads(path.read_text())
+                texture, rects = listing["page"], {code: glyph[:4] for code, glyph in listing["glyphs"].items()}
+            else:
+                continue
+            pixels = self.texture(path.parent / texture)
+            bordered = {name: pixels[y - 1 : y + h + 1, x - 1 : x + w + 1] for name, (x, y, w, h) in rects.items()}
+            pictures = {name: (rect, bordered[name]) for name, rect in rects.items()}
+            found[str(path.relative_to(self.resources))] = (posixpath.normpath(path.parent / texture), pictures)
+        return found
+
+    def texture(self, path):
+        if path.suffix != ".page":
+            return numpy.array(Image.open(path).convert("RGBA"))
+        page = json.loads(path.read_text())
+        bands = [numpy.array(Image.open(path.parent / band).convert("RGBA")) for band in page["bands"]]
+        heights = [len(band) for band in bands]
+        # Every band, the last too, halves evenly for the mipmaps.
+        self.assertTrue(all(height % 128 == 0 for height in heights), heights)
+        self.assertTrue(all(height == heights[0] for height in heights[:-1]) and heights[-1] <= heights[0], heights)
+        pixels = numpy.concatenate(bands)
+        self.assertEqual(list(pixels.shape[1::-1]), page["size"])
+        return pixels
+
+    def test_members_keep_their_pixels_on_one_page_at_each_resolution(self):
+        self.build(self.SOURCES)
+        alone = self.own_textures()
+        self.build(self.PAGE)
+        together = self.own_textures()
+        self.assertEqual(self.build(), [])
+
+        self.assertEqual(alone.keys(), together.keys())
+        for listing, (texture, pictures) in together.items():
+            with self.subTest(listing):
+                if "large" in listing:
+                    self.assertEqual(texture, alone[listing][0])
+                    continue
+                resolution = next(part for part in Path(listing).parts if part in ("HDR", "HD", "SD"))
+                self.assertEqual(texture, str(self.resources / resolution / "UI.page"))
+                self.assertFalse(Path(alone[listing][0]).exists())
+                for name, (rect, pixels) in pictures.items():
+                    self.assertEqual(rect[2:], alone[listing][1][name][0][2:])
+                    numpy.testing.assert_array_equal(pixels, alone[listing][1][name][1])
+
+        for resolution in "HDR", "HD", "SD":
+            page = str(self.resources / resolution / "UI.page")
+            # With its border, the box that no other picture may enter.
+            boxes = {
+                (x - 1, y - 1, x + width + 1, y + height + 1)
+                for texture, pictures in together.values()
+                if texture == page
+                for (x, y, width, height), _ in pictures.values()
+            }
+            width, height = json.loads(Path(page).read_text())["size"]
+            for left, top, right, bottom in boxes:
+                self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height)
+            for one, other in itertools.combinations(boxes, 2):
+                apart = one[2] <= other[0] or other[2] <= one[0] or one[3] <= other[1] or other[3] <= one[1]
+                self.assertTrue(apart, (one, other))
+
+    def test_a_sheet_taken_off_the_page_has_its_own_texture_again(self):
+        self.build({**self.SOURCES, **self.PAGE})
+        self.build({"game/RES/UI.page.yaml": "fonts: [small]"})
+        sheet = plistlib.loads((self.resources / "HD/A.plist").read_bytes())
+        x, y, _, _ = sheet["frames"]["red.png"]["rect"]
+        self.assertEqual((sheet["texture"], self.pixel("HD/A.png", x, y)), ("A.png", RED))
 
 
 class Layouts(BuildTest):

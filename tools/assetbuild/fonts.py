@@ -7,7 +7,7 @@ from pathlib import Path
 import numpy
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-from . import colors, documents, packing, pictures
+from . import colors, documents, packing, pages, pictures
 from .cache import cached, code_of
 from .data import compact_json
 from .errors import AssetError, check_keys, pick
@@ -51,19 +51,31 @@ def copy_face(job):
 
 
 def build_bitmap(job):
-    for name, recipe, library in documents.variants(job):
+    scales = [scale for _, scale in job.targets()]
+    for name, page, style in styles(job, job.source):
+        job.publish(f"{name}.fnt", advances=Typesetter(style).advances(scales[0]))
+        if pages.draws(job, job.source, name):
+            continue
+        ingredients = (code_of("fonts", "packing", "pictures"), style, scales)
+        made = cached(ingredients, lambda: [packing.alone(each) for each in Typesetter(style).pieces(scales)])
+        for (folder, _), (png, metrics) in zip(job.targets(), made):
+            job.write(f"{folder}/{page}", png)
+            job.write(f"{folder}/{name}.fnt", listing(page, metrics))
+
+
+def styles(job, path):
+    """(name, its own texture's name, style) for each font that the file describes."""
+    for name, recipe, library in documents.variants(job, path):
         while "use" in recipe:
             body, overrides = library.instantiate(recipe["use"], recipe)
             recipe = {**body, **overrides}
         page = f"{recipe.pop('page', name)}.png"
         check_keys(recipe, DEFAULT_STYLE)
-        style, scales = {**DEFAULT_STYLE, **recipe}, [scale for _, scale in job.targets()]
-        ingredients = (code_of("fonts", "packing", "pictures"), style, scales)
-        pages = cached(ingredients, lambda: Typesetter(style).pages(scales))
-        for (folder, _), (png, metrics) in zip(job.targets(), pages):
-            job.write(f"{folder}/{page}", png)
-            job.write(f"{folder}/{name}.fnt", compact_json({"page": page, **metrics}))
-        job.publish(f"{name}.fnt", advances={code: glyph[-1] for code, glyph in pages[0][1]["glyphs"].items()})
+        yield name, page, {**DEFAULT_STYLE, **recipe}
+
+
+def listing(page, metrics):
+    return compact_json({"page": page, **metrics})
 
 
 class Typesetter:
@@ -83,27 +95,34 @@ class Typesetter:
         self._margin = self._on_grid(size * 0.7)
         self._baseline = self._margin + round((self._line_height + self._cap_height) / 2)
 
-    def pages(self, scales):
+    def pieces(self, scales):
+        """What the font puts on a texture at each scale."""
         glyphs = [self._paint(character) for character in self._characters]
         kerning = list(self._kerning())
-        return [self._page(glyphs, kerning, scale / OVERSAMPLING) for scale in scales]
+        return [self._pieces(glyphs, kerning, scale / OVERSAMPLING) for scale in scales]
 
-    def _page(self, glyphs, kerning, scale):
+    def advances(self, scale):
+        """How far each character moves the pen at that scale, by its code."""
+        scale /= OVERSAMPLING
+        return _by_code({character: round(self._advance(character) * scale) for character in self._characters})
+
+    def _pieces(self, glyphs, kerning, scale):
         images = [pictures.scaled(glyph, scale) for glyph in glyphs]
         boxes = [packing.visible_box(image) for image in images]
-        texture, rects = packing.pack([image.crop(box) for image, box in zip(images, boxes)])
         margin = round(self._margin * scale)
-        table = {
-            character: [*rect, box[0] - margin, box[1] - margin, round(self._advance(character) * scale)]
-            for character, box, rect in zip(self._characters, boxes, rects)
-        }
-        # A font without small letters shows capitals for them.
-        table = {**{character.lower(): glyph for character, glyph in table.items()}, **table}
-        return pictures.encode(texture), {
-            "lineHeight": round(self._line_height * scale),
-            "glyphs": {str(ord(character)): glyph for character, glyph in table.items()},
-            "kerning": [[ord(a), ord(b), round(shift * scale)] for a, b, shift in kerning if round(shift * scale)],
-        }
+
+        def metrics(rects):
+            table = {
+                character: [*rect, box[0] - margin, box[1] - margin, round(self._advance(character) * scale)]
+                for character, box, rect in zip(self._characters, boxes, rects)
+            }
+            return {
+                "lineHeight": round(self._line_height * scale),
+                "glyphs": _by_code(table),
+                "kerning": [[ord(a), ord(b), round(shift * scale)] for a, b, shift in kerning if round(shift * scale)],
+            }
+
+        return packing.Pieces([image.crop(box) for image, box in zip(images, boxes)], metrics)
 
     def _on_grid(self, length):
         return math.ceil(length / self._grid) * self._grid
@@ -156,6 +175,12 @@ class Typesetter:
         channels = zip(*(colors.rgba(stop[0]) for stop in stops))
         column = numpy.stack([numpy.interp(heights, offsets, channel) for channel in channels], axis=-1)
         return Image.fromarray(column[:, None].astype(numpy.uint8)).resize(size, Image.NEAREST)
+
+
+def _by_code(table):
+    # A font without small letters shows capitals for them.
+    table = {**{character.lower(): entry for character, entry in table.items()}, **table}
+    return {str(ord(character)): entry for character, entry in table.items()}
 
 
 def _shifted(mask, down, blur):

@@ -126,9 +126,10 @@ class Job:
 
     # Writing.
 
-    def targets(self):
-        """The output folders that mirror the source's folder, each with its scale: three under RES, else one."""
-        root, *folders = self.folder.split("/")
+    def targets(self, source=None):
+        """The output folders that mirror the folder of the source (this job's by default), each with its scale: three
+        under RES, else one."""
+        root, *folders = (posixpath.dirname(source) if source else self.folder).split("/")
         resolutions = RESOLUTIONS if "RES" in folders else {"RES": 1.0}
         return [
             ("/".join([ROOTS[root], *(name if folder == "RES" else folder for folder in folders)]), scale)

@@ -1,13 +1,24 @@
 """Packs many small images into one texture."""
 
+import math
+from typing import Callable, NamedTuple
+
 import numpy
 from PIL import Image
 
 from .errors import AssetError
+from .pictures import encode
 
 LARGEST_TEXTURE = 4096
 WIDTH_STEP = 64
 BORDER = 1  # Edge pixels are repeated this far, so that filtering never picks up a neighbour.
+
+
+class Pieces(NamedTuple):
+    """What a sheet or a font puts on a texture: its images, and what it lists once they are placed."""
+
+    images: list
+    listing: Callable  # From each image's [x, y, width, height] to the frames or glyphs that the game reads.
 
 
 def _place(sizes, width):
@@ -22,13 +33,16 @@ def _place(sizes, width):
     return [corners[index] for index in range(len(sizes))], int(skyline.max())
 
 
-def pack(images):
-    """The texture, and each image's [x, y, width, height] in it."""
+def pack(images, rows=1):
+    """The texture, and each image's [x, y, width, height] in it. Its height is a multiple of `rows`."""
     sizes = [(image.width + 2 * BORDER, image.height + 2 * BORDER) for image in images]
     side = int(sum(width * height for width, height in sizes) ** 0.5)
     narrowest = max(side * 3 // 4, *(width for width, _ in sizes))
     widths = range(narrowest, min(narrowest + side, LARGEST_TEXTURE) + 1, max(WIDTH_STEP, side // 10))
-    layouts = [(width, *_place(sizes, width)) for width in widths]
+    layouts = []
+    for width in widths:
+        corners, height = _place(sizes, width)
+        layouts.append((width, corners, math.ceil(height / rows) * rows))
     layouts = [layout for layout in layouts if layout[2] <= LARGEST_TEXTURE]
     if not layouts:
         raise AssetError(f"the pictures do not fit on one texture of {LARGEST_TEXTURE} pixels a side")
@@ -38,6 +52,12 @@ def pack(images):
     for image, corner in zip(images, corners):
         texture.paste(Image.fromarray(numpy.pad(image, ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), "edge")), corner)
     return texture, [[x + BORDER, y + BORDER, *image.size] for image, (x, y) in zip(images, corners)]
+
+
+def alone(pieces):
+    """The texture of these pieces by themselves, as a PNG, and their listing."""
+    texture, rects = pack(pieces.images)
+    return encode(texture), pieces.listing(rects)
 
 
 def visible_box(image):

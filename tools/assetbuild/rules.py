@@ -23,6 +23,7 @@ RULES = [
     Rule("*.pictures.yaml", "pictures.build"),
     Rule("*.sheet", "sheets.build"),
     Rule("*.font.yaml", "fonts.build_bitmap"),
+    Rule("*.page.yaml", "pages.build"),
     Rule("*.ttf.yaml", "fonts.copy_face"),
     Rule("*.sound.yaml", "sound.bank.build"),
     Rule("*.sounds.yaml", "sound.bank.build"),

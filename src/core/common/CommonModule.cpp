@@ -9,13 +9,10 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Settings.h"
 
-#include <fmt/format.h>
-
 namespace zx {
 namespace {
 
 constexpr std::string_view kInstallTimeKey = "GAME_COMMON_INSTALL_TIME";
-constexpr int kCommonSheetCount = 7;
 
 std::unique_ptr<CommonModule>& instance() {
     return engine::immortal<std::unique_ptr<CommonModule>>();
@@ -61,20 +58,16 @@ void CommonModule::setWritablePath(std::string path) {
 }
 
 void CommonModule::preLoadFonts() {
-    for (const char* page :
-         {"fonts/big_win_numbers.png", "gold_font_110.png", "gold_font_59.png", "grey_font_59.png", "Impact_white.png",
-          "level_up_198.png", "level_up_stroke_198.png", "Impact_white_34_stroke.png", "Impact_yellow_44pt_stroke.png",
-          "white_font.png", "Impact.png"})
+    // The text fonts are on the interface's page; these are drawn alone, in celebrations.
+    for (const char* page : {"fonts/big_win_numbers.png", "level_up_198.png"})
         engine::textures().preload(page);
 }
 
 void CommonModule::preloadCommonSheets() {
-    for (int sheet = 1; sheet <= kCommonSheetCount; ++sheet) {
-        engine::textures().preload(fmt::format("CommonResource{}.png", sheet), [](auto texture) {
-            if (instance())
-                instance()->m_commonTextures.push_back(std::move(texture));
-        });
-    }
+    engine::textures().preload(kInterfacePage, [](auto texture) {
+        if (instance())
+            instance()->m_interface = std::move(texture);
+    });
 }
 
 void CommonModule::loadInstallTime() {

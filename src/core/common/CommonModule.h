@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace zx {
 
@@ -36,6 +36,9 @@ public:
     bool isForcedFreeSpinEnabled() const { return m_settings.isForcedFreeSpinEnabled(); }
     std::string getMoreGamesPath() const { return m_settings.getMoreGamesPath(); }
 
+    // One texture for the common sheets, the lobby's, the HUD's, the popups' and the text fonts; held from the start.
+    static constexpr std::string_view kInterfacePage = "Interface.page";
+
     static void setWritablePath(std::string path);
     // Starts decoding the pages of the fonts that a level shows, so that the first win does not stutter.
     static void preLoadFonts();
@@ -47,8 +50,8 @@ private:
     VersionManager m_version;
     GameCommonSettings m_settings;
     std::int64_t m_installTime = 0;
-    // Held, so that no purge drops them.
-    std::vector<std::shared_ptr<engine::Texture>> m_commonTextures;
+    // Held, so that no purge drops it.
+    std::shared_ptr<engine::Texture> m_interface;
 };
 
 } // namespace zx

@@ -1,10 +1,14 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
+#include <future>
 #include <mutex>
 
 namespace engine {
@@ -14,6 +18,9 @@ using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr double kLongestSide = 8192;
+constexpr int kLongestPageSide = 4096;
+// The height of a page's bands is a multiple of this, so that they halve alone for as many mipmaps.
+constexpr int kBandRows = 128;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr std::string_view kJpegStart = "\xff\xd8\xff"sv;
@@ -31,20 +38,13 @@ double readBigEndian32(std::istream& file) {
     return number;
 }
 
+Bitmap blankHalf(const Bitmap& of) {
+    return {std::max(1, of.width / 2), std::max(1, of.height / 2)};
+}
+
 Bitmap halved(const Bitmap& from) {
-    Bitmap to(std::max(1, from.width / 2), std::max(1, from.height / 2));
-    const int right = from.width > 1 ? 1 : 0;
-    const int below = from.height > 1 ? from.width : 0;
-    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
-    for (int y = 0; y < to.height; ++y) {
-        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
-        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
-        for (int x = 0; x < to.width; ++x, source += 2) {
-            const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
-            target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
-                         mean(p.a, q.a, r.a, s.a)};
-        }
-    }
+    Bitmap to = blankHalf(from);
+    halveRows(from, to, 0, to.height);
     return to;
 }
 
@@ -54,10 +54,116 @@ std::optional<Size> ifReasonable(Size size) {
     return size;
 }
 
+// The size from a PNG's header, once its end is found too; when `orJpeg`, a JPEG's, decoded for it.
+std::optional<Size> measureImage(const std::string& path, bool orJpeg) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string start = readBytes(file, kPngStart.size());
+    if (orJpeg && start.starts_with(kJpegStart)) {
+        const auto bitmap = decodePicture(path);
+        return bitmap ? ifReasonable(bitmap->size()) : std::nullopt;
+    }
+    const Size size{readBigEndian32(file), readBigEndian32(file)};
+    file.seekg(-std::ssize(kPngEnd), std::ios::end);
+    if (start != kPngStart || readBytes(file, kPngEnd.size()) != kPngEnd)
+        return std::nullopt;
+    return ifReasonable(size);
+}
+
+// A page's description, with the bands that it names measured against it.
+std::optional<PictureFile> measurePage(const std::string& path) {
+    const std::optional<std::string> text = files().read(path);
+    const std::optional<Value> page = text ? parseJsonValue(*text) : std::nullopt;
+    if (!page)
+        return std::nullopt;
+    const Value& size = (*page)["size"];
+    const Value& bands = (*page)["bands"];
+    const auto side = [&size](std::size_t index) {
+        const double pixels = size.at(index).isNumber() ? size.at(index).asDouble() : 0;
+        return pixels >= 1 && pixels <= kLongestPageSide && pixels == std::floor(pixels) ? pixels : 0;
+    };
+    if (!size.isList() || size.asList().size() != 2 || !side(0) || !side(1) || !bands.isList() ||
+        bands.asList().empty())
+        return std::nullopt;
+
+    PictureFile picture{{side(0), side(1)}, {}};
+    int top = 0;
+    for (const Value& name : bands.asList()) {
+        if (!name.isText() || !isSafeRelativePath(name.asString()))
+            return std::nullopt;
+        std::string band = folderOf(path) + name.asString();
+        const std::optional<Size> bandSize = measureImage(band, false);
+        if (!bandSize || bandSize->width != picture.size.width || top + bandSize->height > picture.size.height)
+            return std::nullopt;
+        picture.bands.push_back({std::move(band), top, static_cast<int>(bandSize->height)});
+        top += picture.bands.back().height;
+    }
+    // Every band but the last as high as the first, and that a whole number of the rows that halve evenly.
+    const int rows = picture.bands.front().height;
+    const bool isEven = std::all_of(picture.bands.begin(), picture.bands.end() - 1,
+                                    [rows](const PictureFile::Band& band) { return band.height == rows; });
+    if (top != static_cast<int>(picture.size.height) || !isEven || picture.bands.back().height > rows ||
+        (picture.bands.size() > 1 && rows % kBandRows != 0))
+        return std::nullopt;
+    return picture;
+}
+
+SDL_Surface* loadImage(const std::string& path) {
+    static std::once_flag decodersLoaded;
+    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    return IMG_Load(path.c_str());
+}
+
+// Into rows `top` onwards of `to`, premultiplied; false when it is not of the width of `to` and that height. Takes the
+// surface, which may be null, and frees it.
+bool copySurface(SDL_Surface* surface, Bitmap& to, int top, int height) {
+    Surface owned(surface, SDL_FreeSurface);
+    if (!owned || owned->w != to.width || owned->h != height || top < 0 || top + height > to.height)
+        return false;
+    Color* const first = to.pixels.data() + std::ptrdiff_t{top} * to.width;
+    // Backgrounds mostly: opaque, so read straight across, with no conversion and nothing to premultiply.
+    if (owned->format->format == SDL_PIXELFORMAT_RGB24) {
+        for (int y = 0; y < height; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(owned->pixels) + std::ptrdiff_t{y} * owned->pitch;
+            Color* row = first + std::ptrdiff_t{y} * to.width;
+            for (int x = 0; x < to.width; ++x, from += 3)
+                row[x] = {from[0], from[1], from[2], 255};
+        }
+        return true;
+    }
+    if (owned->format->format != SDL_PIXELFORMAT_RGBA32)
+        owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!owned)
+        return false;
+    const std::ptrdiff_t stride = owned->pitch / std::ptrdiff_t{sizeof(Color)};
+    for (int y = 0; y < height; ++y) {
+        const Color* from = static_cast<const Color*>(owned->pixels) + y * stride;
+        Color* row = first + std::ptrdiff_t{y} * to.width;
+        // Nearly every pixel of a sheet is either clear or opaque.
+        for (int x = 0; x < to.width; ++x)
+            row[x] = from[x].a == 255 ? from[x] : from[x].a == 0 ? kTransparent : premultiplied(from[x]);
+    }
+    return true;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), kTransparent) {}
+
+void halveRows(const Bitmap& from, Bitmap& to, int top, int bottom) {
+    const int right = from.width > 1 ? 1 : 0;
+    const int below = from.height > 1 ? from.width : 0;
+    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
+    for (int y = top; y < bottom; ++y) {
+        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
+        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
+        for (int x = 0; x < to.width; ++x, source += 2) {
+            const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
+            target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
+                         mean(p.a, q.a, r.a, s.a)};
+        }
+    }
+}
 
 std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     std::vector<Bitmap> smaller;
@@ -66,33 +172,47 @@ std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     return smaller;
 }
 
-OpaqueCells::OpaqueCells(const Bitmap& bitmap)
-    : m_columns((bitmap.width + kSide - 1) / kSide), m_rows((bitmap.height + kSide - 1) / kSide) {
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(m_columns * m_rows), 1);
-    for (int y = 0; y < bitmap.height; ++y) {
+OpaqueCells::OpaqueCells(const Bitmap& bitmap) : OpaqueCells(bitmap.width, bitmap.height) {
+    look(bitmap, 0, bitmap.height);
+    finish();
+}
+
+OpaqueCells::OpaqueCells(int width, int height)
+    : m_columns((width + kSide - 1) / kSide),
+      m_rows((height + kSide - 1) / kSide),
+      m_whole(static_cast<std::size_t>(m_columns * m_rows), 1) {}
+
+void OpaqueCells::look(const Bitmap& bitmap, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
         const Color* row = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
-        std::uint8_t* cells = &whole[static_cast<std::size_t>(y / kSide * m_columns)];
+        std::uint8_t* cells = &m_whole[static_cast<std::size_t>(y / kSide * m_columns)];
         for (int column = 0; column < m_columns; ++column) {
             const int end = std::min(bitmap.width, (column + 1) * kSide);
             for (int x = column * kSide; cells[column] && x < end; ++x)
                 cells[column] = row[x].a == 255;
         }
     }
-    // A square's neighbours hold the pixel all round it.
-    const auto isWhole = [&](int column, int row) {
-        column = std::clamp(column, 0, m_columns - 1);
-        row = std::clamp(row, 0, m_rows - 1);
-        return whole[static_cast<std::size_t>(row * m_columns + column)];
-    };
-    m_cells.resize(whole.size());
+}
+
+void OpaqueCells::finish() {
+    // A square's neighbours hold the pixel all round it: each square and those beside it, then those above and below.
+    // Beyond the edges counts as the edge.
+    const auto at = [this](int column, int row) { return static_cast<std::size_t>(row * m_columns + column); };
+    std::vector<std::uint8_t> across(m_whole.size());
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
-            bool opaque = true;
-            for (int around = 0; around < 9; ++around)
-                opaque = opaque && isWhole(column + around % 3 - 1, row + around / 3 - 1);
-            m_cells[static_cast<std::size_t>(row * m_columns + column)] = opaque;
+            across[at(column, row)] = m_whole[at(std::max(column - 1, 0), row)] & m_whole[at(column, row)] &
+                                      m_whole[at(std::min(column + 1, m_columns - 1), row)];
         }
     }
+    m_cells.resize(m_whole.size());
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            m_cells[at(column, row)] = across[at(column, std::max(row - 1, 0))] & across[at(column, row)] &
+                                       across[at(column, std::min(row + 1, m_rows - 1))];
+        }
+    }
+    m_whole = {};
 }
 
 std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
@@ -143,24 +263,70 @@ std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
     return best;
 }
 
-std::optional<Size> measurePicture(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string start = readBytes(file, kPngStart.size());
-    if (start.starts_with(kJpegStart)) {
-        const auto bitmap = decodePicture(path);
-        return bitmap ? ifReasonable(bitmap->size()) : std::nullopt;
-    }
-    const Size size{readBigEndian32(file), readBigEndian32(file)};
-    file.seekg(-std::ssize(kPngEnd), std::ios::end);
-    if (start != kPngStart || readBytes(file, kPngEnd.size()) != kPngEnd)
+std::optional<PictureFile> measurePicture(const std::string& path) {
+    if (fileExtension(path) == ".page")
+        return measurePage(path);
+    const std::optional<Size> size = measureImage(path, true);
+    if (!size)
         return std::nullopt;
-    return ifReasonable(size);
+    return PictureFile{*size, {{path, 0, static_cast<int>(size->height)}}};
 }
 
 std::optional<Bitmap> decodePicture(const std::string& path) {
-    static std::once_flag decodersLoaded;
-    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
-    return consumeSurface(IMG_Load(path.c_str()));
+    return consumeSurface(loadImage(path));
+}
+
+std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps) {
+    DecodedPicture decoded;
+    std::vector<std::future<std::optional<std::size_t>>> decodings;
+    // Made after the tasks, so that leaving early lets them go on before it waits for them.
+    std::promise<void> room;
+    // Each band decodes while room is made for the whole, then fills its rows of it and makes from them alone what it
+    // can of the rest: its opaque squares, and its rows of the mipmaps for as long as its top and height halve evenly.
+    // Gives how many mipmaps that is.
+    const auto decodeBand = [&decoded, withMipmaps, roomMade = room.get_future().share()](
+                                const PictureFile::Band& band) -> std::optional<std::size_t> {
+        SDL_Surface* pixels = loadImage(band.path);
+        roomMade.wait();
+        if (!copySurface(pixels, decoded.picture, band.top, band.height))
+            return std::nullopt;
+        decoded.opaque.look(decoded.picture, band.top, band.top + band.height);
+        std::size_t made = 0;
+        for (; withMipmaps && made < decoded.mipmaps.size(); ++made) {
+            const int step = 2 << made;
+            if (band.top % step != 0 || band.height % step != 0)
+                break;
+            const Bitmap& from = made == 0 ? decoded.picture : decoded.mipmaps[made - 1];
+            halveRows(from, decoded.mipmaps[made], band.top / step, (band.top + band.height) / step);
+        }
+        return made;
+    };
+    for (const PictureFile::Band& band : file.bands)
+        decodings.push_back(std::async(std::launch::async, decodeBand, std::cref(band)));
+
+    decoded.picture = Bitmap(static_cast<int>(file.size.width), static_cast<int>(file.size.height));
+    decoded.opaque = OpaqueCells(decoded.picture.width, decoded.picture.height);
+    for (const Bitmap* last = &decoded.picture; withMipmaps && (last->width > 1 || last->height > 1);
+         last = &decoded.mipmaps.back())
+        decoded.mipmaps.push_back(blankHalf(*last));
+    room.set_value();
+
+    bool isWhole = true;
+    std::size_t madeByAll = decoded.mipmaps.size();
+    for (auto& decoding : decodings) {
+        const std::optional<std::size_t> made = decoding.get();
+        isWhole = isWhole && made;
+        madeByAll = std::min(madeByAll, made.value_or(0));
+    }
+    if (!isWhole)
+        return std::nullopt;
+    // The smallest, which some band's rows could not make alone.
+    for (std::size_t level = madeByAll; level < decoded.mipmaps.size(); ++level) {
+        Bitmap& to = decoded.mipmaps[level];
+        halveRows(level == 0 ? decoded.picture : decoded.mipmaps[level - 1], to, 0, to.height);
+    }
+    decoded.opaque.finish();
+    return decoded;
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {
@@ -173,38 +339,11 @@ bool savePng(const Bitmap& bitmap, const std::string& path) {
 }
 
 std::optional<Bitmap> consumeSurface(SDL_Surface* surface) {
-    Surface owned(surface, SDL_FreeSurface);
-    // Backgrounds mostly: opaque, so read straight across, with no conversion and nothing to premultiply.
-    if (owned && owned->format->format == SDL_PIXELFORMAT_RGB24) {
-        Bitmap bitmap(owned->w, owned->h);
-        for (int y = 0; y < owned->h; ++y) {
-            const auto* from = static_cast<const std::uint8_t*>(owned->pixels) + std::ptrdiff_t{y} * owned->pitch;
-            Color* to = &bitmap.at(0, y);
-            for (int x = 0; x < owned->w; ++x, from += 3)
-                to[x] = {from[0], from[1], from[2], 255};
-        }
-        return bitmap;
-    }
-    if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32)
-        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!owned)
+    if (!surface)
         return std::nullopt;
-
-    Bitmap bitmap;
-    bitmap.width = owned->w;
-    bitmap.height = owned->h;
-    const auto* first = static_cast<const Color*>(owned->pixels);
-    const std::ptrdiff_t stride = owned->pitch / std::ptrdiff_t{sizeof(Color)};
-    bitmap.pixels.reserve(static_cast<std::size_t>(owned->w) * static_cast<std::size_t>(owned->h));
-    for (std::ptrdiff_t y = 0; y < owned->h; ++y) {
-        const Color* row = first + y * stride;
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + owned->w);
-    }
-    // Nearly every pixel of a sheet is either clear or opaque.
-    for (Color& pixel : bitmap.pixels) {
-        if (pixel.a != 255)
-            pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
-    }
+    Bitmap bitmap(surface->w, surface->h);
+    if (!copySurface(surface, bitmap, 0, bitmap.height))
+        return std::nullopt;
     return bitmap;
 }
 

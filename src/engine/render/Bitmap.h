@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Bitmap {
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Size size() const { return {static_cast<double>(width), static_cast<double>(height)}; }
+    bool operator==(const Bitmap&) const = default;
 
     int width = 0;
     int height = 0;
@@ -31,6 +33,8 @@ constexpr Color premultiplied(Color color) {
 // A texture's mipmaps: each picture half the one before, every pixel the mean of four, down to 1x1. Where a side is
 // odd, its last row or column is left out.
 std::vector<Bitmap> halvings(const Bitmap& bitmap);
+// Rows `top` to `bottom` - 1 of `to`, the halving of `from`, made from its rows 2 * top to 2 * bottom - 1 alone.
+void halveRows(const Bitmap& from, Bitmap& to, int top, int bottom);
 
 // The squares of a bitmap that are opaque with a pixel to spare all round, so that filtering anywhere inside one
 // samples only opaque pixels. Beyond the edges counts as opaque, since a texture repeats its edge there.
@@ -40,23 +44,53 @@ public:
 
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
+    // For a bitmap filled a band at a time: look at each band, on its own thread if need be, then finish. A band but
+    // the last starts and ends on a row that is a multiple of kSide.
+    OpaqueCells(int width, int height);
+    void look(const Bitmap& bitmap, int top, int bottom);
+    void finish();
 
     // Of the part of `area` (in pixels, from the top left) that lies on them, the largest rectangle; null when none.
     std::optional<Rect> largestWithin(const Rect& area) const;
+    bool operator==(const OpaqueCells&) const = default;
 
 private:
     bool isOpaque(int column, int row) const { return m_cells[static_cast<std::size_t>(row * m_columns + column)]; }
 
     int m_columns = 0;
     int m_rows = 0;
+    // Before finish: whether each square is opaque itself. Bytes, which threads can write side by side.
+    std::vector<std::uint8_t> m_whole;
     std::vector<bool> m_cells;
 };
 
+// A picture file as it is stored: a PNG or a JPEG is one band; a page (".page") is several PNG bands of its width,
+// stacked from the top, that decode side by side.
+struct PictureFile {
+    struct Band {
+        std::string path;
+        int top = 0;
+        int height = 0;
+    };
+
+    Size size;
+    std::vector<Band> bands;
+};
+
+// A picture ready for the GPU: its pixels, what is opaque in them and, if they were asked for, its mipmaps.
+struct DecodedPicture {
+    Bitmap picture;
+    OpaqueCells opaque;
+    std::vector<Bitmap> mipmaps;
+};
+
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
-// Reads only the two ends of a PNG.
-std::optional<Size> measurePicture(const std::string& path);
+// Reads only the two ends of a PNG, and of a page its description and the two ends of each band.
+std::optional<PictureFile> measurePicture(const std::string& path);
 // Safe on any thread.
 std::optional<Bitmap> decodePicture(const std::string& path);
+// Each band on a thread of its own. Nothing when a band is missing, damaged or not the size that was measured.
+std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps);
 bool savePng(const Bitmap& bitmap, const std::string& path);
 
 // Takes the surface, which may be null, and frees it.

@@ -67,7 +67,7 @@ private:
     bool m_hasMipmaps = false;
 };
 
-// Textures by resolved path.
+// Textures by resolved path: of a PNG, a JPEG, or a page of PNG bands (see PictureFile).
 class TextureCache {
 public:
     // Null, with a logged error, when the picture is missing or broken.

@@ -5,22 +5,25 @@
 #include "engine/render/Texture.h"
 #include "engine/text/BitmapFont.h"
 
+#include <filesystem>
 #include <future>
 
 namespace engine {
 
-// A picture file. Its pixels are in memory only between their decoding and their upload. Mipmaps made with them wait
-// in memory until a draw first wants them, since a large picture drawn near its own size never does.
+// A picture file, or a page of several. Its pixels are in memory only between their decoding and their upload. Mipmaps
+// made with them wait in memory until a draw first wants them, since a large picture drawn near its own size never
+// does.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string path, Size size) : m_path(std::move(path)), m_size(size) {}
+    FileTexture(std::string path, PictureFile file) : m_path(std::move(path)), m_file(std::move(file)) {}
 
-    Size pixelSize() const override { return m_size; }
+    Size pixelSize() const override { return m_file.size; }
     bool isBroken() const { return m_isBroken; }
 
     void startDecoding() {
+        // Off the main thread, where building the mipmaps costs the game nothing and spares the driver a slow pass.
         if (!isFilled() && !m_decoding.valid())
-            m_decoding = std::async(std::launch::async, decodeWithMipmaps, m_path);
+            m_decoding = std::async(std::launch::async, [file = m_file] { return decodePicture(file, true); });
     }
     bool isDecoding() const {
         return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -30,39 +33,18 @@ public:
     void load() {
         if (isFilled())
             return;
-        std::optional<Decoded> decoded = m_decoding.valid() ? m_decoding.get() : decode(m_path);
+        std::optional<DecodedPicture> decoded = m_decoding.valid() ? m_decoding.get() : decodePicture(m_file, false);
         m_isBroken = !decoded;
         if (m_isBroken) {
             log::error("{}: the picture is damaged", m_path);
-            decoded = Decoded{Bitmap(1, 1)};
+            const Bitmap standIn(1, 1);
+            decoded = DecodedPicture{standIn, OpaqueCells(standIn)};
         }
         m_mipmaps = std::move(decoded->mipmaps);
         upload(decoded->picture, std::move(decoded->opaque));
     }
 
 private:
-    struct Decoded {
-        Bitmap picture;
-        std::optional<OpaqueCells> opaque;
-        std::vector<Bitmap> mipmaps;
-    };
-
-    // Off the main thread too, where it can be.
-    static std::optional<Decoded> decode(const std::string& path) {
-        std::optional<Bitmap> picture = decodePicture(path);
-        if (!picture)
-            return std::nullopt;
-        OpaqueCells opaque(*picture);
-        return Decoded{std::move(*picture), std::move(opaque)};
-    }
-    // Off the main thread, where building them costs the game nothing and spares the driver a slow pass.
-    static std::optional<Decoded> decodeWithMipmaps(const std::string& path) {
-        std::optional<Decoded> decoded = decode(path);
-        if (decoded)
-            decoded->mipmaps = halvings(decoded->picture);
-        return decoded;
-    }
-
     void fill(Renderer&) override { load(); }
     bool fillMipmaps() override {
         if (m_mipmaps.empty())
@@ -73,8 +55,8 @@ private:
     }
 
     std::string m_path;
-    Size m_size;
-    std::future<std::optional<Decoded>> m_decoding;
+    PictureFile m_file;
+    std::future<std::optional<DecodedPicture>> m_decoding;
     std::vector<Bitmap> m_mipmaps;
     bool m_isBroken = false;
 };
@@ -88,19 +70,21 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
 }
 
 std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
-    const std::string path = files().resolve(file);
-    if (path.empty()) {
+    const std::string found = files().resolve(file);
+    if (found.empty()) {
         log::error("{}: no such picture", file);
         return nullptr;
     }
+    // Sheets and fonts in other folders reach the same page by other ways.
+    const std::string path = std::filesystem::path(found).lexically_normal().string();
     if (const auto known = m_textures.find(path); known != m_textures.end())
         return known->second;
-    const std::optional<Size> size = measurePicture(path);
-    if (!size) {
+    std::optional<PictureFile> measured = measurePicture(path);
+    if (!measured) {
         log::error("{}: the picture is damaged", path);
         return nullptr;
     }
-    return m_textures[path] = std::make_shared<FileTexture>(path, *size);
+    return m_textures[path] = std::make_shared<FileTexture>(path, std::move(*measured));
 }
 
 void TextureCache::preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded) {

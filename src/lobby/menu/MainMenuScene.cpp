@@ -1,6 +1,7 @@
 #include "lobby/menu/MainMenuScene.h"
 
 #include "core/common/AppEvents.h"
+#include "core/common/CommonModule.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/SpriteFrame.h"
@@ -10,7 +11,16 @@
 #include "scene/sound/SoundEngine.h"
 #include "services/catalogue/LevelConfigHandler.h"
 
+#include <array>
+#include <string_view>
+
 namespace zx {
+namespace {
+
+constexpr std::array<std::string_view, 4> kPictures{"lobby-strip.png", CommonModule::kInterfacePage,
+                                                    "lobby-skyline.png", "lobby-sky.png"};
+
+} // namespace
 
 MainMenuScene::MainMenuScene(PlayerProgressManager& player, BundleManager& bundles, const GameSettingsManager& settings,
                              bool firstEntry)
@@ -21,7 +31,7 @@ MainMenuScene::MainMenuScene(PlayerProgressManager& player, BundleManager& bundl
 }
 
 void MainMenuScene::preloadPictures() {
-    for (const char* picture : {"lobby-strip.png", "Lobby.png", "lobby-skyline.png", "lobby-sky.png"})
+    for (std::string_view picture : kPictures)
         engine::textures().get(picture);
     for (int index = 0; index < LevelConfigHandler::getActiveLevelCount(); ++index) {
         const std::string card =

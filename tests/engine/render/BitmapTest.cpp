@@ -22,6 +22,33 @@ TEST_F(Decoding, APictureWithNoAlphaKeepsItsColoursAndIsOpaque) {
     EXPECT_THAT(bitmap->pixels, ElementsAre(kRed, Color{0, 128, 255}, Color{10, 20, 30}));
 }
 
+TEST_F(Decoding, APageOfBandsIsThePictureItWasCutFromWithTheSameOpaquePartsAndMipmaps) {
+    const Bitmap whole = patchwork(72, 296);
+    ASSERT_TRUE(savePng(whole, dataFolder() + "whole.png"));
+    const std::optional<PictureFile> page = measurePicture(writePage(dataFolder() + "cut.page", whole, {128, 128, 40}));
+    const std::optional<PictureFile> png = measurePicture(dataFolder() + "whole.png");
+    ASSERT_TRUE(page && png);
+    EXPECT_EQ(page->size, png->size);
+    std::vector<std::pair<int, int>> bands;
+    for (const PictureFile::Band& band : page->bands)
+        bands.emplace_back(band.top, band.height);
+    EXPECT_THAT(bands, ElementsAre(std::pair{0, 128}, std::pair{128, 128}, std::pair{256, 40}));
+
+    for (const bool withMipmaps : {true, false}) {
+        const std::optional<DecodedPicture> fromPage = decodePicture(*page, withMipmaps);
+        const std::optional<DecodedPicture> fromPng = decodePicture(*png, withMipmaps);
+        ASSERT_TRUE(fromPage && fromPng);
+        EXPECT_TRUE(fromPage->picture == fromPng->picture);
+        EXPECT_TRUE(fromPage->opaque == fromPng->opaque);
+        EXPECT_TRUE(fromPage->opaque == OpaqueCells(fromPng->picture));
+        EXPECT_EQ(fromPage->mipmaps.size(), withMipmaps ? 8 : 0);
+        EXPECT_TRUE(fromPage->mipmaps == fromPng->mipmaps);
+        if (withMipmaps) {
+            EXPECT_TRUE(fromPng->mipmaps == halvings(fromPng->picture));
+        }
+    }
+}
+
 TEST(Halvings, HalveEachSideDownToOnePixelAndTakeTheMeanOfFour) {
     struct Case {
         int width, height;

@@ -59,6 +59,19 @@ TEST_F(PictureCache, PurgingDropsWhatIsUnusedAndNeverWhatIsShown) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(PictureCache, APageIsOneTextureWhicheverFolderASheetOrAFontReachesItFrom) {
+    const std::string path = writePage(dataFolder() + "gfx/ui.page", patchwork(72, 296), {128, 128, 40});
+    const ValueMap frames{{"last-band.png", ValueMap{{"rect", ValueList{0, 256, 72, 40}}}}};
+    writePropertyList(dataFolder() + "gfx/sheets/ui.plist", ValueMap{{"texture", "../ui.page"}, {"frames", frames}});
+    spriteFrames().addSheet(dataFolder() + "gfx/sheets/ui.plist");
+    const std::shared_ptr<Texture> page = textures().get(path);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pixelSize(), (Size{72, 296}));
+    EXPECT_EQ(spriteFrames().find("last-band.png")->texture, page);
+    ASSERT_TRUE(files().createDirectory(dataFolder() + "fonts"));
+    EXPECT_EQ(textures().get(dataFolder() + "fonts/../gfx/sheets/../ui.page"), page);
+}
+
 TEST_F(PictureCache, EachPreloadCallsBackOnceOnALaterStep) {
     std::vector<bool> results;
     const auto record = [&](const std::shared_ptr<Texture>& texture) { results.push_back(texture != nullptr); };
@@ -85,12 +98,32 @@ TEST_F(PictureCache, EachBadFileGivesOneErrorThatNamesItAndAnEmptyNode) {
     const std::string trueType = *files().read("gfx/fonts/body.ttf");
     const std::string pageless = writeSheet("pageless", 10);
     files().removeFile(dataFolder() + "pageless.png");
+    // A page of 72x296 in bands of 128, 128 and 40 rows (good-0.png to good-2.png), and pictures to spoil it with.
+    writePage(dataFolder() + "good.page", patchwork(72, 296), {128, 128, 40});
+    EXPECT_TRUE(savePng(Bitmap(71, 40), dataFolder() + "narrow.png"));
+    EXPECT_TRUE(savePng(Bitmap(4100, 1), dataFolder() + "wide.png"));
+    const auto page = [&](const std::string& name, std::string_view size, std::string_view bands) {
+        return writeFile(name, fmt::format(R"({{"size": [{}], "bands": [{}]}})", size, bands));
+    };
 
     const std::vector<std::tuple<Make, std::string, std::string>> cases{
         {sprite, "missing.png", "missing.png"},
         {sprite, writeFile("empty.png", ""), "empty.png"},
         {sprite, writeFile("cut.png", png.substr(0, png.size() - 20)), "cut.png"},
         {sprite, writeFile("vast.png", std::string(png).replace(16, 2, "\x7f\x7f")), "vast.png"},
+        {sprite, page("lost.page", "72, 296", R"("good-0.png", "good-1.png", "lost.png")"), "lost.page"},
+        {sprite, page("narrow.page", "72, 296", R"("good-0.png", "good-1.png", "narrow.png")"), "narrow.page"},
+        {sprite, page("taller.page", "72, 297", R"("good-0.png", "good-1.png", "good-2.png")"), "taller.page"},
+        {sprite, page("longer.page", "72, 336", R"("good-0.png", "good-1.png", "good-2.png", "good-2.png")"),
+         "longer.page"},
+        {sprite, page("short-first.page", "72, 296", R"("good-2.png", "good-0.png", "good-1.png")"),
+         "short-first.page"},
+        {sprite, page("odd-bands.page", "72, 80", R"("good-2.png", "good-2.png")"), "odd-bands.page"},
+        {sprite, page("wide.page", "4100, 1", R"("wide.png")"), "wide.page"},
+        {sprite, page("sub/climbing.page", "72, 296", R"("../good-0.png", "../good-1.png", "../good-2.png")"),
+         "climbing.page"},
+        {sprite, page("sizeless.page", "72", R"("good-0.png")"), "sizeless.page"},
+        {sprite, writeFile("cut.page", R"({"size": [72, 296], "bands": ["good-0.png")"), "cut.page"},
         {sheet, "missing.plist", "missing.plist"},
         {sheet, writeFile("cut.plist", plist.substr(0, plist.size() / 2)), "cut.plist"},
         {sheet, pageless, "pageless.png"},

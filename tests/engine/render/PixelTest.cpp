@@ -37,6 +37,15 @@ protected:
     }
 
     Bitmap capture() { return m_window->capture(); }
+    // Until it is on the GPU.
+    static void preloadInBackground(const std::string& path) {
+        textures().setDecodesAhead(true);
+        std::shared_ptr<Texture> loaded;
+        textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
+        while (!loaded)
+            step();
+        textures().setDecodesAhead(false);
+    }
     int drawCalls() { return m_window->renderer().drawCalls(); }
     double coverage() { return m_window->renderer().coverage(); }
 
@@ -382,23 +391,39 @@ TEST_F(Pixels, ParticlesStayWhereTheyWereBornAndTheEmitterLeavesWhenDone) {
 TEST_F(Pixels, APictureThatIsDamagedWithinIsReportedOnceAndDrawsNothing) {
     std::string png = *files().read(writeBlocks(dataFolder() + "good.png", {{kRed}}));
     png.replace(png.find("IDAT") + 4, 8, "garbage!");
-    scene().add<Sprite>(writeFile("bad.png", png))->setPosition({100, 100});
-    expectPixels({{100, 100, kBlack}});
-    capture();
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("bad.png")));
+    writeFile("bad.png", png);
+    // A page with that for its last band.
+    EXPECT_TRUE(savePng(Bitmap(20, 128), dataFolder() + "top.png"));
+    writeFile("bad.page", R"({"size": [20, 148], "bands": ["top.png", "bad.png"]})");
+    for (const std::string name : {"bad.png", "bad.page"}) {
+        SCOPED_TRACE(name);
+        scene().removeAllChildren();
+        scene().add<Sprite>(dataFolder() + name)->setPosition({100, 100});
+        expectPixels({{100, 100, kBlack}});
+        capture();
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+    }
 }
 
 TEST_F(Pixels, ABackgroundPreloadLeavesThePictureOnTheGpu) {
     const std::string path = writeBlocks(dataFolder() + "early.png", {{kGreen}});
-    textures().setDecodesAhead(true);
-    std::shared_ptr<Texture> loaded;
-    textures().preload(path, [&](std::shared_ptr<Texture> texture) { loaded = std::move(texture); });
-    while (!loaded)
-        step();
-    textures().setDecodesAhead(false);
+    preloadInBackground(path);
     writeFile("early.png", "gone");
     scene().add<Sprite>(path);
     expectPixels({{5, 5, kGreen}});
+}
+
+TEST_F(Pixels, APagePreloadedInTheBackgroundDrawsEachBandInItsPlaceReduced) {
+    Bitmap stripes(40, 296);
+    for (int y = 0; y < stripes.height; ++y)
+        std::fill_n(&stripes.at(0, y), stripes.width, y < 128 ? kRed : y < 256 ? kGreen : kBlue);
+    const std::string path = writePage(dataFolder() + "stripes.page", stripes, {128, 128, 40});
+    preloadInBackground(path);
+    files().removeFile(dataFolder() + "stripes-2.png");
+    auto* sprite = scene().add<Sprite>(path);
+    sprite->setPosition({100, 100});
+    sprite->setScale(0.5);
+    expectPixels({{100, 150, kRed}, {100, 80, kGreen}, {100, 36, kBlue}, {100, 22, kBlack}});
 }
 
 TEST_F(Pixels, TheHouseKitIsDrawnInFewCalls) {

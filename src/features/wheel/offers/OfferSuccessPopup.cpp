@@ -1,5 +1,6 @@
 #include "features/wheel/offers/OfferSuccessPopup.h"
 
+#include "core/common/CommonModule.h"
 #include "core/common/Ui.h"
 #include "engine/render/Texture.h"
 
@@ -26,7 +27,7 @@ OfferSuccessPopup::OfferSuccessPopup(std::string_view message, std::string_view 
 }
 
 void OfferSuccessPopup::preloadAssets() {
-    engine::textures().preload("SmallWheel.png");
+    engine::textures().preload(CommonModule::kInterfacePage);
 }
 
 void OfferSuccessPopup::hideDialog(ButtonType button) {
