@@ -46,6 +46,11 @@ public:
     };
 
     static constexpr std::size_t kMostTextures = 3;
+    // Mixed batches are split into one texture each while the picture keeps within this many draw calls.
+    static constexpr std::size_t kMostDrawCalls = 38;
+    // How much more sampling, in squares of the grid below, a polygon may cost by joining a mixed batch rather than
+    // take a draw call: the price at which a scene keeps within its draw calls.
+    static constexpr double kMixingWorthACall = 384;
     // Of the picture.
     static constexpr double kSmallestHidingShare = 1.0 / 256;
 
@@ -62,7 +67,6 @@ public:
         // They differ only in their textures.
         std::vector<Material> materials;
         std::vector<Vertex> triangles;
-        Coverage coverage{};
         // How many squares its polygons fill, overlaps counted again.
         double area = 0;
     };
@@ -130,6 +134,18 @@ private:
         std::size_t edgeCount = 0;
     };
 
+    // A mixed batch that could be drawn as one-texture pieces, and what that would spare: its area for each texture
+    // beyond the first, in squares.
+    struct Split {
+        std::size_t batch = 0;
+        double saving = 0;
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
+    };
+
+    // A draw call costs a software rasterizer about as much as sampling one more texture in this many squares.
+    static constexpr double kSquaresWorthACall = 8;
+
     static Box boxAround(std::span<const Corner> polygon);
     // Cuts m_polygon, whose box that is, to the clip.
     void cutToClip(const Box& box);
@@ -144,9 +160,18 @@ private:
     void unifyFilters();
     void addPolygon(const Material& material, std::span<const Corner> polygon, const Box& box, Color color);
     Batch& batchFor(const Material& material, const Box& box);
+    // Empties the next of `batches` and its coverage, or adds them.
+    static void openBatch(std::vector<Batch>& batches, std::vector<Coverage>& coverage, std::size_t& count);
+    // Spends the draw calls that the picture has to spare on the mixed batches whose mixing costs the most.
+    void splitCostlyBatches();
+    // Puts a batch's triangles into one-texture pieces from m_pieceBatches[firstPiece], in an order that draws each
+    // over everything that it overlaps and came before it; returns how many, or 0 when that would be more than `most`.
+    std::size_t splitByTexture(const Batch& batch, std::size_t firstPiece, std::size_t most);
 
     Vec2 m_squaresPerPoint;
     std::vector<Batch> m_batches;
+    // Of each batch, while they are being made.
+    std::vector<Coverage> m_coverage;
     std::size_t m_batchCount = 0;
     double m_coveredArea = 0;
     std::vector<Clip> m_clips;
@@ -168,6 +193,9 @@ private:
     std::vector<std::size_t> m_filterOfShape;
     std::vector<std::vector<Corner>> m_pending;
     std::vector<std::vector<Corner>> m_kept;
+    std::vector<Split> m_splits;
+    std::vector<Batch> m_pieceBatches;
+    std::vector<Coverage> m_pieceCoverage;
 };
 
 } // namespace engine
