@@ -89,6 +89,7 @@ void DrawList::begin(Size area) {
     m_area = area.width * area.height;
     m_shapes.clear();
     m_corners.clear();
+    m_clearBoxes.clear();
     m_batchCount = 0;
     m_coveredArea = 0;
     m_clips.assign(1, {{{}, area.at({1, 1})}});
@@ -126,29 +127,30 @@ DrawList::Box DrawList::boxAround(std::span<const Corner> polygon) {
     return box;
 }
 
-bool DrawList::isOutOfSight(const Quad& quad) const {
-    const Box box = boxAround(quad);
+double DrawList::shareInSight(const Rect& box) const {
     const Box& clip = m_clips.back().box;
-    const Vec2 shared = lowest(box.high, clip.high) - highest(box.low, clip.low);
-    return !(shared.x > 0 && shared.y > 0);
+    const Vec2 shared = lowest({box.maxX(), box.maxY()}, clip.high) - highest(box.origin, clip.low);
+    return shared.x > 0 && shared.y > 0 ? shared.x * shared.y / m_area : 0;
 }
 
-bool DrawList::canHideMuch(const Quad& quad) const {
-    const Box box = boxAround(quad);
-    return (box.high.x - box.low.x) * (box.high.y - box.low.y) >= kSmallestHidingShare * m_area;
-}
-
-void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque) {
+void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque,
+                   std::span<const Rect> clear) {
     const Box box = boxAround(quad);
     const Box& clip = m_clips.back().box;
     m_polygon.assign(quad.begin(), quad.end());
-    if (!m_slantedEdges.empty() || !isWithin(box, clip))
-        cutToClip();
+    const bool isClipped = !m_slantedEdges.empty() || !isWithin(box, clip);
+    if (isClipped)
+        cutToClip(box);
     if (m_polygon.size() < 3)
         return;
 
-    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size());
+    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size(),
+                                         isClipped ? boxAround(m_polygon) : box);
     m_corners.insert(m_corners.end(), m_polygon.begin(), m_polygon.end());
+    shape.firstClear = m_clearBoxes.size();
+    for (const Rect& part : clear)
+        m_clearBoxes.push_back({part.origin, {part.maxX(), part.maxY()}});
+    shape.clearCount = m_clearBoxes.size() - shape.firstClear;
     if (!opaque || !m_slantedEdges.empty())
         return;
     const Box hidden{highest(opaque->origin, clip.low), lowest({opaque->maxX(), opaque->maxY()}, clip.high)};
@@ -170,16 +172,26 @@ void DrawList::finish() {
         shape.firstPiece = m_pieces.size();
         const std::span corners(m_corners.data() + shape.first, shape.count);
         // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
-        if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
-            areaOf(corners) >= kSmallestCutShare * m_area)
-            cutAwayHidden(corners);
-        else
-            keepPiece(corners);
+        const bool isHidden = shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
+                              areaOf(corners) >= kSmallestCutShare * m_area;
+        const auto hidden = isHidden ? std::span<const Box>(m_opaqueBoxes) : std::span<const Box>{};
+        if (shape.clearCount == 0) {
+            shape.isWhole = !cutAway(corners, shape.box, hidden);
+        } else {
+            const auto clear = std::span(m_clearBoxes).subspan(shape.firstClear, shape.clearCount);
+            m_cutBoxes.assign(hidden.begin(), hidden.end());
+            m_cutBoxes.insert(m_cutBoxes.end(), clear.begin(), clear.end());
+            shape.isWhole = !cutAway(corners, shape.box, m_cutBoxes);
+        }
         shape.pieceCount = m_pieces.size() - shape.firstPiece;
-        if (shape.opaque && m_opaqueBoxes.size() < kMostOpaqueShapes)
-            m_opaqueBoxes.push_back(*shape.opaque);
+        if (shape.opaque)
+            keepHiding(*shape.opaque, kMostOpaqueShapes);
     }
     for (const Shape& shape : m_shapes) {
+        if (shape.isWhole) {
+            addPolygon(shape.material, std::span(m_corners).subspan(shape.first, shape.count), shape.box, shape.color);
+            continue;
+        }
         for (const Piece& piece : std::span(m_pieces).subspan(shape.firstPiece, shape.pieceCount)) {
             const std::span corners(m_pieceCorners.data() + piece.first, piece.count);
             addPolygon(shape.material, corners, boxAround(corners), shape.color);
@@ -214,18 +226,27 @@ void DrawList::unifyFilters() {
     }
 }
 
+void DrawList::keepHiding(const Box& box, std::size_t most) {
+    const auto areaOfBox = [](const Box& box) { return (box.high.x - box.low.x) * (box.high.y - box.low.y); };
+    if (m_opaqueBoxes.size() < most)
+        return m_opaqueBoxes.push_back(box);
+    // What hides most is kept: many small things are drawn over a large one.
+    const auto smallest = std::ranges::min_element(m_opaqueBoxes, {}, areaOfBox);
+    if (areaOfBox(*smallest) < areaOfBox(box))
+        *smallest = box;
+}
+
 void DrawList::keepPiece(std::span<const Corner> polygon) {
     m_pieces.push_back({m_pieceCorners.size(), polygon.size()});
     m_pieceCorners.insert(m_pieceCorners.end(), polygon.begin(), polygon.end());
 }
 
-void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
-    const Box box = boxAround(polygon);
-    if (std::ranges::none_of(m_opaqueBoxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
-        return keepPiece(polygon);
+bool DrawList::cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes) {
+    if (std::ranges::none_of(boxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
+        return false;
 
     m_pending.assign(1, {polygon.begin(), polygon.end()});
-    for (const Box& hidden : m_opaqueBoxes) {
+    for (const Box& hidden : boxes) {
         m_kept.clear();
         for (std::vector<Corner>& part : m_pending) {
             const Box partBox = boxAround(part);
@@ -233,7 +254,7 @@ void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
                 m_kept.push_back(std::move(part));
                 continue;
             }
-            // Keeps what lies beyond each edge of the hidden box, and goes on with the rest, which ends up inside it.
+            // Keeps what lies beyond each edge of the box, and goes on with the rest, which ends up inside it.
             m_polygon = std::move(part);
             for (const HalfPlane& edge : {HalfPlane{{-1, 0}, -hidden.low.x}, HalfPlane{{1, 0}, hidden.high.x},
                                           HalfPlane{{0, -1}, -hidden.low.y}, HalfPlane{{0, 1}, hidden.high.y}}) {
@@ -247,14 +268,20 @@ void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
     }
     for (const std::vector<Corner>& part : m_pending)
         keepPiece(part);
+    return true;
 }
 
-void DrawList::cutToClip() {
+void DrawList::cutToClip(const Box& box) {
+    // Most polygons that a clip cuts cross only one or two of its edges.
     const Box& clip = m_clips.back().box;
-    cut({{1, 0}, clip.low.x});
-    cut({{-1, 0}, -clip.high.x});
-    cut({{0, 1}, clip.low.y});
-    cut({{0, -1}, -clip.high.y});
+    if (box.low.x < clip.low.x)
+        cut({{1, 0}, clip.low.x});
+    if (box.high.x > clip.high.x)
+        cut({{-1, 0}, -clip.high.x});
+    if (box.low.y < clip.low.y)
+        cut({{0, 1}, clip.low.y});
+    if (box.high.y > clip.high.y)
+        cut({{0, -1}, -clip.high.y});
     for (const HalfPlane& edge : m_slantedEdges)
         cut(edge);
 }

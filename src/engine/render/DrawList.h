@@ -34,7 +34,8 @@ struct Corner {
 // Turns a picture's polygons, given back to front, into few draw calls. It clips them itself, so that a clip costs no
 // call, and it lets each join an earlier batch when nothing drawn since then lies under it. A batch of small things may
 // mix a few textures; large ones keep to one, since choosing costs time in every pixel. What an opaque polygon covers
-// is cut away from those behind it, since the GPU would shade it only to shade it again.
+// is cut away from those behind it, since the GPU would shade it only to shade it again, and so are the parts of a
+// polygon that change no pixel.
 class DrawList {
 public:
     struct Vertex {
@@ -82,11 +83,12 @@ public:
     void popClip();
 
     using Quad = std::array<Corner, 4>;
-    bool isOutOfSight(const Quad& quad) const;
-    // Whether the quad is large enough for what it hides to be worth cutting away, were it opaque.
-    bool canHideMuch(const Quad& quad) const;
-    // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it.
-    void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {});
+    // How much of the picture a box covers within the clip: 0 when it is out of sight.
+    double shareInSight(const Rect& box) const;
+    // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it; `clear`,
+    // where it changes nothing, which is left out.
+    void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {},
+             std::span<const Rect> clear = {});
 
 private:
     // The points p for which dot(normal, p) >= offset.
@@ -99,11 +101,16 @@ private:
     struct Shape {
         Material material;
         Color color;
-        // Its corners in m_corners.
+        // Its corners in m_corners, and the box around them.
         std::size_t first = 0;
         std::size_t count = 0;
+        Box box;
         std::optional<Box> opaque;
-        // Its visible pieces in m_pieces.
+        // What it leaves out, in m_clearBoxes.
+        std::size_t firstClear = 0;
+        std::size_t clearCount = 0;
+        // Its visible pieces in m_pieces, unless nothing was cut away from it.
+        bool isWhole = true;
         std::size_t firstPiece = 0;
         std::size_t pieceCount = 0;
     };
@@ -140,10 +147,13 @@ private:
     static constexpr double kSquaresWorthACall = 8;
 
     static Box boxAround(std::span<const Corner> polygon);
-    void cutToClip();
+    // Cuts m_polygon, whose box that is, to the clip.
+    void cutToClip(const Box& box);
     void cut(const HalfPlane& edge);
-    // Adds the pieces of a shape that m_opaqueBoxes leave in sight.
-    void cutAwayHidden(std::span<const Corner> polygon);
+    // Adds the pieces of a shape that lie outside every box; false, adding none, when no box reaches into its own.
+    bool cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes);
+    // Adds to m_opaqueBoxes, which holds at most `most`.
+    void keepHiding(const Box& box, std::size_t most);
     void keepPiece(std::span<const Corner> polygon);
     // A texture has one filter at a time, so unless its plain drawings are far larger, they take the mipmaps of its
     // reduced ones, which at their size sample just what plain filtering would, and join them in batches.
@@ -176,6 +186,9 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<Corner> m_pieceCorners;
     std::vector<Box> m_opaqueBoxes;
+    std::vector<Box> m_clearBoxes;
+    // What a shape is cut by: the opaque boxes before it, and its own clear ones.
+    std::vector<Box> m_cutBoxes;
     std::vector<TextureFilter> m_filters;
     std::vector<std::size_t> m_filterOfShape;
     std::vector<std::vector<Corner>> m_pending;
