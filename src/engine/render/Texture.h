@@ -47,8 +47,15 @@ protected:
 
     // With what is opaque in it, the renderer can leave out what the picture hides.
     void upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque = std::nullopt);
+    // Storage for pixelSize(), blank, to be filled by the next upload of pieces. Making it can take as long as filling
+    // it, so a picture still decoding makes it meanwhile. When mipmaps are to follow, it has room for them too.
+    void makeRoom(bool forMipmaps);
+    // Into the room made: the picture, as level 0 pieces.
+    void upload(std::span<const PicturePiece> picture, OpaqueCells opaque);
     // Each half the one before, from half the full size down to 1x1.
     static void uploadMipmaps(std::span<const Bitmap> mipmaps);
+    // The same in pieces, by level, into the bound texture of size `size`.
+    static void uploadMipmaps(Size size, std::span<const PicturePiece> mipmaps);
     // Calls `drawInto` with the GL name of blank storage of pixelSize().
     void paint(const std::function<void(unsigned name)>& drawInto);
     bool isFilled() const;
@@ -56,7 +63,10 @@ protected:
     void invalidate() { m_isStale = true; }
 
 private:
-    void store(Size size, const void* pixels);
+    void store(Size size, const void* pixels, bool withRoomForMipmaps = false);
+    void onUploaded(std::optional<OpaqueCells> opaque);
+    // Into the bound texture's storage.
+    static void putPieces(std::span<const PicturePiece> pieces);
 
     std::optional<OpaqueCells> m_opaqueCells;
     // By source, since the same parts are drawn frame after frame.
