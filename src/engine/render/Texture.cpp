@@ -45,9 +45,12 @@ Texture::~Texture() {
         glDeleteTextures(1, &m_name);
 }
 
-unsigned Texture::prepare(Renderer& renderer) {
-    if (!isFilled())
+unsigned Texture::prepare(Renderer& renderer, bool isReduced) {
+    if (!isFilled()) {
+        m_isFirstDrawReduced = isReduced;
         fill(renderer);
+        m_isFirstDrawReduced = false;
+    }
     return m_name;
 }
 

@@ -34,9 +34,9 @@ public:
         if (isFilled())
             return;
         // The storage first: making it takes about as long as filling it, and meanwhile the decoding can end.
-        const bool withMipmaps = m_decoding.valid();
-        makeRoom(withMipmaps);
-        std::optional<DecodedPicture> decoded = withMipmaps ? m_decoding.get() : decodePicture(m_file, false);
+        // Room for mipmaps only when they are wanted at once, since it costs a third more memory.
+        makeRoom(isFirstDrawReduced());
+        std::optional<DecodedPicture> decoded = m_decoding.valid() ? m_decoding.get() : decodePicture(m_file, false);
         m_isBroken = !decoded;
         if (m_isBroken) {
             log::error("{}: the picture is damaged", m_path);
