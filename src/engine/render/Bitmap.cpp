@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -166,6 +167,106 @@ std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     return smaller;
 }
 
+namespace {
+
+// The squares of a part of a bitmap, a flag each, from its top left one.
+struct Grid {
+    int left = 0;
+    int top = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> cells;
+
+    std::uint8_t& at(int column, int row) {
+        return cells[static_cast<std::size_t>((row - top) * columns + column - left)];
+    }
+};
+
+// A rectangle of a grid's squares, from `left` and `top` to before `right` and `bottom`, and its share of an area.
+struct Squares {
+    int left, top, right, bottom;
+    Rect within;
+};
+
+// Row by row, the largest rectangle of flagged squares under a histogram of how far each column reaches up unbroken;
+// compared by how much of `area` it holds.
+std::optional<Squares> largestRectangle(Grid& grid, const Rect& area) {
+    constexpr int kSide = OpaqueCells::kSide;
+    // As for a picture drawn so small that its filter reaches far.
+    if (std::ranges::find(grid.cells, 1) == grid.cells.end())
+        return std::nullopt;
+    std::vector<int> heights(static_cast<std::size_t>(grid.columns), 0);
+    std::optional<Squares> best;
+    double bestArea = -1;
+    std::vector<int> rising;
+    for (int row = grid.top; row < grid.top + grid.rows; ++row) {
+        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
+            int& height = heights[static_cast<std::size_t>(column - grid.left)];
+            height = grid.at(column, row) ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int i = 0; i <= grid.columns; ++i) {
+            const int height = i < grid.columns ? heights[static_cast<std::size_t>(i)] : 0;
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int tallest = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const Squares squares{grid.left + from, row + 1 - tallest, grid.left + i, row + 1, {}};
+                const Vec2 low{std::max<double>(squares.left * kSide, area.minX()),
+                               std::max<double>(squares.top * kSide, area.minY())};
+                const Vec2 high{std::min<double>(squares.right * kSide, area.maxX()),
+                                std::min<double>(squares.bottom * kSide, area.maxY())};
+                // A tiny width keeps a single column or row of the area comparable by its length.
+                constexpr double kTiny = 1e-6;
+                const double shared = (std::max(high.x - low.x, 0.0) + kTiny) * (std::max(high.y - low.y, 0.0) + kTiny);
+                if (tallest > 0 && high.x >= low.x && high.y >= low.y && shared > bestArea) {
+                    best = squares;
+                    best->within = Rect{low, {high.x - low.x, high.y - low.y}};
+                    bestArea = shared;
+                }
+            }
+            rising.push_back(i);
+        }
+    }
+    return best;
+}
+
+// The squares of `area` that have `reach` squares around them whole, of a grid of `columns` by `rows`, given how many
+// are not whole above and left of each corner. Beyond the edges is the edge, so a run that reaches beyond them may
+// stop at them.
+Grid spared(const std::vector<int>& broken, int columns, int rows, const Rect& area, int reach) {
+    constexpr int kSide = OpaqueCells::kSide;
+    const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
+    const auto end = [](double pixels, int start, int count) {
+        return std::clamp(static_cast<int>(std::ceil(pixels / kSide)), start + 1, std::max(count, start + 1));
+    };
+    Grid grid;
+    grid.left = first(area.minX(), columns);
+    grid.top = first(area.minY(), rows);
+    if (grid.left >= columns || grid.top >= rows)
+        return grid;
+    grid.columns = end(area.maxX(), grid.left, columns) - grid.left;
+    grid.rows = end(area.maxY(), grid.top, rows) - grid.top;
+
+    const auto corner = [&](int column, int row) {
+        return broken[static_cast<std::size_t>(row * (columns + 1) + column)];
+    };
+    grid.cells.resize(static_cast<std::size_t>(grid.rows * grid.columns));
+    for (int row = 0; row < grid.rows; ++row) {
+        const int top = std::max(0, grid.top + row - reach);
+        const int bottom = std::min(rows, grid.top + row + reach + 1);
+        for (int column = 0; column < grid.columns; ++column) {
+            const int left = std::max(0, grid.left + column - reach);
+            const int right = std::min(columns, grid.left + column + reach + 1);
+            grid.cells[static_cast<std::size_t>(row * grid.columns + column)] =
+                corner(right, bottom) - corner(right, top) - corner(left, bottom) + corner(left, top) == 0;
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
 OpaqueCells::OpaqueCells(const Bitmap& bitmap) : OpaqueCells(bitmap.width, bitmap.height) {
     look(bitmap, 0);
     finish();
@@ -174,87 +275,113 @@ OpaqueCells::OpaqueCells(const Bitmap& bitmap) : OpaqueCells(bitmap.width, bitma
 OpaqueCells::OpaqueCells(int width, int height)
     : m_columns((width + kSide - 1) / kSide),
       m_rows((height + kSide - 1) / kSide),
-      m_whole(static_cast<std::size_t>(m_columns * m_rows), 1) {}
+      m_kinds(static_cast<std::size_t>(m_columns * m_rows), kOpaque | kClear) {}
 
 void OpaqueCells::look(const Bitmap& band, int top) {
-    for (int y = 0; y < band.height; ++y) {
-        const Color* row = &band.pixels[static_cast<std::size_t>(y * band.width)];
-        std::uint8_t* cells = &m_whole[static_cast<std::size_t>((top + y) / kSide * m_columns)];
+    const int bottom = top + band.height;
+    // A pixel at a time, as a word, with no branch: this runs over every pixel of every picture.
+    constexpr auto kAlpha = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
+    std::vector<std::uint32_t> anything(static_cast<std::size_t>(m_columns));
+    std::vector<std::uint32_t> everything(static_cast<std::size_t>(m_columns));
+    for (int row = top / kSide; row * kSide < bottom; ++row) {
+        std::ranges::fill(anything, 0);
+        std::ranges::fill(everything, ~std::uint32_t{0});
+        for (int y = std::max(top, row * kSide); y < std::min(bottom, (row + 1) * kSide); ++y) {
+            const Color* pixels = &band.pixels[static_cast<std::size_t>((y - top) * band.width)];
+            for (int column = 0; column < m_columns; ++column) {
+                std::uint32_t& any = anything[static_cast<std::size_t>(column)];
+                std::uint32_t& every = everything[static_cast<std::size_t>(column)];
+                for (int x = column * kSide; x < std::min(band.width, (column + 1) * kSide); ++x) {
+                    const auto word = std::bit_cast<std::uint32_t>(pixels[x]);
+                    any |= word;
+                    every &= word;
+                }
+            }
+        }
         for (int column = 0; column < m_columns; ++column) {
-            const int end = std::min(band.width, (column + 1) * kSide);
-            for (int x = column * kSide; cells[column] && x < end; ++x)
-                cells[column] = row[x].a == 255;
+            m_kinds[static_cast<std::size_t>(row * m_columns + column)] &= static_cast<std::uint8_t>(
+                ((everything[static_cast<std::size_t>(column)] & kAlpha) == kAlpha ? kOpaque : 0) |
+                (anything[static_cast<std::size_t>(column)] == 0 ? kClear : 0));
         }
     }
 }
 
 void OpaqueCells::finish() {
-    // A square's neighbours hold the pixel all round it: each square and those beside it, then those above and below.
-    // Beyond the edges counts as the edge.
-    const auto at = [this](int column, int row) { return static_cast<std::size_t>(row * m_columns + column); };
-    std::vector<std::uint8_t> across(m_whole.size());
+    // Each corner counts what is above it and to its left.
+    const auto stride = static_cast<std::size_t>(m_columns + 1);
+    m_notOpaque.assign(stride * static_cast<std::size_t>(m_rows + 1), 0);
+    m_notClear.assign(m_notOpaque.size(), 0);
     for (int row = 0; row < m_rows; ++row) {
+        const std::size_t above = static_cast<std::size_t>(row) * stride;
+        const std::size_t below = above + stride;
+        int notOpaque = 0;
+        int notClear = 0;
         for (int column = 0; column < m_columns; ++column) {
-            across[at(column, row)] = m_whole[at(std::max(column - 1, 0), row)] & m_whole[at(column, row)] &
-                                      m_whole[at(std::min(column + 1, m_columns - 1), row)];
+            const std::uint8_t kinds = m_kinds[static_cast<std::size_t>(row * m_columns + column)];
+            notOpaque += (kinds & kOpaque) == 0;
+            notClear += (kinds & kClear) == 0;
+            const auto corner = static_cast<std::size_t>(column + 1);
+            m_notOpaque[below + corner] = m_notOpaque[above + corner] + notOpaque;
+            m_notClear[below + corner] = m_notClear[above + corner] + notClear;
         }
     }
-    m_cells.resize(m_whole.size());
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
-            m_cells[at(column, row)] = across[at(column, std::max(row - 1, 0))] & across[at(column, row)] &
-                                       across[at(column, std::min(row + 1, m_rows - 1))];
-        }
-    }
-    m_whole = {};
+    m_kinds = {};
 }
 
-std::optional<Rect> OpaqueCells::largestWithin(const Rect& area) const {
-    const auto first = [](double pixels, int count) { return std::clamp(static_cast<int>(pixels / kSide), 0, count); };
-    const auto end = [](double pixels, int start, int count) {
-        return std::clamp(static_cast<int>(std::ceil(pixels / kSide)), start + 1, std::max(count, start + 1));
-    };
-    const int left = first(area.minX(), m_columns);
-    const int right = end(area.maxX(), left, m_columns);
-    const int top = first(area.minY(), m_rows);
-    const int bottom = end(area.maxY(), top, m_rows);
-    if (left >= m_columns || top >= m_rows)
-        return std::nullopt;
+int OpaqueCells::reachAt(int mipmapLevel) {
+    // A pixel of a mipmap holds a square of the bitmap's, and its pictures are a little smaller than the bitmap's
+    // halves when a side is odd: filtering one reads at most two and a half of its pixels back, and one and a half on.
+    // In squares, rounded up: 2.5 * 2^level / kSide.
+    static_assert(kSide == 8);
+    return std::max(1, ((5 << std::clamp(mipmapLevel, 0, 24)) + 15) / 16);
+}
 
-    // Row by row, the largest rectangle under a histogram of how far each column reaches up unbroken.
-    std::vector<int> heights(static_cast<std::size_t>(right - left), 0);
-    std::optional<Rect> best;
-    double bestArea = -1;
-    std::vector<int> rising;
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
-            int& height = heights[static_cast<std::size_t>(column - left)];
-            height = isOpaque(column, row) ? height + 1 : 0;
-        }
-        rising.clear();
-        for (int i = 0; i <= right - left; ++i) {
-            const int height = i < right - left ? heights[static_cast<std::size_t>(i)] : 0;
-            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
-                const int tallest = heights[static_cast<std::size_t>(rising.back())];
-                rising.pop_back();
-                const int from = rising.empty() ? 0 : rising.back() + 1;
-                const Rect cells{
-                    {static_cast<double>((left + from) * kSide), static_cast<double>((row + 1 - tallest) * kSide)},
-                    {static_cast<double>((i - from) * kSide), static_cast<double>(tallest * kSide)}};
-                const Vec2 low{std::max(cells.minX(), area.minX()), std::max(cells.minY(), area.minY())};
-                const Vec2 high{std::min(cells.maxX(), area.maxX()), std::min(cells.maxY(), area.maxY())};
-                // A tiny width keeps a single column or row of the area comparable by its length.
-                constexpr double kTiny = 1e-6;
-                const double shared = (std::max(high.x - low.x, 0.0) + kTiny) * (std::max(high.y - low.y, 0.0) + kTiny);
-                if (tallest > 0 && high.x >= low.x && high.y >= low.y && shared > bestArea) {
-                    best = Rect{low, {high.x - low.x, high.y - low.y}};
-                    bestArea = shared;
-                }
-            }
-            rising.push_back(i);
+std::optional<Rect> OpaqueCells::largestWithin(const Rect& area, int reach) const {
+    Grid grid = spared(m_notOpaque, m_columns, m_rows, area, reach);
+    const std::optional<Squares> largest = largestRectangle(grid, area);
+    return largest ? std::optional(largest->within) : std::nullopt;
+}
+
+OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, std::size_t mostHoles,
+                                                 double smallestHole) const {
+    Grid grid = spared(m_notClear, m_columns, m_rows, area, reach);
+    ClearParts parts;
+    if (grid.cells.empty()) {
+        parts.visible = area;
+        return parts;
+    }
+    // The squares that are not clear, from their extent.
+    Squares seen{m_columns, m_rows, 0, 0, {}};
+    for (int row = grid.top; row < grid.top + grid.rows; ++row) {
+        for (int column = grid.left; column < grid.left + grid.columns; ++column) {
+            if (!grid.at(column, row))
+                seen = {std::min(seen.left, column),
+                        std::min(seen.top, row),
+                        std::max(seen.right, column + 1),
+                        std::max(seen.bottom, row + 1),
+                        {}};
         }
     }
-    return best;
+    if (seen.left >= seen.right)
+        return parts;
+    const Vec2 low{std::max<double>(seen.left * kSide, area.minX()), std::max<double>(seen.top * kSide, area.minY())};
+    const Vec2 high{std::min<double>(seen.right * kSide, area.maxX()),
+                    std::min<double>(seen.bottom * kSide, area.maxY())};
+    parts.visible = Rect{low, {high.x - low.x, high.y - low.y}};
+
+    // Each hole is taken from what the ones before it left.
+    while (parts.holes.size() < mostHoles) {
+        const std::optional<Squares> hole = largestRectangle(grid, *parts.visible);
+        const double holeArea = hole ? hole->within.size.width * hole->within.size.height : 0;
+        if (holeArea <= 0 || holeArea < smallestHole)
+            break;
+        parts.holes.push_back(hole->within);
+        for (int row = hole->top; row < hole->bottom; ++row) {
+            for (int column = hole->left; column < hole->right; ++column)
+                grid.at(column, row) = 0;
+        }
+    }
+    return parts;
 }
 
 std::optional<PictureFile> measurePicture(const std::string& path) {

@@ -34,11 +34,21 @@ constexpr Color premultiplied(Color color) {
 // odd, its last row or column is left out.
 std::vector<Bitmap> halvings(const Bitmap& bitmap);
 
-// The squares of a bitmap that are opaque with a pixel to spare all round, so that filtering anywhere inside one
-// samples only opaque pixels. Beyond the edges counts as opaque, since a texture repeats its edge there.
+// The squares of a bitmap that are wholly opaque, and those that are wholly clear: all four channels zero, since added
+// light shows even where alpha is 0. Filtering reads around the pixel that it is at, and a reduced picture's mipmap
+// further still, so a square counts only with `reach` squares around it alike. Beyond the edges counts as the edge,
+// since a texture repeats its edge there.
 class OpaqueCells {
 public:
     static constexpr int kSide = 8;
+
+    // What drawing a part of the bitmap may leave out, in pixels from the top left.
+    struct ClearParts {
+        // Around whatever is not clear; null when nothing is.
+        std::optional<Rect> visible;
+        // Clear rectangles within it, largest first.
+        std::vector<Rect> holes;
+    };
 
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
@@ -48,18 +58,32 @@ public:
     void look(const Bitmap& band, int top);
     void finish();
 
-    // Of the part of `area` (in pixels, from the top left) that lies on them, the largest rectangle; null when none.
-    std::optional<Rect> largestWithin(const Rect& area) const;
+    // Whether any square is, with no reach.
+    bool hasOpaque() const { return !m_notOpaque.empty() && m_notOpaque.back() < m_columns * m_rows; }
+    bool hasClear() const { return !m_notClear.empty() && m_notClear.back() < m_columns * m_rows; }
+
+    // How many squares around a pixel filtering may read from at that mipmap level.
+    static int reachAt(int mipmapLevel);
+
+    // Of the part of `area` (in pixels, from the top left) that lies on opaque squares, the largest rectangle; null
+    // when none.
+    std::optional<Rect> largestWithin(const Rect& area, int reach = 1) const;
+    // Of `area`, what is clear: up to `mostHoles` holes, none smaller than `smallestHole` square pixels.
+    ClearParts clearWithin(const Rect& area, int reach, std::size_t mostHoles, double smallestHole) const;
     bool operator==(const OpaqueCells&) const = default;
 
 private:
-    bool isOpaque(int column, int row) const { return m_cells[static_cast<std::size_t>(row * m_columns + column)]; }
+    static constexpr std::uint8_t kOpaque = 1;
+    static constexpr std::uint8_t kClear = 2;
 
     int m_columns = 0;
     int m_rows = 0;
-    // Before finish: whether each square is opaque itself. Bytes, which threads can write side by side.
-    std::vector<std::uint8_t> m_whole;
-    std::vector<bool> m_cells;
+    // Before finish: what each square is itself. Bytes, which threads can write side by side.
+    std::vector<std::uint8_t> m_kinds;
+    // After: how many squares are not so above and left of each corner between them, so that a rectangle's count takes
+    // four reads however far the filter reaches.
+    std::vector<int> m_notOpaque;
+    std::vector<int> m_notClear;
 };
 
 // A picture file as it is stored: a PNG or a JPEG is one band; a page (".page") is several PNG bands of its width,

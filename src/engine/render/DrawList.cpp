@@ -19,19 +19,48 @@ int squareAt(double squares) {
     return std::clamp(static_cast<int>(squares), 0, DrawList::kGridSide - 1);
 }
 
+// The squares of the coverage grid that a box touches.
+struct Footprint {
+    std::uint64_t columns;
+    int firstRow;
+    int lastRow;
+
+    Footprint(const DrawList::Box& box, Vec2 squaresPerPoint)
+        : columns((kAllSquares << squareAt(box.low.x * squaresPerPoint.x)) &
+                  (kAllSquares >> (DrawList::kGridSide - 1 - squareAt(box.high.x * squaresPerPoint.x)))),
+          firstRow(squareAt(box.low.y * squaresPerPoint.y)),
+          lastRow(squareAt(box.high.y * squaresPerPoint.y)) {}
+
+    bool meets(const DrawList::Coverage& coverage) const {
+        return std::any_of(coverage.begin() + firstRow, coverage.begin() + lastRow + 1,
+                           [&](std::uint64_t row) { return (row & columns) != 0; });
+    }
+    void markOn(DrawList::Coverage& coverage) const {
+        for (int row = firstRow; row <= lastRow; ++row)
+            coverage[static_cast<std::size_t>(row)] |= columns;
+    }
+
+private:
+    static constexpr std::uint64_t kAllSquares = ~std::uint64_t{0};
+};
+
 // Whether a polygon of that material, filling that many squares, can be drawn with the batch.
 bool canJoin(const DrawList::Batch& batch, const Material& material, double area) {
-    // Every pixel of a mixed batch pays for each of its textures, so mixing is kept to an eighth of the picture.
-    constexpr double kLargestMixedArea = DrawList::kGridSide * DrawList::kGridSide / 8.0;
-    const bool isSmall = batch.area + area <= kLargestMixedArea;
+    const auto same = std::ranges::find(batch.materials, material.texture, &Material::texture);
+    const bool hasTexture = same != batch.materials.end();
     // A texture has one filter at a time, so its material must match whole.
-    if (const auto same = std::ranges::find(batch.materials, material.texture, &Material::texture);
-        same != batch.materials.end())
-        return *same == material && (isSmall || batch.materials.size() == 1);
-
+    if (hasTexture && (*same != material || batch.materials.size() == 1))
+        return *same == material;
     const Material& first = batch.materials.front();
-    return isSmall && batch.materials.size() < DrawList::kMostTextures && first.maskDepth == material.maskDepth &&
-           first.stencilUse == StencilUse::Test && material.stencilUse == StencilUse::Test;
+    if (!hasTexture && (batch.materials.size() == DrawList::kMostTextures || first.maskDepth != material.maskDepth ||
+                        first.stencilUse != StencilUse::Test || material.stencilUse != StencilUse::Test))
+        return false;
+
+    // Every pixel of a mixed batch samples each of its textures.
+    const auto textures = static_cast<double>(batch.materials.size());
+    const double extraSampling =
+        (batch.area + area) * (hasTexture ? textures - 1 : textures) - batch.area * (textures - 1);
+    return extraSampling <= DrawList::kMixingWorthACall;
 }
 
 bool overlaps(const DrawList::Box& a, const DrawList::Box& b) {
@@ -60,6 +89,7 @@ void DrawList::begin(Size area) {
     m_area = area.width * area.height;
     m_shapes.clear();
     m_corners.clear();
+    m_clearBoxes.clear();
     m_batchCount = 0;
     m_coveredArea = 0;
     m_clips.assign(1, {{{}, area.at({1, 1})}});
@@ -97,29 +127,30 @@ DrawList::Box DrawList::boxAround(std::span<const Corner> polygon) {
     return box;
 }
 
-bool DrawList::isOutOfSight(const Quad& quad) const {
-    const Box box = boxAround(quad);
+double DrawList::shareInSight(const Rect& box) const {
     const Box& clip = m_clips.back().box;
-    const Vec2 shared = lowest(box.high, clip.high) - highest(box.low, clip.low);
-    return !(shared.x > 0 && shared.y > 0);
+    const Vec2 shared = lowest({box.maxX(), box.maxY()}, clip.high) - highest(box.origin, clip.low);
+    return shared.x > 0 && shared.y > 0 ? shared.x * shared.y / m_area : 0;
 }
 
-bool DrawList::canHideMuch(const Quad& quad) const {
-    const Box box = boxAround(quad);
-    return (box.high.x - box.low.x) * (box.high.y - box.low.y) >= kSmallestHidingShare * m_area;
-}
-
-void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque) {
+void DrawList::add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque,
+                   std::span<const Rect> clear) {
     const Box box = boxAround(quad);
     const Box& clip = m_clips.back().box;
     m_polygon.assign(quad.begin(), quad.end());
-    if (!m_slantedEdges.empty() || !isWithin(box, clip))
-        cutToClip();
+    const bool isClipped = !m_slantedEdges.empty() || !isWithin(box, clip);
+    if (isClipped)
+        cutToClip(box);
     if (m_polygon.size() < 3)
         return;
 
-    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size());
+    Shape& shape = m_shapes.emplace_back(material, color, m_corners.size(), m_polygon.size(),
+                                         isClipped ? boxAround(m_polygon) : box);
     m_corners.insert(m_corners.end(), m_polygon.begin(), m_polygon.end());
+    shape.firstClear = m_clearBoxes.size();
+    for (const Rect& part : clear)
+        m_clearBoxes.push_back({part.origin, {part.maxX(), part.maxY()}});
+    shape.clearCount = m_clearBoxes.size() - shape.firstClear;
     if (!opaque || !m_slantedEdges.empty())
         return;
     const Box hidden{highest(opaque->origin, clip.low), lowest({opaque->maxX(), opaque->maxY()}, clip.high)};
@@ -141,21 +172,32 @@ void DrawList::finish() {
         shape.firstPiece = m_pieces.size();
         const std::span corners(m_corners.data() + shape.first, shape.count);
         // A mask changes the stencil wherever it is drawn, seen or not; and what is small is not worth the cutting.
-        if (shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
-            areaOf(corners) >= kSmallestCutShare * m_area)
-            cutAwayHidden(corners);
-        else
-            keepPiece(corners);
+        const bool isHidden = shape.material.stencilUse == StencilUse::Test && !m_opaqueBoxes.empty() &&
+                              areaOf(corners) >= kSmallestCutShare * m_area;
+        const auto hidden = isHidden ? std::span<const Box>(m_opaqueBoxes) : std::span<const Box>{};
+        if (shape.clearCount == 0) {
+            shape.isWhole = !cutAway(corners, shape.box, hidden);
+        } else {
+            const auto clear = std::span(m_clearBoxes).subspan(shape.firstClear, shape.clearCount);
+            m_cutBoxes.assign(hidden.begin(), hidden.end());
+            m_cutBoxes.insert(m_cutBoxes.end(), clear.begin(), clear.end());
+            shape.isWhole = !cutAway(corners, shape.box, m_cutBoxes);
+        }
         shape.pieceCount = m_pieces.size() - shape.firstPiece;
-        if (shape.opaque && m_opaqueBoxes.size() < kMostOpaqueShapes)
-            m_opaqueBoxes.push_back(*shape.opaque);
+        if (shape.opaque)
+            keepHiding(*shape.opaque, kMostOpaqueShapes);
     }
     for (const Shape& shape : m_shapes) {
+        if (shape.isWhole) {
+            addPolygon(shape.material, std::span(m_corners).subspan(shape.first, shape.count), shape.box, shape.color);
+            continue;
+        }
         for (const Piece& piece : std::span(m_pieces).subspan(shape.firstPiece, shape.pieceCount)) {
             const std::span corners(m_pieceCorners.data() + piece.first, piece.count);
             addPolygon(shape.material, corners, boxAround(corners), shape.color);
         }
     }
+    splitCostlyBatches();
 }
 
 void DrawList::unifyFilters() {
@@ -184,18 +226,27 @@ void DrawList::unifyFilters() {
     }
 }
 
+void DrawList::keepHiding(const Box& box, std::size_t most) {
+    const auto areaOfBox = [](const Box& box) { return (box.high.x - box.low.x) * (box.high.y - box.low.y); };
+    if (m_opaqueBoxes.size() < most)
+        return m_opaqueBoxes.push_back(box);
+    // What hides most is kept: many small things are drawn over a large one.
+    const auto smallest = std::ranges::min_element(m_opaqueBoxes, {}, areaOfBox);
+    if (areaOfBox(*smallest) < areaOfBox(box))
+        *smallest = box;
+}
+
 void DrawList::keepPiece(std::span<const Corner> polygon) {
     m_pieces.push_back({m_pieceCorners.size(), polygon.size()});
     m_pieceCorners.insert(m_pieceCorners.end(), polygon.begin(), polygon.end());
 }
 
-void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
-    const Box box = boxAround(polygon);
-    if (std::ranges::none_of(m_opaqueBoxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
-        return keepPiece(polygon);
+bool DrawList::cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes) {
+    if (std::ranges::none_of(boxes, [&](const Box& hidden) { return overlaps(hidden, box); }))
+        return false;
 
     m_pending.assign(1, {polygon.begin(), polygon.end()});
-    for (const Box& hidden : m_opaqueBoxes) {
+    for (const Box& hidden : boxes) {
         m_kept.clear();
         for (std::vector<Corner>& part : m_pending) {
             const Box partBox = boxAround(part);
@@ -203,7 +254,7 @@ void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
                 m_kept.push_back(std::move(part));
                 continue;
             }
-            // Keeps what lies beyond each edge of the hidden box, and goes on with the rest, which ends up inside it.
+            // Keeps what lies beyond each edge of the box, and goes on with the rest, which ends up inside it.
             m_polygon = std::move(part);
             for (const HalfPlane& edge : {HalfPlane{{-1, 0}, -hidden.low.x}, HalfPlane{{1, 0}, hidden.high.x},
                                           HalfPlane{{0, -1}, -hidden.low.y}, HalfPlane{{0, 1}, hidden.high.y}}) {
@@ -217,14 +268,20 @@ void DrawList::cutAwayHidden(std::span<const Corner> polygon) {
     }
     for (const std::vector<Corner>& part : m_pending)
         keepPiece(part);
+    return true;
 }
 
-void DrawList::cutToClip() {
+void DrawList::cutToClip(const Box& box) {
+    // Most polygons that a clip cuts cross only one or two of its edges.
     const Box& clip = m_clips.back().box;
-    cut({{1, 0}, clip.low.x});
-    cut({{-1, 0}, -clip.high.x});
-    cut({{0, 1}, clip.low.y});
-    cut({{0, -1}, -clip.high.y});
+    if (box.low.x < clip.low.x)
+        cut({{1, 0}, clip.low.x});
+    if (box.high.x > clip.high.x)
+        cut({{-1, 0}, -clip.high.x});
+    if (box.low.y < clip.low.y)
+        cut({{0, 1}, clip.low.y});
+    if (box.high.y > clip.high.y)
+        cut({{0, -1}, -clip.high.y});
     for (const HalfPlane& edge : m_slantedEdges)
         cut(edge);
 }
@@ -276,44 +333,124 @@ void DrawList::addPolygon(const Material& material, std::span<const Corner> poly
 }
 
 DrawList::Batch& DrawList::batchFor(const Material& material, const Box& box) {
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    const std::uint64_t columns = (kAll << squareAt(box.low.x * m_squaresPerPoint.x)) &
-                                  (kAll >> (kGridSide - 1 - squareAt(box.high.x * m_squaresPerPoint.x)));
-    const int firstRow = squareAt(box.low.y * m_squaresPerPoint.y);
-    const int lastRow = squareAt(box.high.y * m_squaresPerPoint.y);
-    const auto rowsOf = [&](Batch& batch) {
-        return std::span(batch.coverage.begin() + firstRow, batch.coverage.begin() + lastRow + 1);
-    };
-
+    const Footprint footprint(box, m_squaresPerPoint);
     const double area = (box.high.x - box.low.x) * m_squaresPerPoint.x * (box.high.y - box.low.y) * m_squaresPerPoint.y;
 
     // The earliest batch within reach leaves the most room for what comes later; but one that has the texture already
     // goes before one that would spend a slot on it.
-    Batch* chosen = nullptr;
+    std::size_t chosen = m_batchCount;
     bool chosenHasTexture = false;
     for (std::size_t i = m_batchCount; i-- > 0;) {
-        Batch& batch = m_batches[i];
+        const Batch& batch = m_batches[i];
         const bool hasTexture = std::ranges::count(batch.materials, material) > 0;
         if ((hasTexture || !chosenHasTexture) && canJoin(batch, material, area)) {
-            chosen = &batch;
+            chosen = i;
             chosenHasTexture = hasTexture;
         }
-        if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; }))
+        if (footprint.meets(m_coverage[i]))
             break;
     }
-    if (!chosen) {
-        if (m_batchCount == m_batches.size())
-            m_batches.emplace_back();
-        chosen = &m_batches[m_batchCount++];
-        chosen->materials.clear();
-        chosen->triangles.clear();
-        chosen->coverage = {};
-        chosen->area = 0;
+    if (chosen == m_batchCount)
+        openBatch(m_batches, m_coverage, m_batchCount);
+    m_batches[chosen].area += area;
+    footprint.markOn(m_coverage[chosen]);
+    return m_batches[chosen];
+}
+
+void DrawList::openBatch(std::vector<Batch>& batches, std::vector<Coverage>& coverage, std::size_t& count) {
+    if (count == batches.size())
+        batches.emplace_back();
+    if (count == coverage.size())
+        coverage.emplace_back();
+    Batch& batch = batches[count];
+    batch.materials.clear();
+    batch.triangles.clear();
+    batch.area = 0;
+    coverage[count++] = {};
+}
+
+void DrawList::splitCostlyBatches() {
+    if (m_batchCount >= kMostDrawCalls)
+        return;
+    m_splits.clear();
+    for (std::size_t i = 0; i < m_batchCount; ++i) {
+        const Batch& batch = m_batches[i];
+        const double saving = batch.area * static_cast<double>(batch.materials.size() - 1);
+        if (saving >= kSquaresWorthACall)
+            m_splits.push_back({i, saving});
     }
-    chosen->area += area;
-    for (std::uint64_t& row : rowsOf(*chosen))
-        row |= columns;
-    return *chosen;
+    std::ranges::sort(m_splits, std::greater{}, &Split::saving);
+
+    std::size_t calls = m_batchCount;
+    std::size_t pieceCount = 0;
+    std::size_t accepted = 0;
+    for (Split& split : m_splits) {
+        const std::size_t textures = m_batches[split.batch].materials.size();
+        if (calls + textures - 1 > kMostDrawCalls)
+            continue;
+        const std::size_t most =
+            std::min(kMostDrawCalls - calls + 1, static_cast<std::size_t>(split.saving / kSquaresWorthACall) + 1);
+        split.firstPiece = pieceCount;
+        split.pieceCount = splitByTexture(m_batches[split.batch], pieceCount, most);
+        if (split.pieceCount == 0)
+            continue;
+        calls += split.pieceCount - 1;
+        pieceCount += split.pieceCount;
+        m_splits[accepted++] = split;
+    }
+    m_splits.resize(accepted);
+
+    // From the last, so that the places of the others hold.
+    std::ranges::sort(m_splits, std::greater{}, &Split::batch);
+    while (m_batches.size() < calls)
+        m_batches.emplace_back();
+    for (const Split& split : m_splits) {
+        const auto at = m_batches.begin() + static_cast<std::ptrdiff_t>(split.batch);
+        const auto end = m_batches.begin() + static_cast<std::ptrdiff_t>(m_batchCount);
+        std::rotate(at + 1, end, end + static_cast<std::ptrdiff_t>(split.pieceCount - 1));
+        m_batchCount += split.pieceCount - 1;
+        for (std::size_t i = 0; i < split.pieceCount; ++i)
+            std::swap(at[static_cast<std::ptrdiff_t>(i)], m_pieceBatches[split.firstPiece + i]);
+    }
+}
+
+std::size_t DrawList::splitByTexture(const Batch& batch, std::size_t firstPiece, std::size_t most) {
+    std::size_t count = firstPiece;
+    const auto end = batch.triangles.end();
+    for (auto fan = batch.triangles.begin(); fan != end;) {
+        // The triangles of a polygon share its first corner.
+        auto fanEnd = fan + 3;
+        while (fanEnd != end && fanEnd->x == fan->x && fanEnd->y == fan->y && fanEnd->slot == fan->slot)
+            fanEnd += 3;
+        Box box{{fan->x, fan->y}, {fan->x, fan->y}};
+        for (const Vertex& corner : std::span(fan + 1, fanEnd))
+            box = {lowest(box.low, {corner.x, corner.y}), highest(box.high, {corner.x, corner.y})};
+        const Footprint footprint(box, m_squaresPerPoint);
+        const Material& material = batch.materials[static_cast<std::size_t>(fan->slot)];
+
+        // As in batching: the earliest piece of the texture that nothing drawn since lies over.
+        std::size_t chosen = count;
+        for (std::size_t i = count; i-- > firstPiece;) {
+            if (m_pieceBatches[i].materials.front() == material)
+                chosen = i;
+            if (footprint.meets(m_pieceCoverage[i]))
+                break;
+        }
+        if (chosen == count) {
+            if (count - firstPiece == most)
+                return 0;
+            openBatch(m_pieceBatches, m_pieceCoverage, count);
+            m_pieceBatches[chosen].materials.push_back(material);
+        }
+        footprint.markOn(m_pieceCoverage[chosen]);
+        std::vector<Vertex>& triangles = m_pieceBatches[chosen].triangles;
+        const std::size_t first = triangles.size();
+        triangles.insert(triangles.end(), fan, fanEnd);
+        for (Vertex& corner : std::span(triangles).subspan(first))
+            corner.slot = 0;
+        fan = fanEnd;
+    }
+    return count - firstPiece;
 }
 
 } // namespace engine

@@ -34,7 +34,8 @@ struct Corner {
 // Turns a picture's polygons, given back to front, into few draw calls. It clips them itself, so that a clip costs no
 // call, and it lets each join an earlier batch when nothing drawn since then lies under it. A batch of small things may
 // mix a few textures; large ones keep to one, since choosing costs time in every pixel. What an opaque polygon covers
-// is cut away from those behind it, since the GPU would shade it only to shade it again.
+// is cut away from those behind it, since the GPU would shade it only to shade it again, and so are the parts of a
+// polygon that change no pixel.
 class DrawList {
 public:
     struct Vertex {
@@ -45,6 +46,11 @@ public:
     };
 
     static constexpr std::size_t kMostTextures = 3;
+    // Mixed batches are split into one texture each while the picture keeps within this many draw calls.
+    static constexpr std::size_t kMostDrawCalls = 38;
+    // How much more sampling, in squares of the grid below, a polygon may cost by joining a mixed batch rather than
+    // take a draw call: the price at which a scene keeps within its draw calls.
+    static constexpr double kMixingWorthACall = 384;
     // Of the picture.
     static constexpr double kSmallestHidingShare = 1.0 / 256;
 
@@ -61,7 +67,6 @@ public:
         // They differ only in their textures.
         std::vector<Material> materials;
         std::vector<Vertex> triangles;
-        Coverage coverage{};
         // How many squares its polygons fill, overlaps counted again.
         double area = 0;
     };
@@ -78,11 +83,12 @@ public:
     void popClip();
 
     using Quad = std::array<Corner, 4>;
-    bool isOutOfSight(const Quad& quad) const;
-    // Whether the quad is large enough for what it hides to be worth cutting away, were it opaque.
-    bool canHideMuch(const Quad& quad) const;
-    // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it.
-    void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {});
+    // How much of the picture a box covers within the clip: 0 when it is out of sight.
+    double shareInSight(const Rect& box) const;
+    // The colour is premultiplied. `opaque`, in the world, is where the quad hides whatever lies below it; `clear`,
+    // where it changes nothing, which is left out.
+    void add(const Material& material, const Quad& quad, Color color, const std::optional<Rect>& opaque = {},
+             std::span<const Rect> clear = {});
 
 private:
     // The points p for which dot(normal, p) >= offset.
@@ -95,11 +101,16 @@ private:
     struct Shape {
         Material material;
         Color color;
-        // Its corners in m_corners.
+        // Its corners in m_corners, and the box around them.
         std::size_t first = 0;
         std::size_t count = 0;
+        Box box;
         std::optional<Box> opaque;
-        // Its visible pieces in m_pieces.
+        // What it leaves out, in m_clearBoxes.
+        std::size_t firstClear = 0;
+        std::size_t clearCount = 0;
+        // Its visible pieces in m_pieces, unless nothing was cut away from it.
+        bool isWhole = true;
         std::size_t firstPiece = 0;
         std::size_t pieceCount = 0;
     };
@@ -123,20 +134,44 @@ private:
         std::size_t edgeCount = 0;
     };
 
+    // A mixed batch that could be drawn as one-texture pieces, and what that would spare: its area for each texture
+    // beyond the first, in squares.
+    struct Split {
+        std::size_t batch = 0;
+        double saving = 0;
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
+    };
+
+    // A draw call costs a software rasterizer about as much as sampling one more texture in this many squares.
+    static constexpr double kSquaresWorthACall = 8;
+
     static Box boxAround(std::span<const Corner> polygon);
-    void cutToClip();
+    // Cuts m_polygon, whose box that is, to the clip.
+    void cutToClip(const Box& box);
     void cut(const HalfPlane& edge);
-    // Adds the pieces of a shape that m_opaqueBoxes leave in sight.
-    void cutAwayHidden(std::span<const Corner> polygon);
+    // Adds the pieces of a shape that lie outside every box; false, adding none, when no box reaches into its own.
+    bool cutAway(std::span<const Corner> polygon, const Box& box, std::span<const Box> boxes);
+    // Adds to m_opaqueBoxes, which holds at most `most`.
+    void keepHiding(const Box& box, std::size_t most);
     void keepPiece(std::span<const Corner> polygon);
     // A texture has one filter at a time, so unless its plain drawings are far larger, they take the mipmaps of its
     // reduced ones, which at their size sample just what plain filtering would, and join them in batches.
     void unifyFilters();
     void addPolygon(const Material& material, std::span<const Corner> polygon, const Box& box, Color color);
     Batch& batchFor(const Material& material, const Box& box);
+    // Empties the next of `batches` and its coverage, or adds them.
+    static void openBatch(std::vector<Batch>& batches, std::vector<Coverage>& coverage, std::size_t& count);
+    // Spends the draw calls that the picture has to spare on the mixed batches whose mixing costs the most.
+    void splitCostlyBatches();
+    // Puts a batch's triangles into one-texture pieces from m_pieceBatches[firstPiece], in an order that draws each
+    // over everything that it overlaps and came before it; returns how many, or 0 when that would be more than `most`.
+    std::size_t splitByTexture(const Batch& batch, std::size_t firstPiece, std::size_t most);
 
     Vec2 m_squaresPerPoint;
     std::vector<Batch> m_batches;
+    // Of each batch, while they are being made.
+    std::vector<Coverage> m_coverage;
     std::size_t m_batchCount = 0;
     double m_coveredArea = 0;
     std::vector<Clip> m_clips;
@@ -151,10 +186,16 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<Corner> m_pieceCorners;
     std::vector<Box> m_opaqueBoxes;
+    std::vector<Box> m_clearBoxes;
+    // What a shape is cut by: the opaque boxes before it, and its own clear ones.
+    std::vector<Box> m_cutBoxes;
     std::vector<TextureFilter> m_filters;
     std::vector<std::size_t> m_filterOfShape;
     std::vector<std::vector<Corner>> m_pending;
     std::vector<std::vector<Corner>> m_kept;
+    std::vector<Split> m_splits;
+    std::vector<Batch> m_pieceBatches;
+    std::vector<Coverage> m_pieceCoverage;
 };
 
 } // namespace engine

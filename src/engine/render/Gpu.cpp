@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -43,26 +44,30 @@ constexpr const char* kFragmentPreamble = R"(
     uniform sampler2D pictures[3];
     varying vec2 vTexel;
     varying lowp vec4 vColor;
-    // The bias keeps art that is only a little reduced at its full sharpness.
-    vec4 shade(sampler2D picture) { return texture2D(picture, vTexel, -0.7) * vColor; }
+    vec4 shade(sampler2D picture) { return texture2D(picture, vTexel) * vColor; }
+    // The bias keeps art that is only a little reduced at its full sharpness. It changes nothing where there are no
+    // mipmaps, but a software renderer still works out the level of every pixel for it.
+    vec4 shadeReduced(sampler2D picture) { return texture2D(picture, vTexel, -0.7) * vColor; }
 )";
 
 // A software renderer runs every branch for every pixel, so each count of textures gets its own: a batch pays only for
-// the textures that it has.
-std::string pictureShader(std::size_t textures) {
+// the textures that it has. `reduced` has a bit for each texture read from its mipmaps.
+std::string pictureShader(std::size_t textures, unsigned reduced) {
+    const auto shade = [&](std::size_t slot) {
+        return fmt::format("gl_FragColor = {}(pictures[{}]);", reduced & (1U << slot) ? "shadeReduced" : "shade", slot);
+    };
     if (textures == 1)
-        return "void main() { gl_FragColor = shade(pictures[0]); }";
+        return fmt::format("void main() {{ {} }}", shade(0));
     std::string source = "varying float vSlot;\nvoid main() {\n";
     for (std::size_t slot = 0; slot + 1 < textures; ++slot)
-        source += fmt::format("    {}if (vSlot < {}.5) gl_FragColor = shade(pictures[{}]);\n", slot ? "else " : "",
-                              slot, slot);
-    return source + fmt::format("    else gl_FragColor = shade(pictures[{}]);\n}}", textures - 1);
+        source += fmt::format("    {}if (vSlot < {}.5) {}\n", slot ? "else " : "", slot, shade(slot));
+    return source + fmt::format("    else {}\n}}", shade(textures - 1));
 }
 
 constexpr const char* kMaskShader = R"(
     uniform float alphaThreshold;
     void main() {
-        if (shade(pictures[0]).a <= alphaThreshold)
+        if (shadeReduced(pictures[0]).a <= alphaThreshold)
             discard;
         gl_FragColor = vec4(0.0);
     })";
@@ -141,9 +146,7 @@ Gpu::Program::Program(const std::string& fragmentSource)
     glUniform1iv(glGetUniformLocation(name, "pictures"), units.size(), units.data());
 }
 
-Gpu::Gpu()
-    : m_picturePrograms{Program(pictureShader(1)), Program(pictureShader(2)), Program(pictureShader(3))},
-      m_maskProgram(kMaskShader) {
+Gpu::Gpu() : m_maskProgram(kMaskShader) {
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -156,8 +159,10 @@ Gpu::Gpu()
 
 Gpu::~Gpu() {
     glDeleteBuffers(1, &m_vertexBuffer);
-    for (const Program& program : m_picturePrograms)
-        glDeleteProgram(program.name);
+    for (const std::optional<Program>& program : m_picturePrograms) {
+        if (program)
+            glDeleteProgram(program->name);
+    }
     glDeleteProgram(m_maskProgram.name);
 }
 
@@ -190,13 +195,7 @@ void Gpu::draw(const DrawList& list, Size area, const Rect& viewport, FirstRow f
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const float up = firstRow == FirstRow::Bottom ? 1 : -1;
-    const auto project = [&](const Program& program) {
-        glUseProgram(program.name);
-        glUniform4f(program.projection, static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height),
-                    -1, -up);
-    };
-    std::ranges::for_each(m_picturePrograms, project);
-    project(m_maskProgram);
+    m_projection = {static_cast<float>(2 / area.width), static_cast<float>(2 * up / area.height), -1, -up};
 
     uploadVertices(list);
     GLint first = 0;
@@ -223,7 +222,17 @@ void Gpu::uploadVertices(const DrawList& list) const {
     }
 }
 
-void Gpu::apply(std::span<const Material> materials) const {
+Gpu::Program& Gpu::pictureProgram(std::span<const Material> materials) {
+    unsigned reduced = 0;
+    for (std::size_t slot = 0; slot < materials.size(); ++slot)
+        reduced |= materials[slot].usesMipmaps ? 1U << slot : 0;
+    std::optional<Program>& program = m_picturePrograms.at((std::size_t{1} << materials.size()) - 2 + reduced);
+    if (!program)
+        program.emplace(pictureShader(materials.size(), reduced));
+    return *program;
+}
+
+void Gpu::apply(std::span<const Material> materials) {
     // Downwards, which leaves the first unit active for everything else that binds a texture. A reduced picture reads
     // its nearest mipmap alone: blending two of them doubles the cost of a pixel where there is no GPU, for a
     // difference that the bias and the margin before mipmaps are used leave too small to see.
@@ -235,7 +244,13 @@ void Gpu::apply(std::span<const Material> materials) const {
     }
     const Material& material = materials.front();
     const bool isMask = material.stencilUse != StencilUse::Test;
-    glUseProgram(isMask ? m_maskProgram.name : m_picturePrograms.at(materials.size() - 1).name);
+    Program& program = isMask ? m_maskProgram : pictureProgram(materials);
+    glUseProgram(program.name);
+    // Only the programs that a picture uses learn its projection.
+    if (program.projected != m_projection) {
+        glUniform4fv(program.projection, 1, m_projection.data());
+        program.projected = m_projection;
+    }
     if (isMask)
         glUniform1f(m_maskProgram.alphaThreshold, material.alphaThreshold);
 

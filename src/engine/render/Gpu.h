@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,8 @@ private:
         unsigned name;
         int projection;
         int alphaThreshold;
+        // What `projection` holds.
+        std::array<float, 4> projected{};
     };
 
     // Textures and bitmaps keep their top row first, and the window its bottom row.
@@ -34,10 +37,14 @@ private:
 
     void draw(const DrawList& list, Size area, const Rect& viewport, FirstRow firstRow, Color background);
     void uploadVertices(const DrawList& list) const;
-    void apply(std::span<const Material> materials) const;
+    void apply(std::span<const Material> materials);
+    Program& pictureProgram(std::span<const Material> materials);
 
-    // By the number of textures that they mix.
-    std::array<Program, DrawList::kMostTextures> m_picturePrograms;
+    // By the number of textures that they mix and which of those are read from their mipmaps; each made when first
+    // needed.
+    std::array<std::optional<Program>, (2 << DrawList::kMostTextures) - 2> m_picturePrograms;
+    // Of the picture being drawn.
+    std::array<float, 4> m_projection{};
     Program m_maskProgram;
     unsigned m_vertexBuffer = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/render/Gpu.h"
 
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,7 @@ private:
 struct Renderer::Pass {
     DrawList list;
     double pixelsPerPoint = 1;
+    double pixelCount = 0;
     // What the next polygon gets, but for its texture.
     Material material;
 };
@@ -53,6 +56,27 @@ struct Renderer::Stretch {
         return {{{0, before, start, middleStart},
                  {before, length - after, middleStart, middleEnd},
                  {length - after, length, middleEnd, end}}};
+    }
+
+    // The quad that draws the part of a frame that runs along `across` and `up`.
+    static DrawList::Quad quad(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                               const Stretch& up) {
+        const Rect& content = frame.content;
+        const Size pixels = frame.texture->pixelSize();
+        const auto u = [&](double x) {
+            return (frame.source.minX() + (x - content.minX()) / content.size.width * frame.source.size.width) /
+                   pixels.width;
+        };
+        const auto v = [&](double y) {
+            return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
+                   pixels.height;
+        };
+        return {{
+            {transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
+            {transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
+            {transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
+            {transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
+        }};
     }
 
     // Leaves out what lies beyond the two bounds; false when that is everything.
@@ -100,6 +124,7 @@ void Renderer::record(Pass& pass, Size pixels, Size area, const Painter& paint) 
     Pass* const outer = std::exchange(m_pass, &pass);
     pass.list.begin(area);
     pass.pixelsPerPoint = pixels.height / area.height;
+    pass.pixelCount = pixels.width * pixels.height;
     paint();
     pass.list.finish();
     m_drawCalls = static_cast<int>(pass.list.batches().size());
@@ -153,23 +178,10 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
     if (state.color.a == 0 || !across.trim(content.minX(), content.maxX()) || !up.trim(content.minY(), content.maxY()))
         return;
 
-    const Size pixels = frame.texture->pixelSize();
-    const auto u = [&](double x) {
-        return (frame.source.minX() + (x - content.minX()) / content.size.width * frame.source.size.width) /
-               pixels.width;
-    };
-    const auto v = [&](double y) {
-        return (frame.source.maxY() - (y - content.minY()) / content.size.height * frame.source.size.height) /
-               pixels.height;
-    };
-    const DrawList::Quad quad{{
-        {state.transform.apply(Vec2{across.targetFrom, up.targetFrom}), {u(across.from), v(up.from)}},
-        {state.transform.apply(Vec2{across.targetTo, up.targetFrom}), {u(across.to), v(up.from)}},
-        {state.transform.apply(Vec2{across.targetTo, up.targetTo}), {u(across.to), v(up.to)}},
-        {state.transform.apply(Vec2{across.targetFrom, up.targetTo}), {u(across.from), v(up.to)}},
-    }};
     // Asked first, so that what is never seen is never decoded.
-    if (m_pass->list.isOutOfSight(quad))
+    const double share = m_pass->list.shareInSight(state.transform.apply(Rect{
+        {across.targetFrom, up.targetFrom}, Size{across.targetTo - across.targetFrom, up.targetTo - up.targetFrom}}));
+    if (share == 0)
         return;
 
     Material material = m_pass->material;
@@ -177,18 +189,88 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
     material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
     const Color color = premultiplied(state.color);
     const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;
-    // Reduced pictures sample beyond their pixels, and masks and masked parts are drawn only in places.
-    const bool mayHide = !addsLight && color.a == 255 && !material.usesMipmaps &&
-                         material.stencilUse == StencilUse::Test && material.maskDepth == 0 &&
-                         m_pass->list.canHideMuch(quad);
-    m_pass->list.add(material, quad, addsLight ? color.withAlpha(0) : color,
-                     mayHide ? opaqueArea(state.transform, frame, across, up) : std::nullopt);
+    const Color drawn = addsLight ? color.withAlpha(0) : color;
+    std::optional<Rect> opaque;
+    m_clear.clear();
+    // Most of what is drawn is small, and what it would leave out is not worth the asking; nor is anything in a tiny
+    // picture, where the cutting would cost more than the pixels that it spares.
+    constexpr double kFewestPixelsWorthCutting = 2048;
+    if (share >= DrawList::kSmallestHidingShare && share * m_pass->pixelCount >= kFewestPixelsWorthCutting) {
+        // Its clear edges are mostly trimmed away already.
+        constexpr double kSmallestClearingShare = 1.0 / 64;
+        // A mask discards what is clear, as long as its threshold is not below 0.
+        const bool mayClear = share >= kSmallestClearingShare && material.alphaThreshold >= 0;
+        // Masks and masked parts are drawn only in places.
+        const bool isUpright = state.transform.xAxis.y == 0 && state.transform.yAxis.x == 0;
+        const bool mayHide = !addsLight && color.a == 255 && isUpright && material.stencilUse == StencilUse::Test &&
+                             material.maskDepth == 0;
+        const int reach =
+            mayClear || mayHide ? OpaqueCells::reachAt(mipmapLevel(state.transform, frame, across, up)) : 0;
+        if (mayClear && !leaveOutClear(state.transform, frame, across, up, reach))
+            return;
+        if (mayHide) {
+            if (const std::optional<Rect> part = frame.texture->opaquePart(sampledPixels(frame, across, up), reach))
+                opaque = inWorld(state.transform, frame, across, up, *part);
+        }
+    }
+    m_pass->list.add(material, Stretch::quad(state.transform, frame, across, up), drawn, opaque, m_clear);
 }
 
-std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
-                                         const Stretch& up) const {
-    if (transform.xAxis.y != 0 || transform.yAxis.x != 0)
-        return std::nullopt;
+bool Renderer::leaveOutClear(const Transform& transform, const SpriteFrame& frame, Stretch& across, Stretch& up,
+                             int reach) {
+    const Rect sampled = sampledPixels(frame, across, up);
+    if (sampled.size.width <= 0 || sampled.size.height <= 0)
+        return true;
+    const OpaqueCells::ClearParts* clear = frame.texture->clearParts(sampled, reach);
+    if (!clear)
+        return true;
+    if (!clear->visible)
+        return false;
+
+    // From pixels back to the frame's points.
+    const Rect& content = frame.content;
+    const Rect& source = frame.source;
+    const auto x = [&](double pixel) {
+        return content.minX() + (pixel - source.minX()) / source.size.width * content.size.width;
+    };
+    const auto y = [&](double pixel) {
+        return content.minY() + (source.maxY() - pixel) / source.size.height * content.size.height;
+    };
+    const Rect& visible = *clear->visible;
+    if (!across.trim(x(visible.minX()), x(visible.maxX())) || !up.trim(y(visible.maxY()), y(visible.minY())))
+        return false;
+    if (transform.xAxis.y == 0 && transform.yAxis.x == 0) {
+        for (const Rect& hole : clear->holes)
+            m_clear.push_back(inWorld(transform, frame, across, up, hole));
+    }
+    return true;
+}
+
+// The GPU reads from the mipmap for the texels that a pixel spans along the axis that spans most, which it may
+// overestimate by up to a square root of two for a turned picture; its bias only lowers that.
+int Renderer::mipmapLevel(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                          const Stretch& up) const {
+    constexpr int kDeepest = 16;
+    // The GPU picks the nearest: the first while fewer than 1.41 texels to a pixel, with a little to spare for
+    // rounding.
+    constexpr double kFirstBound = 1.4;
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    const auto texelsPerPixel = [&](const Stretch& stretch, double texels, double points, Vec2 axis) {
+        const double length = isUpright ? std::abs(axis.x + axis.y) : axis.length();
+        const double spanned = std::abs(stretch.targetTo - stretch.targetFrom) * length * m_pass->pixelsPerPoint;
+        return (stretch.to - stretch.from) * texels / points / spanned;
+    };
+    const double most =
+        std::max(texelsPerPixel(across, frame.source.size.width, frame.content.size.width, transform.xAxis),
+                 texelsPerPixel(up, frame.source.size.height, frame.content.size.height, transform.yAxis)) *
+        (isUpright ? 1 : std::numbers::sqrt2);
+    int level = 0;
+    for (double bound = kFirstBound; most > bound && level < kDeepest; bound *= 2)
+        ++level;
+    return level;
+}
+
+Rect Renderer::sampledPixels(const SpriteFrame& frame, const Stretch& across, const Stretch& up) {
     const Rect& content = frame.content;
     const Rect& source = frame.source;
     const auto u = [&](double x) {
@@ -197,12 +279,13 @@ std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const Sprit
     const auto v = [&](double y) {
         return source.maxY() - (y - content.minY()) / content.size.height * source.size.height;
     };
-    const Rect sampled{{u(across.from), v(up.to)}, Size{u(across.to) - u(across.from), v(up.from) - v(up.to)}};
-    const std::optional<Rect> opaque = frame.texture->opaquePart(sampled);
-    if (!opaque)
-        return std::nullopt;
+    return {{u(across.from), v(up.to)}, Size{u(across.to) - u(across.from), v(up.from) - v(up.to)}};
+}
 
-    // Back from pixels to the target, along each axis; a part that samples a single column or row is opaque whole.
+Rect Renderer::inWorld(const Transform& transform, const SpriteFrame& frame, const Stretch& across, const Stretch& up,
+                       const Rect& part) {
+    const Rect sampled = sampledPixels(frame, across, up);
+    // Back from pixels to the target, along each axis; a part that samples a single column or row spans it whole.
     const auto along = [](const Stretch& stretch, double length, double fromPixels, double toPixels) {
         const double from = length == 0 ? 0 : fromPixels / length;
         const double to = length == 0 ? 1 : toPixels / length;
@@ -210,10 +293,10 @@ std::optional<Rect> Renderer::opaqueArea(const Transform& transform, const Sprit
                          mix(stretch.targetFrom, stretch.targetTo, to)};
     };
     const auto [left, right] =
-        along(across, sampled.size.width, opaque->minX() - sampled.minX(), opaque->maxX() - sampled.minX());
+        along(across, sampled.size.width, part.minX() - sampled.minX(), part.maxX() - sampled.minX());
     // Rows run downwards in the texture and upwards in the target.
     const auto [bottom, top] =
-        along(up, sampled.size.height, sampled.maxY() - opaque->maxY(), sampled.maxY() - opaque->minY());
+        along(up, sampled.size.height, sampled.maxY() - part.maxY(), sampled.maxY() - part.minY());
     return transform.apply(
         Rect{{std::min(left, right), std::min(bottom, top)}, Size{std::abs(right - left), std::abs(top - bottom)}});
 }

@@ -59,15 +59,25 @@ private:
     void record(Pass& pass, Size pixels, Size area, const Painter& paint);
     bool wantsMipmaps(const Transform& transform, const SpriteFrame& frame, Size target) const;
     void drawPart(const DrawState& state, const SpriteFrame& frame, Stretch across, Stretch up, Brush brush);
-    // Where, in the world, a part of a frame hides whatever is below it.
-    std::optional<Rect> opaqueArea(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
-                                   const Stretch& up) const;
+    // Trims a part of a frame to what is not clear in it, and puts the clear holes that remain in m_clear; false when
+    // it is clear whole.
+    bool leaveOutClear(const Transform& transform, const SpriteFrame& frame, Stretch& across, Stretch& up, int reach);
+    // The mipmap that drawing a part of a frame reads at most, 0 being the picture itself.
+    int mipmapLevel(const Transform& transform, const SpriteFrame& frame, const Stretch& across,
+                    const Stretch& up) const;
+    // What a part of a frame samples of its texture, in pixels from the top left.
+    static Rect sampledPixels(const SpriteFrame& frame, const Stretch& across, const Stretch& up);
+    // Where, in the world, a part of those pixels is drawn, by an upright transform.
+    static Rect inWorld(const Transform& transform, const SpriteFrame& frame, const Stretch& across, const Stretch& up,
+                        const Rect& part);
 
     std::unique_ptr<class Gpu> m_gpu;
     std::unique_ptr<Pass> m_mainPass;
     Pass* m_pass = nullptr;
     // White, a point wide. Plain shapes are stretched from its parts.
     SpriteFrame m_disc;
+    // Where the part being drawn leaves the picture as it was, kept for its memory.
+    std::vector<Rect> m_clear;
     int m_drawCalls = 0;
     double m_coverage = 0;
 };

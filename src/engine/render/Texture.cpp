@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace engine {
@@ -11,6 +12,9 @@ namespace {
 
 // Counts GL contexts, so that a name from an earlier one is neither used nor deleted.
 int s_context = 1;
+
+// Parts that change from frame to frame, such as a filling bar's, would otherwise pile up.
+constexpr std::size_t kMostParts = 256;
 
 bool canMipmapAnySize() {
     static const bool can = [] {
@@ -77,17 +81,47 @@ bool Texture::isFilled() const {
     return m_context == s_context && !m_isStale;
 }
 
-std::optional<Rect> Texture::opaquePart(const Rect& source) {
-    // Parts that change from frame to frame, such as a filling bar's, would otherwise pile up.
-    constexpr std::size_t kMostParts = 256;
-    if (!m_opaqueCells)
+std::size_t Texture::PartHash::operator()(const Part& part) const {
+    // Asked for many times a frame, so mixed cheaply.
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    std::uint64_t hash = 0;
+    for (const double value : part)
+        hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * kOdd;
+    return static_cast<std::size_t>(hash ^ hash >> 32);
+}
+
+std::optional<Rect> Texture::opaquePart(const Rect& source, int reach) {
+    if (!m_opaqueCells || !m_opaqueCells->hasOpaque())
         return std::nullopt;
     if (m_opaqueParts.size() >= kMostParts)
         m_opaqueParts.clear();
-    const auto [known, isNew] = m_opaqueParts.try_emplace({source.minX(), source.minY(), source.maxX(), source.maxY()});
+    const auto [known, isNew] = m_opaqueParts.try_emplace(
+        {source.minX(), source.minY(), source.maxX(), source.maxY(), static_cast<double>(reach)});
     if (isNew)
-        known->second = m_opaqueCells->largestWithin(source);
+        known->second = m_opaqueCells->largestWithin(source, reach);
     return known->second;
+}
+
+const OpaqueCells::ClearParts* Texture::clearParts(const Rect& source, int reach) {
+    // More holes cost the frame more cutting for less.
+    constexpr std::size_t kMostHoles = 4;
+    // Of the source.
+    constexpr double kSmallestHoleShare = 1.0 / 16;
+    if (!m_opaqueCells || !m_opaqueCells->hasClear())
+        return nullptr;
+    if (m_clearParts.size() >= kMostParts)
+        m_clearParts.clear();
+    const auto [known, isNew] = m_clearParts.try_emplace(
+        {source.minX(), source.minY(), source.maxX(), source.maxY(), static_cast<double>(reach)});
+    if (isNew)
+        known->second = m_opaqueCells->clearWithin(source, reach, kMostHoles,
+                                                   kSmallestHoleShare * source.size.width * source.size.height);
+    return &known->second;
+}
+
+void Texture::forgetParts() {
+    m_opaqueParts.clear();
+    m_clearParts.clear();
 }
 
 void Texture::upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque) {
@@ -107,7 +141,7 @@ void Texture::upload(std::span<const PicturePiece> picture, OpaqueCells opaque) 
 
 void Texture::onUploaded(std::optional<OpaqueCells> opaque) {
     m_opaqueCells = std::move(opaque);
-    m_opaqueParts.clear();
+    forgetParts();
     // Batches that are already waiting may count on them.
     if (std::exchange(m_hasMipmaps, false))
         prepareMipmaps();
@@ -144,7 +178,7 @@ void Texture::putPieces(std::span<const PicturePiece> pieces) {
 void Texture::paint(const std::function<void(unsigned)>& drawInto) {
     store(pixelSize(), nullptr);
     m_opaqueCells.reset();
-    m_opaqueParts.clear();
+    forgetParts();
     drawInto(m_name);
     m_hasMipmaps = false;
 }

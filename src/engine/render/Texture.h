@@ -35,8 +35,12 @@ public:
     // For the renderer, when its context ends: every texture is filled again on its next draw.
     static void forgetAll();
     // For the renderer: the largest part of `source` (in pixels, from the top left) whose drawing covers whatever lies
-    // below; null when there is none, or when the pixels were never seen here.
-    std::optional<Rect> opaquePart(const Rect& source);
+    // below, filtered with that reach (OpaqueCells::reachAt); null when there is none, or when the pixels were never
+    // seen here.
+    std::optional<Rect> opaquePart(const Rect& source, int reach);
+    // For the renderer: what drawing `source` changes no pixel with, as OpaqueCells::clearWithin finds it; null when
+    // nothing is clear, or when the pixels were never seen here.
+    const OpaqueCells::ClearParts* clearParts(const Rect& source, int reach);
 
 protected:
     // Gives the texture its pixels, by calling upload or paint. While it does, isFirstDrawReduced() tells whether the
@@ -70,9 +74,18 @@ private:
     // Into the bound texture's storage.
     static void putPieces(std::span<const PicturePiece> pieces);
 
+    // A source and a reach.
+    using Part = std::array<double, 5>;
+    struct PartHash {
+        std::size_t operator()(const Part& part) const;
+    };
+
+    void forgetParts();
+
     std::optional<OpaqueCells> m_opaqueCells;
-    // By source, since the same parts are drawn frame after frame.
-    std::map<std::array<double, 4>, std::optional<Rect>> m_opaqueParts;
+    // Since the same parts are drawn frame after frame.
+    std::unordered_map<Part, std::optional<Rect>, PartHash> m_opaqueParts;
+    std::unordered_map<Part, OpaqueCells::ClearParts, PartHash> m_clearParts;
     unsigned m_name = 0;
     int m_context = 0;
     bool m_isStale = false;

@@ -125,4 +125,50 @@ TEST(OpaqueCells, FindTheLargestPartThatFilteringSeesOnlyOpaque) {
     EXPECT_EQ(OpaqueCells(dot).largestWithin({{0.5, 0.5}, {0, 0}}), (Rect{{0.5, 0.5}, {0, 0}}));
 }
 
+TEST(OpaqueCells, FindWhatIsClearAroundWhatShowsWithTheReachOfTheFilter) {
+    // 96x64, clear but for a frame two pixels wide at 8 pixels in, and a spot of added light (alpha 0) within.
+    Bitmap bitmap(96, 64);
+    for (int y = 8; y < 56; ++y) {
+        for (int x = 8; x < 88; ++x) {
+            if (x < 10 || x >= 86 || y < 10 || y >= 54)
+                bitmap.at(x, y) = kWhite.withAlpha(128);
+        }
+    }
+    bitmap.at(48, 32) = Color{40, 0, 0, 0};
+    const OpaqueCells cells(bitmap);
+    const Rect whole{{0, 0}, {96, 64}};
+    struct Case {
+        Rect area;
+        int reach;
+        std::optional<Rect> visible;
+        std::vector<Rect> holes;
+    };
+    for (const auto& [area, reach, visible, holes] : {
+             // What shows spoils its square and those within reach, so the spot parts the middle.
+             Case{whole, 1, whole, {Rect{{24, 24}, {16, 16}}, Rect{{64, 24}, {8, 16}}}},
+             Case{whole, 2, whole, {}},
+             // Cut to the area asked about, and to what shows within it.
+             Case{{{32, 24}, {32, 16}}, 1, Rect{{40, 24}, {24, 16}}, {}},
+             Case{{{0, 0}, {20, 12}}, 0, Rect{{8, 8}, {12, 4}}, {}},
+             Case{{{0, 0}, {4, 64}}, 0, std::nullopt, {}},
+         }) {
+        const OpaqueCells::ClearParts parts = cells.clearWithin(area, reach, 4, 32);
+        EXPECT_EQ(parts.visible, visible) << "within " << area.minX() << "," << area.minY() << " reach " << reach;
+        EXPECT_EQ(parts.holes, holes) << "within " << area.minX() << "," << area.minY() << " reach " << reach;
+    }
+
+    // Filtering a mipmap reads two and a half of its pixels back.
+    std::vector<int> reaches;
+    for (int level = 0; level <= 4; ++level)
+        reaches.push_back(OpaqueCells::reachAt(level));
+    EXPECT_THAT(reaches, ElementsAre(1, 1, 2, 3, 5));
+
+    // An opaque bitmap spoiled in one pixel loses more of itself the further its filter reaches.
+    Bitmap opaque(64, 48);
+    std::ranges::fill(opaque.pixels, kWhite);
+    opaque.at(0, 0) = kTransparent;
+    EXPECT_EQ(OpaqueCells(opaque).largestWithin({{0, 0}, {64, 48}}, 1), (Rect{{16, 0}, {48, 48}}));
+    EXPECT_EQ(OpaqueCells(opaque).largestWithin({{0, 0}, {64, 48}}, 3), (Rect{{32, 0}, {32, 48}}));
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/EngineTest.h"
 
 #include <GLES2/gl2.h>
+#include <numbers>
 
 namespace {
 
@@ -37,6 +38,7 @@ protected:
     }
 
     Bitmap capture() { return m_window->capture(); }
+    Renderer& renderer() { return m_window->renderer(); }
     // Until it is on the GPU.
     static void preloadInBackground(const std::string& path) {
         textures().setDecodesAhead(true);
@@ -229,6 +231,113 @@ TEST_F(Pixels, WhatAnOpaquePictureHidesIsNotShadedAndLeavesNoSeam) {
         if (sprite->frame() == ring) {
             expectPixels({{100, 100, kGreen}, {60, 100, kRed}, {100, 140, kRed}, {40, 100, kGreen}});
         }
+    }
+}
+
+// The same pixels, with or without what lets the renderer leave out what they hide and what they leave as it was.
+class MappedTexture : public Texture {
+public:
+    MappedTexture(Bitmap bitmap, bool isMapped) : m_bitmap(std::move(bitmap)), m_isMapped(isMapped) {}
+
+    Size pixelSize() const override { return m_bitmap.size(); }
+
+private:
+    void fill(Renderer&) override {
+        upload(m_bitmap, m_isMapped ? std::optional(OpaqueCells(m_bitmap)) : std::nullopt);
+    }
+
+    Bitmap m_bitmap;
+    bool m_isMapped;
+};
+
+// Premultiplied, and different in each pixel, so that whatever filtering reads shows.
+Color speckle(int x, int y, std::uint8_t alpha) {
+    const auto channel = [&](int seed) {
+        return static_cast<std::uint8_t>((x * seed + y * (seed + 5)) % 256 * alpha / 255);
+    };
+    return {channel(37), channel(91), channel(13), alpha};
+}
+
+// Clear, but for a frame with hard edges, a spot within it and a pixel of light that adds itself at alpha 0.
+Bitmap glowingFrame(int width, int height) {
+    Bitmap bitmap(width, height);
+    const Vec2 spot = bitmap.size().at({0.23, 0.78});
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int inset = std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y});
+            if ((inset >= 24 && inset < 40) || (Vec2{x + 0.5, y + 0.5} - spot).length() < 4)
+                bitmap.at(x, y) = speckle(x, y, 200);
+        }
+    }
+    bitmap.at(width * 78 / 100, height * 78 / 100) = {90, 0, 60, 0};
+    return bitmap;
+}
+
+// Opaque, but for a soft edge and one clear pixel.
+Bitmap opaquePanel() {
+    Bitmap bitmap(128, 128);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int inset = std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y});
+            bitmap.at(x, y) = speckle(x, y, static_cast<std::uint8_t>(std::min(255, 60 + 65 * inset)));
+        }
+    }
+    bitmap.at(40, 90) = kTransparent;
+    return bitmap;
+}
+
+TEST_F(Pixels, WhatIsClearOrHiddenIsLeftOutAndEveryPixelStaysAsItWas) {
+    struct Case {
+        const char* what;
+        Bitmap picture;
+        Vec2 scale;
+        double turn = 0;
+        Blend blend = Blend::Normal;
+    };
+    const Bitmap glow = glowingFrame(256, 192);
+    const Bitmap panel = opaquePanel();
+    for (const auto& [what, picture, scale, turn, blend] : {
+             Case{"a glow at its own size", glow, {1, 1}},
+             Case{"a glow reduced, from its mipmaps", glow, {0.3, 0.3}},
+             Case{"a glow much reduced", glow, {0.15, 0.15}},
+             // From the fifth mipmap, whose pixels span two squares.
+             Case{"a large glow much reduced", glowingFrame(2048, 1536), {0.025, 0.025}},
+             Case{"a glow squeezed", glow, {0.2, 1}},
+             Case{"a glow enlarged", glow, {2.5, 2.5}},
+             Case{"a glow adding light", glow, {0.7, 0.7}, 0, Blend::Additive},
+             Case{"a glow turned", glow, {0.5, 0.5}, 30},
+             Case{"an opaque panel reduced", panel, {0.5, 0.5}},
+             Case{"an opaque panel much reduced", panel, {0.25, 0.25}},
+         }) {
+        SCOPED_TRACE(what);
+        const auto paint = [&](bool isMapped) {
+            const auto texture = std::make_shared<MappedTexture>(picture, isMapped);
+            const Size size = texture->pixelSize();
+            const SpriteFrame frame{texture, {{}, size}, size, {{}, size}};
+            const double radians = turn * std::numbers::pi / 180;
+            // Two pixels a point, since what is cut away must spare enough of them to be worth it.
+            const Bitmap drawn = renderer().paintBitmap({400, 400}, {200, 200}, [&] {
+                renderer().fillRect({}, {{}, {200, 200}}, {30, 60, 90});
+                // At four fractions of a pixel, so that some pixel samples just beyond each edge of what is left out.
+                for (const Vec2 at :
+                     {Vec2{50.1, 50.1}, Vec2{150.225, 50.225}, Vec2{50.35, 150.35}, Vec2{150.475, 150.475}}) {
+                    const Transform placed{Vec2{std::cos(radians), -std::sin(radians)} * scale.x,
+                                           Vec2{std::sin(radians), std::cos(radians)} * scale.y, at};
+                    renderer().drawFrame({placed, kWhite}, frame, {size.at({-0.5, -0.5}), size}, blend);
+                }
+            });
+            return std::pair{drawn, renderer().coverage()};
+        };
+        const auto [wanted, shadedWhole] = paint(false);
+        const auto [got, shaded] = paint(true);
+        EXPECT_LT(shaded, shadedWhole - 0.001);
+        // A cut polygon may interpolate where it samples a little differently.
+        int worst = 0;
+        for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+            const Color p = got.pixels[i], q = wanted.pixels[i];
+            worst = std::max({worst, abs(p.r - q.r), abs(p.g - q.g), abs(p.b - q.b), abs(p.a - q.a)});
+        }
+        EXPECT_LE(worst, 1);
     }
 }
 
