@@ -12,6 +12,9 @@
 #include "host/SheetView.h"
 
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace host {
 namespace {
@@ -19,6 +22,8 @@ namespace {
 using namespace engine;
 
 constexpr double kLastRequestSeconds = 2;
+// The allocator's own default, from which on it maps each buffer alone.
+constexpr int kLargeBufferBytes = 128 * 1024;
 // Above a banner, or whatever else stand-ins put on the overlay.
 constexpr int kSheetZ = 1000;
 
@@ -34,6 +39,13 @@ std::string checkedConfigFile(const std::string& file) {
 
 Host::Host(HostOptions options)
     : m_options(std::move(options)), m_dataFolder(m_options.dataFolder), m_log(dataFolder() + "standins.log") {
+#if defined(__GLIBC__)
+    // Pictures decode into buffers of megabytes, on many threads. Left to itself, the allocator raises the size from
+    // which it maps such a buffer on its own to that of the last one it gave back, then keeps later ones when they are
+    // freed, in whichever thread's pool they came from: after a few scenes the process holds 100-200 MB that it no
+    // longer uses. Fixed, every large buffer goes back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+#endif
     files().setResourceRoot(builtAssetsFolder() + "resources/");
     if (!files().directoryExists(files().resourceRoot()))
         throw StartFailure(

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <mutex>
+#include <span>
 
 namespace engine {
 namespace {
@@ -39,13 +41,20 @@ double readBigEndian32(std::istream& file) {
     return number;
 }
 
-Bitmap blankHalf(const Bitmap& of) {
-    return {std::max(1, of.width / 2), std::max(1, of.height / 2)};
-}
-
 Bitmap halved(const Bitmap& from) {
-    Bitmap to = blankHalf(from);
-    halveRows(from, to, 0, to.height);
+    Bitmap to(std::max(1, from.width / 2), std::max(1, from.height / 2));
+    const int right = from.width > 1 ? 1 : 0;
+    const int below = from.height > 1 ? from.width : 0;
+    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
+    for (int y = 0; y < to.height; ++y) {
+        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
+        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
+        for (int x = 0; x < to.width; ++x, source += 2) {
+            const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
+            target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
+                         mean(p.a, q.a, r.a, s.a)};
+        }
+    }
     return to;
 }
 
@@ -150,21 +159,6 @@ bool copySurface(SDL_Surface* surface, Bitmap& to, int top, int height) {
 
 Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), kTransparent) {}
-
-void halveRows(const Bitmap& from, Bitmap& to, int top, int bottom) {
-    const int right = from.width > 1 ? 1 : 0;
-    const int below = from.height > 1 ? from.width : 0;
-    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
-    for (int y = top; y < bottom; ++y) {
-        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
-        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
-        for (int x = 0; x < to.width; ++x, source += 2) {
-            const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
-            target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
-                         mean(p.a, q.a, r.a, s.a)};
-        }
-    }
-}
 
 std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     std::vector<Bitmap> smaller;
@@ -274,7 +268,7 @@ Grid spared(const std::vector<int>& broken, int columns, int rows, const Rect& a
 } // namespace
 
 OpaqueCells::OpaqueCells(const Bitmap& bitmap) : OpaqueCells(bitmap.width, bitmap.height) {
-    look(bitmap, 0, bitmap.height);
+    look(bitmap, 0);
     finish();
 }
 
@@ -283,7 +277,8 @@ OpaqueCells::OpaqueCells(int width, int height)
       m_rows((height + kSide - 1) / kSide),
       m_kinds(static_cast<std::size_t>(m_columns * m_rows), kOpaque | kClear) {}
 
-void OpaqueCells::look(const Bitmap& bitmap, int top, int bottom) {
+void OpaqueCells::look(const Bitmap& band, int top) {
+    const int bottom = top + band.height;
     // A pixel at a time, as a word, with no branch: this runs over every pixel of every picture.
     constexpr auto kAlpha = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
     std::vector<std::uint32_t> anything(static_cast<std::size_t>(m_columns));
@@ -292,11 +287,11 @@ void OpaqueCells::look(const Bitmap& bitmap, int top, int bottom) {
         std::ranges::fill(anything, 0);
         std::ranges::fill(everything, ~std::uint32_t{0});
         for (int y = std::max(top, row * kSide); y < std::min(bottom, (row + 1) * kSide); ++y) {
-            const Color* pixels = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width)];
+            const Color* pixels = &band.pixels[static_cast<std::size_t>((y - top) * band.width)];
             for (int column = 0; column < m_columns; ++column) {
                 std::uint32_t& any = anything[static_cast<std::size_t>(column)];
                 std::uint32_t& every = everything[static_cast<std::size_t>(column)];
-                for (int x = column * kSide; x < std::min(bitmap.width, (column + 1) * kSide); ++x) {
+                for (int x = column * kSide; x < std::min(band.width, (column + 1) * kSide); ++x) {
                     const auto word = std::bit_cast<std::uint32_t>(pixels[x]);
                     any |= word;
                     every &= word;
@@ -403,53 +398,62 @@ std::optional<Bitmap> decodePicture(const std::string& path) {
 }
 
 std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps) {
-    DecodedPicture decoded;
-    std::vector<std::future<std::optional<std::size_t>>> decodings;
-    // Made after the tasks, so that leaving early lets them go on before it waits for them.
-    std::promise<void> room;
-    // Each band decodes while room is made for the whole, then fills its rows of it and makes from them alone what it
-    // can of the rest: its opaque squares, and its rows of the mipmaps for as long as its top and height halve evenly.
-    // Gives how many mipmaps that is.
-    const auto decodeBand = [&decoded, withMipmaps, roomMade = room.get_future().share()](
-                                const PictureFile::Band& band) -> std::optional<std::size_t> {
-        SDL_Surface* pixels = loadImage(band.path);
-        roomMade.wait();
-        if (!copySurface(pixels, decoded.picture, band.top, band.height))
+    const int width = static_cast<int>(file.size.width);
+    const int height = static_cast<int>(file.size.height);
+    DecodedPicture decoded{file.size, {}, OpaqueCells(width, height), {}};
+    // Each band decodes into pixels of its own and makes from them alone what it can of the rest: its opaque squares,
+    // and its rows of the mipmaps for as long as its top and height halve evenly (all of them, if it is the whole).
+    struct Band {
+        Bitmap pixels;
+        std::vector<Bitmap> smaller;
+    };
+    const bool isWhole = file.bands.size() == 1;
+    const auto decodeBand = [&opaque = decoded.opaque, width, withMipmaps,
+                             isWhole](const PictureFile::Band& band) -> std::optional<Band> {
+        std::optional<Bitmap> pixels = consumeSurface(loadImage(band.path));
+        if (!pixels || pixels->width != width || pixels->height != band.height)
             return std::nullopt;
-        decoded.opaque.look(decoded.picture, band.top, band.top + band.height);
-        std::size_t made = 0;
-        for (; withMipmaps && made < decoded.mipmaps.size(); ++made) {
-            const int step = 2 << made;
-            if (band.top % step != 0 || band.height % step != 0)
+        opaque.look(*pixels, band.top);
+        Band made{std::move(*pixels), {}};
+        for (int step = 2; withMipmaps; step *= 2) {
+            const Bitmap& last = made.smaller.empty() ? made.pixels : made.smaller.back();
+            if (isWhole ? last.width == 1 && last.height == 1 : band.top % step != 0 || band.height % step != 0)
                 break;
-            const Bitmap& from = made == 0 ? decoded.picture : decoded.mipmaps[made - 1];
-            halveRows(from, decoded.mipmaps[made], band.top / step, (band.top + band.height) / step);
+            made.smaller.push_back(halved(last));
         }
         return made;
     };
+    std::vector<std::future<std::optional<Band>>> decodings;
     for (const PictureFile::Band& band : file.bands)
         decodings.push_back(std::async(std::launch::async, decodeBand, std::cref(band)));
-
-    decoded.picture = Bitmap(static_cast<int>(file.size.width), static_cast<int>(file.size.height));
-    decoded.opaque = OpaqueCells(decoded.picture.width, decoded.picture.height);
-    for (const Bitmap* last = &decoded.picture; withMipmaps && (last->width > 1 || last->height > 1);
-         last = &decoded.mipmaps.back())
-        decoded.mipmaps.push_back(blankHalf(*last));
-    room.set_value();
-
-    bool isWhole = true;
-    std::size_t madeByAll = decoded.mipmaps.size();
+    std::vector<Band> bands;
     for (auto& decoding : decodings) {
-        const std::optional<std::size_t> made = decoding.get();
-        isWhole = isWhole && made;
-        madeByAll = std::min(madeByAll, made.value_or(0));
+        if (std::optional<Band> band = decoding.get())
+            bands.push_back(std::move(*band));
     }
-    if (!isWhole)
+    if (bands.size() != file.bands.size())
         return std::nullopt;
-    // The smallest, which some band's rows could not make alone.
-    for (std::size_t level = madeByAll; level < decoded.mipmaps.size(); ++level) {
-        Bitmap& to = decoded.mipmaps[level];
-        halveRows(level == 0 ? decoded.picture : decoded.mipmaps[level - 1], to, 0, to.height);
+
+    // The mipmaps that every band made, then the smallest, from the last of those joined.
+    std::size_t madeByAll = std::numeric_limits<std::size_t>::max();
+    for (const Band& band : bands)
+        madeByAll = std::min(madeByAll, band.smaller.size());
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        decoded.picture.push_back({0, file.bands[i].top, std::move(bands[i].pixels)});
+    for (std::size_t level = 1; level <= madeByAll; ++level) {
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            decoded.mipmaps.push_back(
+                {static_cast<int>(level), file.bands[i].top >> level, std::move(bands[i].smaller[level - 1])});
+    }
+    if (withMipmaps && !isWhole) {
+        const std::span<const PicturePiece> last =
+            madeByAll == 0 ? std::span(decoded.picture) : std::span(decoded.mipmaps).last(bands.size());
+        Bitmap joined(std::max(1, width >> madeByAll), std::max(1, height >> madeByAll));
+        for (const PicturePiece& piece : last)
+            std::copy(piece.pixels.pixels.begin(), piece.pixels.pixels.end(),
+                      joined.pixels.begin() + std::ptrdiff_t{piece.top} * joined.width);
+        for (Bitmap& smaller : halvings(joined))
+            decoded.mipmaps.push_back({static_cast<int>(++madeByAll), 0, std::move(smaller)});
     }
     decoded.opaque.finish();
     return decoded;

@@ -33,8 +33,6 @@ constexpr Color premultiplied(Color color) {
 // A texture's mipmaps: each picture half the one before, every pixel the mean of four, down to 1x1. Where a side is
 // odd, its last row or column is left out.
 std::vector<Bitmap> halvings(const Bitmap& bitmap);
-// Rows `top` to `bottom` - 1 of `to`, the halving of `from`, made from its rows 2 * top to 2 * bottom - 1 alone.
-void halveRows(const Bitmap& from, Bitmap& to, int top, int bottom);
 
 // The squares of a bitmap that are wholly opaque, and those that are wholly clear: all four channels zero, since added
 // light shows even where alpha is 0. Filtering reads around the pixel that it is at, and a reduced picture's mipmap
@@ -54,10 +52,10 @@ public:
 
     OpaqueCells() = default;
     explicit OpaqueCells(const Bitmap& bitmap);
-    // For a bitmap filled a band at a time: look at each band, on its own thread if need be, then finish. A band but
-    // the last starts and ends on a row that is a multiple of kSide.
+    // For a bitmap that comes a band at a time: look at each band, the rows from `top` on, on its own thread if need
+    // be, then finish. A band but the last starts and ends on a row that is a multiple of kSide.
     OpaqueCells(int width, int height);
-    void look(const Bitmap& bitmap, int top, int bottom);
+    void look(const Bitmap& band, int top);
     void finish();
 
     // Whether any square is, with no reach.
@@ -101,11 +99,22 @@ struct PictureFile {
     std::vector<Band> bands;
 };
 
-// A picture ready for the GPU: its pixels, what is opaque in them and, if they were asked for, its mipmaps.
+// Rows of a picture or of one of its mipmaps (level 1 is half the size), from row `top` on.
+struct PicturePiece {
+    int level = 0;
+    int top = 0;
+    Bitmap pixels;
+
+    bool operator==(const PicturePiece&) const = default;
+};
+
+// A picture ready for the GPU, in the pieces that it was decoded in, a band each, so that nothing is spent on joining
+// them: its pixels, what is opaque in them and, if they were asked for, its mipmaps, by level.
 struct DecodedPicture {
-    Bitmap picture;
+    Size size;
+    std::vector<PicturePiece> picture;
     OpaqueCells opaque;
-    std::vector<Bitmap> mipmaps;
+    std::vector<PicturePiece> mipmaps;
 };
 
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.

@@ -185,7 +185,7 @@ void Renderer::drawPart(const DrawState& state, const SpriteFrame& frame, Stretc
         return;
 
     Material material = m_pass->material;
-    material.texture = frame.texture->prepare(*this);
+    material.texture = frame.texture->prepare(*this, brush.wantsMipmaps);
     material.usesMipmaps = brush.wantsMipmaps && frame.texture->prepareMipmaps();
     const Color color = premultiplied(state.color);
     const bool addsLight = brush.blend == Blend::Additive && material.stencilUse == StencilUse::Test;

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -48,9 +49,12 @@ Texture::~Texture() {
         glDeleteTextures(1, &m_name);
 }
 
-unsigned Texture::prepare(Renderer& renderer) {
-    if (!isFilled())
+unsigned Texture::prepare(Renderer& renderer, bool isReduced) {
+    if (!isFilled()) {
+        m_isFirstDrawReduced = isReduced;
         fill(renderer);
+        m_isFirstDrawReduced = false;
+    }
     return m_name;
 }
 
@@ -122,6 +126,20 @@ void Texture::forgetParts() {
 
 void Texture::upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque) {
     store(bitmap.size(), bitmap.pixels.data());
+    onUploaded(std::move(opaque));
+}
+
+void Texture::makeRoom(bool forMipmaps) {
+    store(pixelSize(), nullptr, forMipmaps);
+}
+
+void Texture::upload(std::span<const PicturePiece> picture, OpaqueCells opaque) {
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    putPieces(picture);
+    onUploaded(std::move(opaque));
+}
+
+void Texture::onUploaded(std::optional<OpaqueCells> opaque) {
     m_opaqueCells = std::move(opaque);
     forgetParts();
     // Batches that are already waiting may count on them.
@@ -135,6 +153,28 @@ void Texture::uploadMipmaps(std::span<const Bitmap> mipmaps) {
                      smaller.pixels.data());
 }
 
+void Texture::uploadMipmaps(Size size, std::span<const PicturePiece> mipmaps) {
+    for (auto first = mipmaps.begin(); first != mipmaps.end();) {
+        const int level = first->level;
+        const auto end =
+            std::find_if(first, mipmaps.end(), [level](const auto& piece) { return piece.level != level; });
+        const GLsizei width = std::max(1, static_cast<int>(size.width) >> level);
+        const GLsizei height = std::max(1, static_cast<int>(size.height) >> level);
+        const bool isWhole = end - first == 1;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     isWhole ? first->pixels.pixels.data() : nullptr);
+        if (!isWhole)
+            putPieces({first, end});
+        first = end;
+    }
+}
+
+void Texture::putPieces(std::span<const PicturePiece> pieces) {
+    for (const PicturePiece& piece : pieces)
+        glTexSubImage2D(GL_TEXTURE_2D, piece.level, 0, piece.top, piece.pixels.width, piece.pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, piece.pixels.pixels.data());
+}
+
 void Texture::paint(const std::function<void(unsigned)>& drawInto) {
     store(pixelSize(), nullptr);
     m_opaqueCells.reset();
@@ -143,16 +183,20 @@ void Texture::paint(const std::function<void(unsigned)>& drawInto) {
     m_hasMipmaps = false;
 }
 
-void Texture::store(Size size, const void* pixels) {
+void Texture::store(Size size, const void* pixels, bool withRoomForMipmaps) {
     if (std::exchange(m_context, s_context) != s_context)
         glGenTextures(1, &m_name);
     m_isStale = false;
     glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // A driver may make storage for the levels that the filter samples. With a mipmap filter it makes room for every
+    // mipmap now, where it would otherwise copy the whole picture into new storage when they come.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withRoomForMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (withRoomForMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 } // namespace engine

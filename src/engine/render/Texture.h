@@ -28,8 +28,8 @@ public:
 
     virtual Size pixelSize() const = 0;
 
-    // For the renderer: the GL name, with the pixels in place.
-    unsigned prepare(Renderer& renderer);
+    // For the renderer: the GL name, with the pixels in place. `isReduced` when the draw that asks wants mipmaps.
+    unsigned prepare(Renderer& renderer, bool isReduced = false);
     // For the renderer, after prepare: builds them on first need. False when the driver cannot.
     bool prepareMipmaps();
     // For the renderer, when its context ends: every texture is filled again on its next draw.
@@ -43,16 +43,25 @@ public:
     const OpaqueCells::ClearParts* clearParts(const Rect& source, int reach);
 
 protected:
-    // Gives the texture its pixels, by calling upload or paint.
+    // Gives the texture its pixels, by calling upload or paint. While it does, isFirstDrawReduced() tells whether the
+    // draw that asked wants mipmaps.
     virtual void fill(Renderer& renderer) = 0;
+    bool isFirstDrawReduced() const { return m_isFirstDrawReduced; }
     // Gives the bound texture mipmaps that were made beforehand, by calling uploadMipmaps. False leaves the driver to
     // build them.
     virtual bool fillMipmaps() { return false; }
 
     // With what is opaque in it, the renderer can leave out what the picture hides.
     void upload(const Bitmap& bitmap, std::optional<OpaqueCells> opaque = std::nullopt);
+    // Storage for pixelSize(), blank, to be filled by the next upload of pieces. Making it can take as long as filling
+    // it, so a picture still decoding makes it meanwhile. With room for mipmaps too when they are about to follow.
+    void makeRoom(bool forMipmaps);
+    // Into the room made: the picture, as level 0 pieces.
+    void upload(std::span<const PicturePiece> picture, OpaqueCells opaque);
     // Each half the one before, from half the full size down to 1x1.
     static void uploadMipmaps(std::span<const Bitmap> mipmaps);
+    // The same in pieces, by level, into the bound texture of size `size`.
+    static void uploadMipmaps(Size size, std::span<const PicturePiece> mipmaps);
     // Calls `drawInto` with the GL name of blank storage of pixelSize().
     void paint(const std::function<void(unsigned name)>& drawInto);
     bool isFilled() const;
@@ -60,7 +69,10 @@ protected:
     void invalidate() { m_isStale = true; }
 
 private:
-    void store(Size size, const void* pixels);
+    void store(Size size, const void* pixels, bool withRoomForMipmaps = false);
+    void onUploaded(std::optional<OpaqueCells> opaque);
+    // Into the bound texture's storage.
+    static void putPieces(std::span<const PicturePiece> pieces);
 
     // A source and a reach.
     using Part = std::array<double, 5>;
@@ -78,6 +90,7 @@ private:
     int m_context = 0;
     bool m_isStale = false;
     bool m_hasMipmaps = false;
+    bool m_isFirstDrawReduced = false;
 };
 
 // Textures by resolved path: of a PNG, a JPEG, or a page of PNG bands (see PictureFile).

@@ -33,12 +33,14 @@ public:
     void load() {
         if (isFilled())
             return;
+        // The storage first: making it takes about as long as filling it, and meanwhile the decoding can end.
+        // Room for mipmaps only when they are wanted at once, since it costs a third more memory.
+        makeRoom(isFirstDrawReduced());
         std::optional<DecodedPicture> decoded = m_decoding.valid() ? m_decoding.get() : decodePicture(m_file, false);
         m_isBroken = !decoded;
         if (m_isBroken) {
             log::error("{}: the picture is damaged", m_path);
-            const Bitmap standIn(1, 1);
-            decoded = DecodedPicture{standIn, OpaqueCells(standIn)};
+            return upload(Bitmap(1, 1), OpaqueCells(Bitmap(1, 1)));
         }
         m_mipmaps = std::move(decoded->mipmaps);
         upload(decoded->picture, std::move(decoded->opaque));
@@ -49,7 +51,7 @@ private:
     bool fillMipmaps() override {
         if (m_mipmaps.empty())
             return false;
-        uploadMipmaps(m_mipmaps);
+        uploadMipmaps(m_file.size, m_mipmaps);
         m_mipmaps = {};
         return true;
     }
@@ -57,7 +59,7 @@ private:
     std::string m_path;
     PictureFile m_file;
     std::future<std::optional<DecodedPicture>> m_decoding;
-    std::vector<Bitmap> m_mipmaps;
+    std::vector<PicturePiece> m_mipmaps;
     bool m_isBroken = false;
 };
 

@@ -10,6 +10,24 @@ using namespace std::string_view_literals;
 
 using Decoding = EngineTest;
 
+// The levels of a picture of `size` that `pieces` hold, each joined into one bitmap.
+std::vector<Bitmap> joined(Size size, const std::vector<PicturePiece>& pieces) {
+    std::vector<Bitmap> levels;
+    for (const PicturePiece& piece : pieces) {
+        const auto level = static_cast<std::size_t>(piece.level);
+        while (levels.size() <= level) {
+            const int shift = static_cast<int>(levels.size());
+            levels.emplace_back(std::max(1, static_cast<int>(size.width) >> shift),
+                                std::max(1, static_cast<int>(size.height) >> shift));
+        }
+        EXPECT_EQ(piece.pixels.width, levels[level].width);
+        EXPECT_LE(piece.top + piece.pixels.height, levels[level].height);
+        std::copy(piece.pixels.pixels.begin(), piece.pixels.pixels.end(),
+                  &levels[level].at(0, std::min(piece.top, levels[level].height - 1)));
+    }
+    return levels;
+}
+
 TEST_F(Decoding, APictureWithNoAlphaKeepsItsColoursAndIsOpaque) {
     // Three pixels, red, sky blue and near black, saved as RGB.
     constexpr std::string_view kRgbPng =
@@ -38,14 +56,22 @@ TEST_F(Decoding, APageOfBandsIsThePictureItWasCutFromWithTheSameOpaquePartsAndMi
         const std::optional<DecodedPicture> fromPage = decodePicture(*page, withMipmaps);
         const std::optional<DecodedPicture> fromPng = decodePicture(*png, withMipmaps);
         ASSERT_TRUE(fromPage && fromPng);
-        EXPECT_TRUE(fromPage->picture == fromPng->picture);
+        // A piece a band, each kept as it was decoded.
+        EXPECT_EQ(fromPage->picture.size(), 3);
+        const std::vector<Bitmap> picture = joined(png->size, fromPng->picture);
+        ASSERT_EQ(picture.size(), 1);
+        EXPECT_TRUE(joined(page->size, fromPage->picture) == picture);
         EXPECT_TRUE(fromPage->opaque == fromPng->opaque);
-        EXPECT_TRUE(fromPage->opaque == OpaqueCells(fromPng->picture));
-        EXPECT_EQ(fromPage->mipmaps.size(), withMipmaps ? 8 : 0);
-        EXPECT_TRUE(fromPage->mipmaps == fromPng->mipmaps);
+        EXPECT_TRUE(fromPage->opaque == OpaqueCells(picture.front()));
+        // Every level, from half the size down to 1x1: the bands' own rows of the first three, then each whole.
+        std::vector<Bitmap> mipmaps;
         if (withMipmaps) {
-            EXPECT_TRUE(fromPng->mipmaps == halvings(fromPng->picture));
+            mipmaps = halvings(picture.front());
+            mipmaps.insert(mipmaps.begin(), Bitmap(whole.width, whole.height));
         }
+        EXPECT_EQ(fromPage->mipmaps.size(), withMipmaps ? 3 * 3 + 5 : 0);
+        EXPECT_TRUE(joined(page->size, fromPage->mipmaps) == mipmaps);
+        EXPECT_TRUE(joined(png->size, fromPng->mipmaps) == mipmaps);
     }
 }
 

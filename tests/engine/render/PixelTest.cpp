@@ -522,17 +522,26 @@ TEST_F(Pixels, ABackgroundPreloadLeavesThePictureOnTheGpu) {
     expectPixels({{5, 5, kGreen}});
 }
 
-TEST_F(Pixels, APagePreloadedInTheBackgroundDrawsEachBandInItsPlaceReduced) {
+TEST_F(Pixels, APageDrawsEachBandInItsPlaceReducedHoweverItWasDecoded) {
     Bitmap stripes(40, 296);
     for (int y = 0; y < stripes.height; ++y)
         std::fill_n(&stripes.at(0, y), stripes.width, y < 128 ? kRed : y < 256 ? kGreen : kBlue);
-    const std::string path = writePage(dataFolder() + "stripes.page", stripes, {128, 128, 40});
-    preloadInBackground(path);
-    files().removeFile(dataFolder() + "stripes-2.png");
-    auto* sprite = scene().add<Sprite>(path);
-    sprite->setPosition({100, 100});
-    sprite->setScale(0.5);
-    expectPixels({{100, 150, kRed}, {100, 80, kGreen}, {100, 36, kBlue}, {100, 22, kBlack}});
+    // Preloaded, then first drawn reduced; first drawn reduced while it decodes, with its mipmaps; decoded by the draw.
+    for (const std::string name : {"preloaded", "ahead", "now"}) {
+        SCOPED_TRACE(name);
+        scene().removeAllChildren();
+        const std::string path = writePage(dataFolder() + name + ".page", stripes, {128, 128, 40});
+        if (name == "preloaded") {
+            preloadInBackground(path);
+            files().removeFile(dataFolder() + "preloaded-2.png");
+        }
+        textures().setDecodesAhead(name == "ahead");
+        auto* sprite = scene().add<Sprite>(path);
+        sprite->setPosition({100, 100});
+        sprite->setScale(0.5);
+        expectPixels({{100, 150, kRed}, {100, 80, kGreen}, {100, 36, kBlue}, {100, 22, kBlack}});
+        textures().setDecodesAhead(false);
+    }
 }
 
 TEST_F(Pixels, TheHouseKitIsDrawnInFewCalls) {
