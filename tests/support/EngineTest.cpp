@@ -21,6 +21,8 @@ EngineTest::EngineTest() {
     fixSeeds(1);
     files().setResourceRoot(builtAssetsFolder() + "resources/");
     files().setWritablePath(m_dataFolder);
+    // Tests share one stage in a process: none inherits another's choice of resolution.
+    stage().setContentScale(1);
     stage().replaceScene(create<Scene>());
     step();
 }
