@@ -24,6 +24,8 @@ using namespace engine;
 constexpr double kLastRequestSeconds = 2;
 // The allocator's own default, from which on it maps each buffer alone.
 constexpr int kLargeBufferBytes = 128 * 1024;
+// The free room at the top of the heap that is kept for the next frame.
+constexpr int kKeptHeapBytes = 16 * 1024 * 1024;
 // Above a banner, or whatever else stand-ins put on the overlay.
 constexpr int kSheetZ = 1000;
 
@@ -43,8 +45,11 @@ Host::Host(HostOptions options)
     // Pictures decode into buffers of megabytes, on many threads. Left to itself, the allocator raises the size from
     // which it maps such a buffer on its own to that of the last one it gave back, then keeps later ones when they are
     // freed, in whichever thread's pool they came from: after a few scenes the process holds 100-200 MB that it no
-    // longer uses. Fixed, every large buffer goes back when it is freed.
+    // longer uses. Fixed, every large buffer goes back when it is freed. Fixing it also fixes how much free room the
+    // heap keeps at its top, at the allocator's small default, which would give pages back and fault them in again
+    // every frame; a few megabytes more spare the frame that work.
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
 #endif
     files().setResourceRoot(builtAssetsFolder() + "resources/");
     if (!files().directoryExists(files().resourceRoot()))
