@@ -20,6 +20,7 @@ void GameFactory::addPopupObservers() {
     // Levels
     observe(kUnsupportedLevelSelected, [this] { onUnsupportedLevelSelected(); });
     observe(kLevelNotReady, [this] { onLevelNotReadyEvent(); });
+    observe(kLevelBundleDamaged, [this](int) { m_game.popups.add<LevelDamagedPopupLink>(); });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
     observe(kOpenPayTablePopup, [this] {
         ViewManager::showPopup(

@@ -17,19 +17,19 @@ protected:
     ~CatalogueFixture() override { Catalogue::destroyInstance(); }
 
     // Starts the catalogue anew, on these rows. Each is fit for this version unless it says otherwise.
-    void start(std::string_view jsonRows) {
+    void start(std::string_view jsonRows, std::string_view resolutionName = "HD") {
         engine::ValueList rows = json(jsonRows).asList();
         for (engine::Value& row : rows)
             row.map().try_emplace("MinRequiredEngineVersion", "1.0.0");
         backend().setRows("Levels", rows);
         engine::writePropertyList(dataFolder() + "ModuleLevelConfig/LevelsConfig.plist",
                                   engine::ValueMap{{"results", rows}});
-        startAsShipped();
+        startAsShipped(resolutionName);
     }
 
-    static void startAsShipped() {
+    static void startAsShipped(std::string_view resolutionName = "HD") {
         Catalogue::destroyInstance();
-        Catalogue::initializeLevelConfig("HD", "levels/level%d/gfx/%s/", "level_button.png");
+        Catalogue::initializeLevelConfig(std::string(resolutionName), "levels/level%d/gfx/%s/", "level_button.png");
         step();
     }
 

@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
+#include "core/common/AppEvents.h"
 #include "engine/files/Settings.h"
+#include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
 
 #include <csignal>
@@ -30,24 +32,41 @@ class DownloadsTest : public CatalogueFixture {
 protected:
     static constexpr std::size_t kMegabyte = 1 << 20;
 
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    // The machine is the first shipped one, with its pictures for the two smaller classes.
     DownloadsTest() {
-        for (const std::string name : {"gfx", "sfx"})
-            backend().setDownload(name + ".zip", makeZip({{"deep/" + name + ".txt", name}}));
+        backend().setDownload("sfx.zip", makeZip({{"deep/sfx.txt", "sfx"}}));
+        for (const std::string resolution : {"HD", "SD"})
+            backend().setDownload(fmt::format("gfx_{}.zip", resolution), makeZip(shippedPictures(resolution)));
         serveCommon({{"deep/common.txt", "common"}});
-        start(fmt::format(R"([{{"level": 0, "bundle_version": 4, {}, {}, {}}}])", link("LevelBundle_HD", "gfx.zip"),
-                          link("LevelBundle_Common", "common.zip"), link("sfx_android", "sfx.zip")));
+        startWithVersion(4);
     }
 
-    // The common archive, with the level's definition and these.
-    void serveCommon(std::vector<std::pair<std::string, std::string>> entries) {
+    // The shipped machine's pictures for that class, and a file of the test's.
+    static Entries shippedPictures(const std::string& resolution) {
+        Entries entries{{"deep/gfx.txt", "gfx"}};
+        const std::string folder =
+            engine::folderOf(files().resolve("levels/level0/gfx/" + resolution + "/GridLayer.csb"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            entries.emplace_back(entry.path().filename(), files().read(entry.path().string()).value());
+        return entries;
+    }
+
+    // The common archive, with the level's definition, the description of its looks, and these.
+    Entries common(Entries entries) const {
         entries.emplace_back("LevelConfig.json", kDefinition);
-        backend().setDownload("common.zip", makeZip(entries));
+        entries.emplace_back("LevelAssetsConfig.json", kLooks);
+        return entries;
     }
 
-    void startWithVersion(int version) {
-        start(fmt::format(R"([{{"level": 0, "bundle_version": {}, {}, {}, {}}}])", version,
-                          link("LevelBundle_HD", "gfx.zip"), link("LevelBundle_Common", "common.zip"),
-                          link("sfx_android", "sfx.zip")));
+    void serveCommon(Entries entries) { backend().setDownload("common.zip", makeZip(common(std::move(entries)))); }
+
+    void startWithVersion(int version, std::string_view resolution = "HD") {
+        start(fmt::format(R"([{{"level": 0, "bundle_version": {}, {}, {}, {}, {}}}])", version,
+                          link("LevelBundle_HD", "gfx_HD.zip"), link("LevelBundle_SD", "gfx_SD.zip"),
+                          link("LevelBundle_Common", "common.zip"), link("sfx_android", "sfx.zip")),
+              resolution);
     }
 
     static std::string installed(std::string_view file) {
@@ -61,6 +80,7 @@ protected:
     }
 
     const std::string kDefinition = files().read("levels/level0/LevelConfig.json").value();
+    const std::string kLooks = files().read("levels/level0/LevelAssetsConfig.json").value();
 
     static std::optional<bool> install() {
         std::optional<bool> result;
@@ -78,8 +98,8 @@ protected:
         return paths;
     }
 
-    void expectRefusal(const std::string& archive) {
-        backend().setDownload("common.zip", archive);
+    void expectRefusal(const std::string& archive, const std::string& name = "common.zip") {
+        backend().setDownload(name, archive);
         const std::set<std::string> before = filesOutsideTheLevel();
         EXPECT_EQ(install(), false);
         EXPECT_TRUE(Catalogue::isLevelBundleDownloadNeeded(0));
@@ -161,9 +181,9 @@ TEST_F(DownloadsTest, AnArchiveThatLiesAboutItsSizeInstallsNothingAndTakesNoMemo
 TEST_F(DownloadsTest, ABundleOverItsBoundInstallsNothing) {
     // Each archive is under the bound, and the three together are over it.
     const std::string third(LevelBundleDownloader::kSizeLimit / 3 + 1, '\0');
-    for (const std::string name : {"gfx", "sfx"})
+    for (const std::string name : {"gfx_HD", "sfx"})
         backend().setDownload(name + ".zip", makeZip({{name + ".bin", third}}));
-    expectRefusal(makeZip({{"LevelConfig.json", kDefinition}, {"common.bin", third}}));
+    expectRefusal(makeZip(common({{"common.bin", third}})));
 }
 
 TEST_F(DownloadsTest, ABundleWhoseDefinitionDoesNotReadIsNotInstalled) {
@@ -183,7 +203,7 @@ TEST_F(DownloadsTest, AnUpdateReplacesTheBundleOnlyWhenItHasAllArrived) {
     ASSERT_EQ(install(), true);
     serveCommon({{"deep/new.txt", "new"}});
     backend().setDownload("sfx.zip", makeZip({{"deep/sfx.txt", "new sfx"}}));
-    for (const char* archive : {"gfx.zip", "sfx.zip", "common.zip"}) {
+    for (const char* archive : {"gfx_HD.zip", "sfx.zip", "common.zip"}) {
         SCOPED_TRACE(archive);
         backend().setFault(backend::Fault::Missing, archive);
         startWithVersion(5);
@@ -204,8 +224,7 @@ TEST_F(DownloadsTest, AnUpdateReplacesTheBundleOnlyWhenItHasAllArrived) {
 }
 
 TEST_F(DownloadsTest, AFullDiskInstallsNothingUntilThereIsRoom) {
-    const std::string archive =
-        makeZip({{"big.bin", std::string(2 * kMegabyte, 'x')}, {"LevelConfig.json", kDefinition}});
+    const std::string archive = makeZip(common({{"big.bin", std::string(2 * kMegabyte, 'x')}}));
     {
         const FullDisk disk(kMegabyte);
         expectRefusal(archive);
@@ -234,6 +253,135 @@ TEST_F(DownloadsTest, AButtonThatFailedIsFetchedAgain) {
     backend().setDownload("card.png", "picture");
     startWithFiles("a", "LevelButton_HD", "card.png");
     EXPECT_EQ(files().read(Catalogue::getLevelButtonImagePath(0)), "picture");
+}
+
+// Each archive is the shipped HD pictures with one change.
+TEST_F(DownloadsTest, AMachineWithoutItsPicturesIsNotInstalled) {
+    const auto without = [](const std::string& name) {
+        Entries entries = shippedPictures("HD");
+        std::erase_if(entries, [&](const auto& entry) { return entry.first == name; });
+        return entries;
+    };
+    const auto replacing = [&](const std::string& name, std::string bytes) {
+        Entries entries = without(name);
+        entries.emplace_back(name, std::move(bytes));
+        return entries;
+    };
+    const std::string sheetPicture = files().read("levels/level0/gfx/HD/FruitParade.png").value();
+    const std::pair<Entries, std::string> cases[] = {
+        {{}, "GridLayer.csb"},
+        {without("FruitParade.png"), "FruitParade.png"},
+        {replacing("FruitParade.png", sheetPicture.substr(0, 16)), "FruitParade.png"},
+        {without("FruitParade.plist"), "FruitParade.plist"},
+        {replacing("GridLayer.csb", "{\"root\": "), "GridLayer.csb"},
+        {without("fruit_win3.atlas"), "fruit_win3.atlas"},
+        {without("fruit_win3.json"), "fruit_win3.json"},
+        {without("fruit_background.png"), "fruit_background.png"},
+        {without("FruitConfetti.plist"), "FruitConfetti.plist"},
+    };
+    for (const auto& [entries, missing] : cases) {
+        SCOPED_TRACE(missing);
+        // An archive of no entries, which the zip library would not write.
+        const std::string kEmptyArchive = std::string("PK\5\6") + std::string(18, '\0');
+        backend().setDownload("gfx_HD.zip", entries.empty() ? kEmptyArchive : makeZip(entries));
+        EXPECT_EQ(install(), false);
+        EXPECT_EQ(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"), false);
+        EXPECT_FALSE(files().directoryExists(LevelFiles::bundleFolder(0)));
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr(missing)));
+    }
+}
+
+TEST_F(DownloadsTest, EveryShippedMachineIsWholeAtEveryResolution) {
+    for (const int level : {0, 1, 2}) {
+        const std::string folder =
+            engine::folderOf(files().resolve(LevelFiles::shippedFolder(level) + "LevelConfig.json"));
+        for (const std::string resolution : {"HDR", "HD", "SD"})
+            EXPECT_TRUE(LevelBundleCheck(folder, resolution).isWhole()) << level << " " << resolution;
+    }
+}
+
+TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain) {
+    ASSERT_EQ(install(), true);
+    int damaged = 0;
+    const auto listening = engine::listen(kLevelBundleDamaged, 1, [&](int) { ++damaged; });
+    for (const char* file : {"gfx/HD/FruitParade.png", "gfx/HD/fruit_win3.atlas", "LevelAssetsConfig.json"}) {
+        SCOPED_TRACE(file);
+        const std::string path = LevelFiles::bundleFolder(0) + file;
+        const std::string before = files().read(path).value();
+        files().write(path, before.substr(0, before.size() / 3));
+        std::optional<bool> needed;
+        Catalogue::openAndStartLevel(
+            0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
+        EXPECT_EQ(needed, true);
+        EXPECT_FALSE(takeErrors().empty());
+        step();
+        EXPECT_EQ(files().read(path), before);
+        EXPECT_EQ(LevelFiles::installedVersion(0), 4);
+        // Whole again, it opens at once.
+        Catalogue::openAndStartLevel(
+            0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
+        EXPECT_EQ(needed, false);
+    }
+    EXPECT_EQ(damaged, 3);
+}
+
+TEST_F(DownloadsTest, AMachineInstalledAtAnotherResolutionFetchesThisOnesPictures) {
+    ASSERT_EQ(install(), true);
+    const std::string folder = LevelFiles::bundleFolder(0);
+
+    // The new class's pictures fail: the machine keeps the ones it has, and still needs this class's.
+    backend().setFault(backend::Fault::Missing, "gfx_SD.zip");
+    startWithVersion(4, "SD");
+    EXPECT_TRUE(Catalogue::isLevelBundleUpdateNeeded(0));
+    EXPECT_TRUE(files().exists(folder + "gfx/HD/GridLayer.csb"));
+    EXPECT_EQ(LevelFiles::installedResolution(0), "HD");
+    backend().clearFaults();
+
+    // The update starts by itself, as for a new version.
+    startWithVersion(4, "SD");
+    EXPECT_EQ(LevelFiles::installedResolution(0), "SD");
+    EXPECT_FALSE(Catalogue::isLevelBundleMissingOrOld(0));
+    EXPECT_TRUE(files().exists(folder + "gfx/SD/GridLayer.csb"));
+    EXPECT_FALSE(files().directoryExists(folder + "gfx/HD/"));
+    EXPECT_EQ(installed("deep/common.txt"), "common");
+}
+
+// What an earlier game installed records no class: only a folder with this class's pictures alone is taken as one.
+TEST_F(DownloadsTest, AnEarlierInstallIsTakenAsItsResolutionOnlyWhenItHoldsThatOneAlone) {
+    ASSERT_EQ(install(), true);
+    const std::string folder = LevelFiles::bundleFolder(0);
+    const std::string other = folder + "gfx/SD/";
+    files().copyDirectory(folder + "gfx/HD/", other);
+    for (const bool hasOther : {true, false}) {
+        SCOPED_TRACE(hasOther);
+        if (!hasOther)
+            files().removeDirectory(other);
+        engine::settings().erase("LEVEL_BUNDLE_RESOLUTION_0");
+        const std::size_t requests = backend().requests("gfx_HD.zip").size();
+        startWithVersion(4);
+        EXPECT_EQ(backend().requests("gfx_HD.zip").size(), requests + (hasOther ? 1 : 0));
+        EXPECT_EQ(LevelFiles::installedResolution(0), "HD");
+        EXPECT_FALSE(files().directoryExists(other));
+    }
+}
+
+TEST_F(DownloadsTest, AButtonFetchedAtAnotherResolutionIsShippedUntilThisOnesArrives) {
+    for (const std::string resolution : {"HD", "SD"})
+        backend().setDownload("card_" + resolution + ".png", resolution);
+    const auto startAt = [&](const std::string& resolution) {
+        start(fmt::format(R"([{{"level": 0, "updatedAt": "a", {}, {}}}])", link("LevelButton_HD", "card_HD.png"),
+                          link("LevelButton_SD", "card_SD.png")),
+              resolution);
+    };
+    startAt("HD");
+    EXPECT_EQ(files().read(Catalogue::getLevelButtonImagePath(0)), "HD");
+
+    backend().setFault(backend::Fault::Missing, "card_SD.png");
+    startAt("SD");
+    EXPECT_EQ(Catalogue::getLevelButtonImagePath(0), "levels/level0/gfx/SD/level_button.png");
+    backend().clearFaults();
+    startAt("SD");
+    EXPECT_EQ(files().read(Catalogue::getLevelButtonImagePath(0)), "SD");
 }
 
 } // namespace

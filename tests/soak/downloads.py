@@ -21,7 +21,7 @@ MEGABYTE = 1 << 20
 SPARE_MEMORY = 64 * MEGABYTE
 MACHINE = [f"include {soak.PLAYTHROUGHS}/no_placements.lines", "setting player_stars_key 6"]
 # The refusals are logged, as they should be.
-REFUSALS = ["allow error archive", "allow error LevelConfig.json"]
+REFUSALS = ["allow error archive", "allow error LevelConfig.json", 'allow error "not whole"']
 NOT_INSTALLED = ['expect setting:LEVEL_BUNDLE_VERSION_3 == ""',
                  'expect file:ModuleLevelConfig/Level3/LevelConfig.json == ""']
 INSTALLS = ["lobby", "level 3", "spin 1", "expect setting:LEVEL_BUNDLE_VERSION_3 == 1"]
@@ -72,6 +72,10 @@ def common():
     return (BUNDLE / "common.zip").read_bytes()
 
 
+def pictures():
+    return (BUNDLE / "gfx_HDR.zip").read_bytes()
+
+
 def first_size(archive):
     return zipfile.ZipFile(io.BytesIO(archive)).infolist()[0].file_size
 
@@ -89,6 +93,15 @@ PARTS_MISSING = {
                                       for name, data in entries(common())]),
     "no-entries": lambda: zipped([]),
 }
+# In place of the pictures for playtest's window.
+PICTURES_MISSING = {
+    "no-pictures": lambda: zipped([]),
+    "no-sheet-picture": lambda: zipped([entry for entry in entries(pictures()) if entry[0] != "CoralDeep.png"]),
+    "cut-sheet-picture": lambda: zipped([(name, data[:24] if name == "CoralDeep.png" else data)
+                                         for name, data in entries(pictures())]),
+}
+# Files of an installed machine that go missing or are damaged on the disk.
+LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json"]
 
 # Runs a program and then prints its peak memory, which only its parent can learn.
 MEASURED = """import os, sys
@@ -147,9 +160,31 @@ def part_missing(kind):
         folder = soak.pathlib.Path(scratch)
         if kind in PARTS_MISSING:
             refused_download(folder, [serve(folder, "common.zip", PARTS_MISSING[kind]())])
+        elif kind in PICTURES_MISSING:
+            refused_download(folder, [serve(folder, "gfx_HDR.zip", PICTURES_MISSING[kind]())])
         else:
             fault, archive = kind.split("-", 1)
             refused_download(folder, [f"backend {fault} level3/{archive}"])
+
+
+def lost_file(name):
+    """A file of the installed machine is lost or cut short: tapping the machine says so and fetches it again, and the
+    machine then plays."""
+    with tempfile.TemporaryDirectory() as scratch:
+        data = soak.pathlib.Path(scratch) / "data"
+        play_measured([*MACHINE, *INSTALLS], "--data", data)
+        path = data / "files/ModuleLevelConfig/Level3" / name
+        whole = path.read_bytes()
+        for damage in (b"", whole[:len(whole) // 3]):
+            if damage:
+                path.write_bytes(damage)
+            else:
+                path.unlink()
+            play_measured([*MACHINE, f"allow error {path.name}", "lobby", "scroll to level 3", "tap level3",
+                           'until "=DOWNLOADING AGAIN"', "back", "until gone level3/Progress_Bar", "level 3",
+                           "spin 1"], "--data", data)
+            if path.read_bytes() != whole:
+                raise soak.Failure(f"{name} was not fetched again")
 
 
 def marked(archive):
@@ -229,9 +264,12 @@ def cases(short):
     lies = ["claims-500MiB", "bomb"] if short else list(LIES)
     for kind in lies:
         yield f"download-lie-{kind}", lying_archive, kind
-    missing = [*PARTS_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip", "empty-sfx.zip"]
-    for kind in ["no-definition", "missing-sfx.zip"] if short else missing:
+    missing = [*PARTS_MISSING, *PICTURES_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip",
+               "empty-sfx.zip"]
+    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip"] if short else missing:
         yield f"download-part-{kind}", part_missing, kind
+    for name in LOST_FILES[:1] if short else LOST_FILES:
+        yield f"download-lost-{name}", lost_file, name
     for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
         yield f"download-update-fails-{archive}", failed_update, archive
     for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:

@@ -18,6 +18,9 @@ UnsupportedLevelPopupLink::UnsupportedLevelPopupLink()
 LevelNotReadyPopupLink::LevelNotReadyPopupLink()
     : NoticeLink(localized("NotReady_level_title"), localized("NotReady_level_description")) {}
 
+LevelDamagedPopupLink::LevelDamagedPopupLink()
+    : NoticeLink(localized("Damaged_level_title"), localized("Damaged_level_description")) {}
+
 LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
     : NoticeLink(localized("Leaderboard_error"), std::move(message)) {}
 

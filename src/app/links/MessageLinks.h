@@ -28,6 +28,11 @@ public:
     LevelNotReadyPopupLink();
 };
 
+class LevelDamagedPopupLink final : public NoticeLink {
+public:
+    LevelDamagedPopupLink();
+};
+
 class LeaderboardLoadFailPopupLink final : public NoticeLink {
 public:
     explicit LeaderboardLoadFailPopupLink(std::string message);

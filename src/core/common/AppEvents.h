@@ -88,6 +88,8 @@ inline constexpr engine::Event<> kLevelNotReady{"LEVEL_NOT_READY"};
 inline constexpr engine::Event<> kUnsupportedLevelSelected{"UNSUPPORTED_LEVEL_SELECTED"};
 // The level's id.
 inline constexpr engine::Event<int> kOpenDownloadFailurePopup{"OPEN_DOWNLOAD_FAILURE_POPUP"};
+// The level's id: its installed files were found lost or damaged, and it is being fetched again.
+inline constexpr engine::Event<int> kLevelBundleDamaged{"LEVEL_BUNDLE_DAMAGED"};
 // The level's id, or kNoLevel when the player gives up.
 inline constexpr engine::Event<int> kLevelBundleRetryDownload{"LEVEL_BUNDLE_RETRY_DOWNLOAD_EVENT"};
 

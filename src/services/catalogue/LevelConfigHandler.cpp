@@ -11,6 +11,8 @@
 #include "services/notifications/LocalNotificationHandler.h"
 #include "services/unlocking/LevelUnlockPopups.h"
 
+#include <filesystem>
+
 namespace zx {
 namespace {
 
@@ -82,6 +84,7 @@ void LevelConfigHandler::downloadNewConfiguration() {
 
 void LevelConfigHandler::reload() {
     loadLevelConfig();
+    recordResolutionOfEarlierInstalls();
     checkAndMarkDeletedLevelFolders();
     downloadLevelsGraphics();
 }
@@ -129,6 +132,24 @@ void LevelConfigHandler::checkAndMarkDeletedLevelFolders() const {
         if (isDownloadable(id) && !isLevelBundleMissingOrOld(id) &&
             !files().exists(getLevelPathByIndex(id) + LevelFiles::kDefinitionName))
             LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
+    }
+}
+
+// A bundle installed before classes were recorded holds the pictures of whatever class it was fetched at, and an update
+// at another class added that class's beside them. Only a folder with this class's pictures alone is taken as this
+// class's; any other is fetched again.
+void LevelConfigHandler::recordResolutionOfEarlierInstalls() const {
+    for (int id = 0; id < getTotalLevelCount(); ++id) {
+        if (!isDownloadable(id) || LevelFiles::installedVersion(id) < 0 || !LevelFiles::installedResolution(id).empty())
+            continue;
+        std::error_code error;
+        std::vector<std::string> classes;
+        for (const auto& entry : std::filesystem::directory_iterator(getLevelPathByIndex(id) + "gfx/", error))
+            classes.push_back(entry.path().filename().string());
+        if (classes == std::vector{m_resolutionName}) {
+            LevelFiles::setInstalledResolution(id, m_resolutionName);
+            engine::settings().flush();
+        }
     }
 }
 
@@ -192,8 +213,9 @@ std::string LevelConfigHandler::getLevelPathByIndex(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonImagePath(int id) {
-    return firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id),
-                           getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName);
+    const std::string shipped = getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName;
+    return hasButtonForThisResolution(id) ? firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id), shipped)
+                                          : shipped;
 }
 
 std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
@@ -202,8 +224,13 @@ std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonInfoPartPath(int id) {
-    return firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id),
-                           getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName);
+    const std::string shipped = getLocalLevelGfxPathByIndex(id) + LevelFiles::kPartsInfoName;
+    return hasButtonForThisResolution(id) ? firstThatExists(LevelFiles::getLevelButtonPartsGraphicsPath(id), shipped)
+                                          : shipped;
+}
+
+bool LevelConfigHandler::hasButtonForThisResolution(int id) {
+    return LevelFiles::buttonResolution(id) == getInstance()->m_resolutionName;
 }
 
 std::map<int, std::string> LevelConfigHandler::getLevelsJackpotJsonMap() {

@@ -73,7 +73,7 @@ public:
     static std::string getLocalLevelGfxPathByIndex(int id);
     // Where the level is downloaded to.
     static std::string getLevelPathByIndex(int id);
-    // These give the downloaded copy where there is one, and otherwise the shipped one.
+    // These give the copy downloaded for this resolution class where there is one, and otherwise the shipped one.
     static std::string getLevelButtonImagePath(int id);
     static std::string getLevelButtonPartsDirectoryPath(int id);
     static std::string getLevelButtonInfoPartPath(int id);
@@ -103,7 +103,11 @@ private:
     static const LevelConfigModel& row(int id);
     static LevelUnlockHandler& unlocks() { return getInstance()->m_unlocks; }
     static bool isDownloadable(int id) { return hasRow(id) && !isLevelLocal(id) && !isComingSoonEnabled(id); }
+    // Pictures of a button downloaded at another window size would be drawn at the wrong size.
+    static bool hasButtonForThisResolution(int id);
     static std::optional<int> findLevelForUnlockUI();
+    // For an installed level that does not open: tells the player, and marks it to be fetched again.
+    static bool isInstalledBundleDamaged(int id);
 
     // Loading
     void reload();
@@ -112,6 +116,7 @@ private:
     void addRows(const engine::ValueList& rows);
     void addRow(const engine::Value& source);
     void checkAndMarkDeletedLevelFolders() const;
+    void recordResolutionOfEarlierInstalls() const;
 
     // Downloading
     void downloadLevelsGraphics();

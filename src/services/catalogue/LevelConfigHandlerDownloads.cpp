@@ -1,8 +1,10 @@
 // The catalogue's downloads: at most one of each kind for a level at a time.
 
+#include "core/common/AppEvents.h"
 #include "engine/files/FileSystem.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "services/catalogue/LevelFiles.h"
+#include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
 #include "services/downloads/LevelFileDownloaders.h"
 #include "slotengine/SlotEngineEvents.h"
@@ -14,7 +16,7 @@ bool LevelConfigHandler::isLevelBundleDownloadNeeded(int id) {
 }
 
 bool LevelConfigHandler::isLevelBundleUpdateNeeded(int id) {
-    return isDownloadable(id) && LevelBundleDownloader::isUpdateNeeded(row(id));
+    return isDownloadable(id) && LevelBundleDownloader::isUpdateNeeded(row(id), getInstance()->m_resolutionName);
 }
 
 bool LevelConfigHandler::isLevelBundleMissingOrOld(int id) {
@@ -34,12 +36,21 @@ void LevelConfigHandler::openAndStartLevel(int id, int starLevel, const LockedCa
     if (!hasRow(id) || isComingSoonEnabled(id))
         return engine::invokeOnce(onReady, id, false, false);
 
-    const bool needed = isLevelBundleMissingOrOld(id);
+    const bool needed = isLevelBundleMissingOrOld(id) || isInstalledBundleDamaged(id);
     engine::invokeCopy(onChecked, id, needed);
     if (!needed)
         return engine::invokeOnce(onReady, id, true, false);
     getInstance()->m_readyCallbacks[id] = std::move(onReady);
     downloadLevelBundle(id);
+}
+
+bool LevelConfigHandler::isInstalledBundleDamaged(int id) {
+    if (!isDownloadable(id) || LevelBundleCheck(getLevelPathByIndex(id), getInstance()->m_resolutionName).isWhole())
+        return false;
+    // Fetched again as an update of a folder that has gone.
+    LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
+    engine::dispatch(kLevelBundleDamaged, id);
+    return true;
 }
 
 void LevelConfigHandler::downloadLevelsGraphics() {
@@ -54,7 +65,7 @@ void LevelConfigHandler::downloadLevelButtonImage(int id) {
     if (!hasRow(id) || m_buttonDownloads.contains(id))
         return;
     auto* download = engine::create<LevelButtonDownloader>(
-        m_rows.at(id), std::bind_front(&LevelConfigHandler::onLevelButtonDownload, this));
+        m_rows.at(id), m_resolutionName, std::bind_front(&LevelConfigHandler::onLevelButtonDownload, this));
     m_buttonDownloads[id] = download;
     download->downloadLevelButtonGraphics(row(id).partsUrl.empty() ? row(id).buttonUrl : row(id).partsUrl);
 }

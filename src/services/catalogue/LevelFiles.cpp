@@ -16,6 +16,14 @@ std::string versionKey(int levelId) {
     return fmt::format("LEVEL_BUNDLE_VERSION_{}", levelId);
 }
 
+std::string resolutionKey(int levelId) {
+    return fmt::format("LEVEL_BUNDLE_RESOLUTION_{}", levelId);
+}
+
+std::string buttonResolutionKey(int levelId) {
+    return fmt::format("Level_Button_Resolution_{}", levelId);
+}
+
 } // namespace
 
 std::string shippedFolder(int levelId) {
@@ -61,6 +69,22 @@ int installedVersion(int levelId) {
 void setInstalledVersion(int levelId, int version) {
     engine::settings().setInt(versionKey(levelId), version);
     engine::settings().flush();
+}
+
+std::string installedResolution(int levelId) {
+    return engine::settings().getString(resolutionKey(levelId));
+}
+
+void setInstalledResolution(int levelId, const std::string& resolutionName) {
+    engine::settings().setString(resolutionKey(levelId), resolutionName);
+}
+
+std::string buttonResolution(int levelId) {
+    return engine::settings().getString(buttonResolutionKey(levelId));
+}
+
+void setButtonResolution(int levelId, const std::string& resolutionName) {
+    engine::settings().setString(buttonResolutionKey(levelId), resolutionName);
 }
 
 } // namespace zx::LevelFiles

@@ -32,4 +32,13 @@ int installedVersion(int levelId);
 // Flushes the settings store.
 void setInstalledVersion(int levelId, int version);
 
+// The resolution class ("HDR", "HD" or "SD") whose pictures the installed bundle holds; "" when none is recorded, as
+// for a bundle that an earlier version of the game installed.
+std::string installedResolution(int levelId);
+// Does not flush.
+void setInstalledResolution(int levelId, const std::string& resolutionName);
+// Likewise for the button's picture or parts.
+std::string buttonResolution(int levelId);
+void setButtonResolution(int levelId, const std::string& resolutionName);
+
 } // namespace zx::LevelFiles

@@ -2,12 +2,13 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/CommonModuleUtils.h"
-#include "core/common/Json.h"
 #include "core/common/Unpacker.h"
 #include "engine/animation/Layout.h"
 #include "engine/files/FileSystem.h"
 #include "services/catalogue/LevelFiles.h"
-#include "slotengine/level/LevelParser.h"
+#include "services/downloads/LevelBundleCheck.h"
+
+#include <filesystem>
 
 namespace zx {
 namespace {
@@ -21,20 +22,33 @@ bool replaceFolder(const std::string& installed, const std::string& update) {
     return files().exchange(update, installed) && files().removeDirectory(update);
 }
 
+// Pictures for another window size are of no use once those for this one are whole, and a later update would leave
+// them behind its version.
+bool removeOtherResolutions(const std::string& folder, const std::string& resolutionName) {
+    std::error_code error;
+    bool removed = true;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "gfx/", error)) {
+        if (entry.is_directory(error) && entry.path().filename() != resolutionName)
+            removed = files().removeDirectory(entry.path().string()) && removed;
+    }
+    return removed;
+}
+
 } // namespace
 
 bool LevelBundleDownloader::isDownloadNeeded(const LevelConfigModel& row) {
     return LevelFiles::installedVersion(row.levelId) == LevelFiles::kNeverDownloaded;
 }
 
-bool LevelBundleDownloader::isUpdateNeeded(const LevelConfigModel& row) {
-    return LevelFiles::installedVersion(row.levelId) < row.bundleVersion;
+bool LevelBundleDownloader::isUpdateNeeded(const LevelConfigModel& row, const std::string& resolutionName) {
+    return LevelFiles::installedVersion(row.levelId) < row.bundleVersion ||
+           LevelFiles::installedResolution(row.levelId) != resolutionName;
 }
 
 void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
     AnalyticsHandler::postCrashlyticsCustomLog(
         fmt::format("Download level bundle for level {}, UpdateOnly is {:d}", levelId(), updateOnly));
-    if (!isUpdateNeeded(row()) && (updateOnly || !isDownloadNeeded(row())))
+    if (!isUpdateNeeded(row(), m_resolutionName) && (updateOnly || !isDownloadNeeded(row())))
         return sendCallback(true);
 
     m_updateOnly = updateOnly;
@@ -73,12 +87,13 @@ void LevelBundleDownloader::fileRequestCompleted(std::string_view bytes, const s
 
 bool LevelBundleDownloader::installUpdateFolder() const {
     const std::string folder = LevelFiles::bundleUpdateFolder(levelId());
-    // A bundle that the game cannot read would be installed for good.
-    return LevelParser().parseLevelData(Json::load(folder + LevelFiles::kDefinitionName)).has_value() &&
+    // A bundle that the game cannot open would be installed for good.
+    return LevelBundleCheck(folder, m_resolutionName).isWhole() && removeOtherResolutions(folder, m_resolutionName) &&
            replaceFolder(LevelFiles::bundleFolder(levelId()), folder);
 }
 
 void LevelBundleDownloader::synchLocalVersionToUserDefaults() const {
+    LevelFiles::setInstalledResolution(levelId(), m_resolutionName);
     LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
     // An earlier version's layouts lay under the same paths.
     engine::clearLayoutCache();

@@ -17,9 +17,10 @@ inline constexpr engine::Event<int> kLevelBundleDownloadStarted{"LEVEL_BUNDLE_DO
 inline constexpr engine::Event<LevelBundleProgress> kLevelBundleDownloadProgress{
     "LEVEL_BUNDLE_DOWNLOAD_PROGRESS_EVENT"};
 
-// Installs a level from its three archives: graphics, common files and sounds. They are unpacked beside the installed
-// folder, over a copy of it, and take its place only when all three were written whole and the level's definition
-// reads; only then is the bundle's version recorded. Whatever fails leaves the installed version as it was.
+// Installs a level from its three archives: graphics for the window's resolution class, common files and sounds. They
+// are unpacked beside the installed folder, over a copy of it, and take its place only when all three were written
+// whole and the level is whole (LevelBundleCheck); only then are the bundle's version and resolution class recorded.
+// Whatever fails leaves the installed version as it was.
 class LevelBundleDownloader final : public LevelDownloader {
 public:
     static constexpr int kArchiveCount = 3;
@@ -30,7 +31,8 @@ public:
         : LevelDownloader(std::move(row), std::move(callback)), m_resolutionName(std::move(resolutionName)) {}
 
     static bool isDownloadNeeded(const LevelConfigModel& row);
-    static bool isUpdateNeeded(const LevelConfigModel& row);
+    // An older version, or pictures for another resolution class, or for none that is known.
+    static bool isUpdateNeeded(const LevelConfigModel& row, const std::string& resolutionName);
 
     // With nothing to fetch it succeeds at once.
     void downloadLevelBundle(bool updateOnly);

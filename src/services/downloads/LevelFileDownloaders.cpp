@@ -38,6 +38,9 @@ void LevelFileDownloader::finishVersion(std::string_view keyPrefix, bool stored)
 }
 
 bool LevelButtonDownloader::isDownloadNeeded() const {
+    const bool hasUrl = !row().partsUrl.empty() || !row().buttonUrl.empty();
+    if (hasUrl && LevelFiles::buttonResolution(levelId()) != m_resolutionName)
+        return true;
     if (hasCurrentVersion(kPictureVersion) || hasCurrentVersion(kPartsVersion))
         return false;
     return (!row().partsUrl.empty() &&
@@ -56,11 +59,17 @@ void LevelButtonDownloader::downloadLevelButtonGraphics(const std::string& url) 
 
 void LevelButtonDownloader::zipRequestCompleted(std::string_view bytes) {
     const std::string folder = LevelFiles::getLevelButtonPartsGraphicsDirectoryPath(levelId());
-    finishVersion(kPartsVersion, !bytes.empty() && unpackArchive(bytes, folder));
+    finishButton(kPartsVersion, !bytes.empty() && unpackArchive(bytes, folder));
 }
 
 void LevelButtonDownloader::fileRequestCompleted(std::string_view bytes) {
-    finishVersion(kPictureVersion, save(LevelFiles::getLevelButtonGraphicsPath(levelId()), bytes));
+    finishButton(kPictureVersion, save(LevelFiles::getLevelButtonGraphicsPath(levelId()), bytes));
+}
+
+void LevelButtonDownloader::finishButton(std::string_view keyPrefix, bool stored) {
+    if (stored)
+        LevelFiles::setButtonResolution(levelId(), m_resolutionName);
+    finishVersion(keyPrefix, stored);
 }
 
 bool LevelJackpotJsonDownloader::isDownloadNeeded() const {

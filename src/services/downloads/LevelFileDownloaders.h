@@ -24,10 +24,13 @@ protected:
     void finishVersion(std::string_view keyPrefix, bool stored);
 };
 
+// The button's picture or parts are for one resolution class, which is recorded beside their version.
 class LevelButtonDownloader final : public LevelFileDownloader {
 public:
-    using LevelFileDownloader::LevelFileDownloader;
+    LevelButtonDownloader(std::shared_ptr<const LevelConfigModel> row, std::string resolutionName, Callback callback)
+        : LevelFileDownloader(std::move(row), std::move(callback)), m_resolutionName(std::move(resolutionName)) {}
 
+    // Files for another class count as none.
     bool isDownloadNeeded() const;
     // An address with ".zip" in it is an archive of parts; any other is the picture alone.
     void downloadLevelButtonGraphics(const std::string& url);
@@ -35,6 +38,9 @@ public:
 private:
     void zipRequestCompleted(std::string_view bytes);
     void fileRequestCompleted(std::string_view bytes);
+    void finishButton(std::string_view keyPrefix, bool stored);
+
+    std::string m_resolutionName;
 };
 
 class LevelJackpotJsonDownloader final : public LevelFileDownloader {

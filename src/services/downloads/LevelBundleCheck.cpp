@@ -1,0 +1,194 @@
+#include "services/downloads/LevelBundleCheck.h"
+
+#include "core/common/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+#include "engine/files/PropertyList.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/SpriteFrame.h"
+#include "services/catalogue/LevelFiles.h"
+#include "slotengine/level/LevelParser.h"
+#include "slotengine/level/assets/LevelAssetsParser.h"
+
+#include <fmt/format.h>
+
+namespace zx {
+namespace {
+
+using engine::files;
+
+constexpr const char* kLooksName = "LevelAssetsConfig.json";
+constexpr const char* kMachineLayout = "GridLayer.csb";
+
+// The members of a layout's node that name a sprite frame or a picture file.
+constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
+
+std::optional<engine::Value> readJson(const std::string& path) {
+    const std::optional<std::string> text = files().read(path);
+    return text ? engine::parseJsonValue(*text) : std::nullopt;
+}
+
+} // namespace
+
+LevelBundleCheck::LevelBundleCheck(std::string folder, std::string resolutionName)
+    : m_folder(std::move(folder)), m_gfxFolder(fmt::format("{}gfx/{}/", m_folder, resolutionName)) {}
+
+bool LevelBundleCheck::isWhole() {
+    // Another level's folder on the search paths may have a file of that name.
+    const std::string machine = m_gfxFolder + kMachineLayout;
+    if (!files().exists(machine))
+        return readsDefinition() && fault(machine, LevelFiles::kDefinitionName, "is missing");
+    return readsDefinition() && checkLayout(kMachineLayout, LevelFiles::kDefinitionName) && readsLooks();
+}
+
+bool LevelBundleCheck::readsDefinition() const {
+    // The parser logs what it finds wrong.
+    return LevelParser().parseLevelData(Json::load(m_folder + LevelFiles::kDefinitionName)).has_value();
+}
+
+bool LevelBundleCheck::readsLooks() {
+    const std::optional<LevelAssetsData> looks =
+        LevelAssetsParser::parseLevelAssetsData(Json::load(m_folder + kLooksName), {});
+    if (!looks)
+        return false;
+    std::vector<std::string> skeletons = looks->preloadSpineAnimations;
+    for (const auto& [tile, views] : looks->tileViews)
+        std::ranges::copy(views.getSpineAnimationNames(), std::back_inserter(skeletons));
+    if (!looks->tensionSequenceFile.empty())
+        skeletons.push_back(looks->tensionSequenceFile);
+    for (const std::string& skeleton : skeletons) {
+        if (!skeleton.empty() && !checkSkeleton(skeleton, kLooksName))
+            return false;
+    }
+    for (const auto& [mode, view] : looks->gameModeViews) {
+        if (!view.reelBg.empty() && !checkPicture(view.reelBg, kLooksName))
+            return false;
+    }
+    for (const auto& [tile, options] : looks->gameModeOptions) {
+        for (const auto& [mode, option] : options) {
+            if (!option.imageName.empty() && !checkPicture(option.imageName, kLooksName))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view namedBy) {
+    const std::string path = find(name);
+    if (path.empty())
+        return fault(name, namedBy, "is missing");
+    if (m_checked.contains(path))
+        return true;
+    const std::optional<engine::Value> layout = readJson(path);
+    if (!layout || !(*layout)["root"].isMap())
+        return fault(path, namedBy, "is not a layout");
+    m_checked.insert(path);
+    return checkSheets((*layout)["sheets"], engine::folderOf(path), name) && checkNode((*layout)["root"], name);
+}
+
+bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view layout) {
+    for (const std::string_view key : kPictureKeys) {
+        if (node[std::string(key)].isText() && !checkPicture(node[std::string(key)].asString(), layout))
+            return false;
+    }
+    const std::string type = node["type"].asString();
+    const std::string file = node["file"].asString();
+    if ((type == "layout" && !checkLayout(file, layout)) || (type == "skeleton" && !checkSkeleton(file, layout)) ||
+        (type == "particles" && !checkParticles(file, layout)))
+        return false;
+    for (const engine::Value& child : node["children"].asList()) {
+        if (!checkNode(child, layout))
+            return false;
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy) {
+    for (const engine::Value& name : names.asList()) {
+        // As the layout loads them: beside it first.
+        const std::string besidePath = beside + name.asString();
+        const std::string path = files().exists(besidePath) ? besidePath : find(name.asString());
+        if (path.empty())
+            return fault(name.asString(), namedBy, "is missing");
+        if (!checkSheet(path, namedBy))
+            return false;
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view namedBy) {
+    if (m_checked.contains(path))
+        return true;
+    const engine::Value sheet = engine::parsePropertyList(files().read(path).value_or(""));
+    if (!sheet["texture"].isText() || !sheet["frames"].isMap())
+        return fault(path, namedBy, "is not a sheet");
+    const std::string picture = engine::folderOf(path) + sheet["texture"].asString();
+    if (!engine::measurePicture(picture))
+        return fault(picture, path, "is missing or damaged");
+    for (const auto& [frame, entry] : sheet["frames"].asMap())
+        m_frames.insert(frame);
+    m_checked.insert(path);
+    return true;
+}
+
+bool LevelBundleCheck::checkPicture(std::string_view frameOrFile, std::string_view namedBy) {
+    if (m_frames.contains(frameOrFile))
+        return true;
+    const std::string path = find(frameOrFile);
+    if (path.empty()) {
+        // The game's own sheets may hold it.
+        return engine::spriteFrames().find(frameOrFile) ? true : fault(frameOrFile, namedBy, "is missing");
+    }
+    if (m_checked.contains(path))
+        return true;
+    if (!engine::measurePicture(path))
+        return fault(path, namedBy, "is damaged");
+    m_checked.insert(path);
+    return true;
+}
+
+bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view namedBy) {
+    const std::string atlasName = fmt::format("{}.atlas", name);
+    const std::string atlasPath = find(atlasName);
+    if (atlasPath.empty())
+        return fault(atlasName, namedBy, "is missing");
+    const std::optional<engine::Value> atlas = readJson(atlasPath);
+    if (!atlas || !atlas->isMap())
+        return fault(atlasPath, namedBy, "is not a skeleton's atlas");
+    // The skeleton's figure is a layout of its own.
+    return checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
+           checkLayout(fmt::format("{}.json", name), atlasName);
+}
+
+bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view namedBy) {
+    const std::string path = find(name);
+    if (path.empty())
+        return fault(name, namedBy, "is missing");
+    const engine::Value particles = engine::parsePropertyList(files().read(path).value_or(""));
+    if (!particles["image"].isText())
+        return fault(path, namedBy, "is not a particle file");
+    if (particles["sheet"].isText() &&
+        !checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path))
+        return false;
+    return checkPicture(particles["image"].asString(), path);
+}
+
+std::string LevelBundleCheck::find(std::string_view name) const {
+    if (name.empty() || name.starts_with('/') || name.find("..") != std::string_view::npos)
+        return {};
+    for (const std::string& folder : {m_gfxFolder, m_folder, m_folder + "sfx/"}) {
+        const std::string path = folder + std::string(name);
+        if (files().exists(path))
+            return path;
+    }
+    return files().resolve(name);
+}
+
+bool LevelBundleCheck::fault(std::string_view file, std::string_view namedBy, std::string_view what) const {
+    engine::log::error("{}: named by {}, {}; the machine in {} is not whole", file, namedBy, what, m_folder);
+    return false;
+}
+
+} // namespace zx
