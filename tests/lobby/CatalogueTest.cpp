@@ -41,15 +41,67 @@ TEST_F(CatalogueTest, PicksOneRowForEachLevelAndSortsThem) {
 TEST_F(CatalogueTest, WithoutAUsableRowTheShippedLevelsStandIn) {
     startAsShipped();
     const std::string shipped = activeNames();
-    for (const char* rows : {R"([{}])", R"([{"level": 0, "MinRequiredEngineVersion": "9.0.0"}, "row"])"}) {
+    const struct {
+        const char* rows;
+        std::vector<const char*> leftOut;
+    } cases[] = {
+        {R"([{}])", {}},
+        {R"([{"level": 0, "MinRequiredEngineVersion": "9.0.0"}, "row"])", {"row 1 is not a dictionary"}},
+        {R"([{"MinRequiredEngineVersion": "1.0"}])", {"row 0 has no \"level\""}},
+        {R"([{"level": null, "level_index": null, "LevelName": null, "platform": null, "isResourceLocal": null,
+              "UnlockStars": null, "bundle_version": null, "MinRequiredEngineVersion": "1.0"}])",
+         {"row 0 has"}},
+        {R"([{"level": -5, "MinRequiredEngineVersion": "1.0"}])", {"row 0 has the \"level\" -5, which is no level id"}},
+        {R"([{"level": 2147483647, "MinRequiredEngineVersion": "1.0"}])",
+         {"row 0 has level 2147483647, and no row has level 0"}},
+    };
+    for (const auto& [rows, leftOut] : cases) {
         SCOPED_TRACE(rows);
         engine::writePropertyList(dataFolder() + "ModuleLevelConfig/LevelsConfig.plist",
                                   engine::ValueMap{{"results", json(rows)}});
         Catalogue::refreshLevelConfig();
         EXPECT_EQ(activeNames(), shipped);
-        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("LevelsConfig.plist")));
+        std::vector<testing::Matcher<std::string>> errors(leftOut.begin(), leftOut.end());
+        errors.emplace_back(testing::HasSubstr("LevelsConfig.plist"));
+        for (std::size_t line = 0; line < leftOut.size(); ++line)
+            errors[line] = testing::AllOf(testing::HasSubstr("Levels: "), testing::HasSubstr(leftOut[line]));
+        EXPECT_THAT(takeErrors(), testing::ElementsAreArray(errors));
     }
-    EXPECT_NE(shipped, "");
+    EXPECT_EQ(shipped, "Fruit Parade Midnight Sevens Desert Tomb Coral Deep Star Forge Coming Soon ");
+}
+
+// Each row names a level once, by a whole number; the ids run from 0 without a gap.
+TEST_F(CatalogueTest, LeavesOutTheRowsThatNameNoLevelTheLobbyCanShow) {
+    const struct {
+        const char* rows;
+        const char* names;
+        std::vector<const char*> leftOut;
+    } cases[] = {
+        {R"([{"level": 1, "LevelName": "b"}, {"level": 0.0, "LevelName": "a"}])", "a b ", {}},
+        {R"([{"level": 0, "platform": "all"}, {"level": 0, "platform": "Android", "LevelName": "b"},
+             {"level": 0, "platform": "iOS"}])",
+         "b ",
+         {}},
+        {R"([{"level": 0, "LevelName": "a"}, {"level": 0, "LevelName": "b"}])", "a ", {"row 1 repeats level 0"}},
+        {R"([{"level": 0, "LevelName": "a"}, {"level": 1.5}, {"level": "1"}, {"level": true}, {"level": -1},
+             {"level": 1e300}, {"level": 4294967296}])",
+         "a ",
+         {"row 1 has the \"level\" 1.5", "row 2", "row 3", "row 4", "row 5", "row 6"}},
+        {R"([{"level": 0, "LevelName": "a"}, {"level": 3}, {"level": 1, "LevelName": "b"}, {"level": 4}])",
+         "a b ",
+         {"row 1 has level 3, and no row has level 2", "row 3 has level 4"}},
+    };
+    for (const auto& [rows, names, leftOut] : cases) {
+        SCOPED_TRACE(rows);
+        start(rows);
+        EXPECT_EQ(activeNames(), names);
+        EXPECT_EQ(Catalogue::getTotalLevelCount(), Catalogue::getActiveLevelCount());
+        std::vector<testing::Matcher<std::string>> errors;
+        for (const char* line : leftOut)
+            errors.emplace_back(testing::AllOf(testing::HasSubstr("Levels: "), testing::HasSubstr(line),
+                                               testing::EndsWith("it is left out")));
+        EXPECT_THAT(takeErrors(), testing::ElementsAreArray(errors));
+    }
 }
 
 TEST_F(CatalogueTest, AFetchedCatalogueWaitsForTheRefreshAndAnEmptyOneIsIgnored) {

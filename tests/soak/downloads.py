@@ -260,6 +260,68 @@ def killed_update(number):
         play_measured([*MACHINE, VERSION_2, *serving, "lobby", *WHOLE_NEW], "--data", data)
 
 
+# The downloads that are unpacked over a folder of earlier files: where the folder lies under the data folder, the name
+# of its archive, a file of it to remove and the lines that make the game fetch it again at its next start, and a line
+# that waits for a whole download.
+OVER_FOLDERS = {
+    "parts": ("files/ModuleLevelConfig/LevelParts_3", "bundles/level3/button_HDR.zip", "Level_Button_Parts_Info.json",
+              ["erase setting Level_Button_Parts_Graphics_3"], 'until setting:Level_Button_Parts_Graphics_3 != ""'),
+    "promotion": ("files/IAPPromo/IAPPromo1", "promotions/Welcome-HDR.zip", None,
+                  ["setting IAPPromoUpdateTimeStringwelcome old"], "until setting:IAPPromoUpdateTimeStringwelcome contains :"),
+    "moregames": ("files/ModuleInstallationDetection", "moregames/Resources-HDR.zip", None, [],
+                  "until file:ModuleInstallationDetection/jewels_icon.png != \"\""),
+}
+# Archives that are refused once part of them could have been moved in: two of the real files changed and then a file
+# that meets a folder of its name; and a folder and then a file of the same name, before the real files.
+REFUSED_OVER = {
+    "meets-a-folder": lambda real: zipped([(name, data + b"changed") for name, data in entries(real)[:2]] +
+                                          [("in-the-way", b"x")]),
+    "folder-and-file": lambda real: zipped([("x/", b""), ("x", b"x"), *entries(real)]),
+}
+
+
+def contents(folder):
+    """Every file and folder in the folder and beside it, with the bytes of each file."""
+    found = {}
+    for path in folder.parent.rglob("*"):
+        name = str(path.relative_to(folder.parent))
+        if name.startswith(folder.name):
+            found[name] = path.read_bytes() if path.is_file() else "folder"
+    return found
+
+
+def refused_over_folder(case):
+    """A refused download leaves the folder that it was for byte for byte as it was, and the next honest one lands."""
+    target, refusal = case.split(":")
+    where, name, removed, again, arrived = OVER_FOLDERS[target]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        live = data / where
+        play_measured([*MACHINE, "lobby", arrived], "--data", data)
+        whole = contents(live)
+        if removed:
+            (live / removed).unlink()
+        (live / "in-the-way").mkdir()
+        (live / "in-the-way/earlier.txt").write_text("earlier")
+        before = contents(live)
+
+        archive = folder / "refused.zip"
+        archive.write_bytes(REFUSED_OVER[refusal]((soak.ROOT / "build/assets/downloads" / name).read_bytes()))
+        refusals = ["allow error archive", f"allow error {live.name}"]
+        play_measured([*MACHINE, *refusals, f'always "backend download file {name} {archive}"', *again, "lobby",
+                       "wait 20", *soak.STILL_PLAYS], "--data", data)
+        if contents(live) != before:
+            changed = sorted({path for path, _ in set(before.items()) ^ set(contents(live).items())})
+            raise soak.Failure(f"the refused archive changed {changed}")
+
+        (live / "in-the-way/earlier.txt").unlink()
+        (live / "in-the-way").rmdir()
+        play_measured([*MACHINE, *again, "lobby", arrived], "--data", data)
+        if contents(live) != whole:
+            raise soak.Failure("the honest download after the refused one did not restore the folder")
+
+
 def cases(short):
     lies = ["claims-500MiB", "bomb"] if short else list(LIES)
     for kind in lies:
@@ -276,3 +338,6 @@ def cases(short):
         yield f"download-update-killed-waiting-for-{archive}", update_killed_halfway, archive
     for number in range(1 if short else 10):
         yield f"download-update-killed-{number}", killed_update, number
+    for target in OVER_FOLDERS:
+        for refusal in ["meets-a-folder"] if short or target == "moregames" else REFUSED_OVER:
+            yield f"download-refused-over-{target}-{refusal}", refused_over_folder, f"{target}:{refusal}"

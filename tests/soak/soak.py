@@ -151,6 +151,22 @@ def senseless_rows(number):
          "--seed", number)
 
 
+def useless_rows(kind):
+    """A catalogue of machines whose rows are all fit for this version but name no machine: the shipped one stands in."""
+    shipped = json.loads((ROOT / "build/assets/remote/Levels.json").read_text())["results"]
+    rows = {
+        "no-level": [{"MinRequiredEngineVersion": "1.0"}],
+        "nulls": [{**{column: None for column in shipped[0]}, "MinRequiredEngineVersion": "1.0"}],
+        "negative": [{"level": -5, "MinRequiredEngineVersion": "1.0"}],
+        "largest": [{"level": 2**31 - 1, "MinRequiredEngineVersion": "1.0"}],
+    }[kind]
+    six = ["lobby", "expect count:LB_Main_Body == 6", "expect count:level5 == 1"]
+    # One return to the lobby fetches the rows, and the next applies them.
+    play([f"include {PLAYTHROUGHS}/no_placements.lines", 'expect error "Levels: row 0 "', 'expect error "no row of Levels"',
+          f"always {quoted('backend rows Levels ' + quoted(json.dumps(rows)))}", "lobby", "background", "foreground",
+          *six, "restart", *six, *STILL_PLAYS, "level 1", "spin 1"])
+
+
 def cases(short, used):
     for number in range(4 if short else 50):
         yield f"monkey-{number}", monkey, number, 5 if short else 20
@@ -158,6 +174,8 @@ def cases(short, used):
         yield f"kill-{number}", sudden_death, number
     for number in range(4 if short else 40):
         yield f"rows-{number}", senseless_rows, number
+    for kind in ["no-level", "nulls", "negative", "largest"]:
+        yield f"rows-useless-{kind}", useless_rows, kind
     yield from downloads.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:

@@ -87,6 +87,20 @@ bool moveEntries(const Plan& plan, const std::string& staging, const std::string
     return true;
 }
 
+// Makes `next` what the folder is to become: the files that are there, and the staged ones moved in over them. An entry
+// that cannot take its place there fails the archive with the folder itself untouched.
+bool assembleFolder(const Plan& plan, const std::string& staging, const std::string& folder, const std::string& next) {
+    const bool made =
+        files().directoryExists(folder) ? files().linkDirectory(folder, next) : files().createDirectory(next);
+    return made && moveEntries(plan, staging, next);
+}
+
+// Puts `next` where the folder was, in one step, so that a reader or a process killed meanwhile finds one of the two
+// whole; the old one is left at `next`.
+bool swapIn(const std::string& next, const std::string& folder) {
+    return files().directoryExists(folder) ? files().exchange(next, folder) : files().rename(next, folder);
+}
+
 } // namespace
 
 bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout) {
@@ -95,8 +109,12 @@ bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackL
     if (const std::uint64_t room = files().freeSpace(folder); fault.empty() && plan.size > room)
         fault = fmt::format("needs {} bytes, and the disk has {}", plan.size, room);
 
-    const std::string staging = folder.substr(0, folder.size() - 1) + ".unpacking/";
+    const std::string base = folder.substr(0, folder.size() - 1);
+    const std::string staging = base + ".unpacking/";
+    const std::string next = base + ".next/";
+    // What a process that was killed here left.
     files().removeDirectory(staging);
+    files().removeDirectory(next);
     if (fault.empty())
         fault = streamEntries(bytes, layout, staging);
     if (!fault.empty()) {
@@ -104,8 +122,10 @@ bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackL
         engine::log::error("the archive for {} {}", folder, fault);
         return false;
     }
-    const bool moved = files().createDirectory(folder) && moveEntries(plan, staging, folder);
+    // The file system tells what went wrong from here on.
+    const bool moved = assembleFolder(plan, staging, folder, next) && swapIn(next, folder);
     files().removeDirectory(staging);
+    files().removeDirectory(next);
     if (moved)
         m_bytesLeft -= plan.size;
     return moved;

@@ -22,13 +22,15 @@ enum class UnpackLayout {
 inline constexpr std::uint64_t kUnpackSizeLimit = std::uint64_t{64} << 20;
 
 // Unpacks archives within one bound on what they may write together. Entries are streamed to a folder beside the
-// target and moved in only when the whole archive was good: a damaged or unsafe archive, one over the bound and one
-// that the disk has no room for write nothing. Failures are logged.
+// target, moved over a copy of it there, and that copy takes the target's place in one step, only when the whole
+// archive was good: a damaged or unsafe archive, one over the bound, one that the disk has no room for and one with an
+// entry that cannot take its place change nothing. Failures are logged.
 class Unpacker {
 public:
     explicit Unpacker(std::uint64_t sizeLimit = kUnpackSizeLimit) : m_bytesLeft(sizeLimit) {}
 
-    // Into `folder` (absolute, with a final "/"), over the files that are there. True only when every file was written.
+    // Into `folder` (absolute, with a final "/"), over the files that are there. True only when every file was written;
+    // otherwise the folder is as it was.
     bool unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
 
 private:

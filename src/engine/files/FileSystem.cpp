@@ -168,6 +168,16 @@ bool FileSystem::copyDirectory(const std::string& from, const std::string& to) {
     return succeeded(error, "copy", from);
 }
 
+bool FileSystem::linkDirectory(const std::string& from, const std::string& to) {
+    m_resolved.clear();
+    std::error_code error;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+    if (!error)
+        return true;
+    fs::remove_all(to, error);
+    return copyDirectory(from, to);
+}
+
 std::uint64_t FileSystem::freeSpace(const std::string& path) const {
     std::error_code error;
     fs::path existing = fs::absolute(path, error);

@@ -47,6 +47,9 @@ public:
     bool exchange(const std::string& first, const std::string& second);
     // With all that is in it; `to` must not exist.
     bool copyDirectory(const std::string& from, const std::string& to);
+    // The same, but the copy's files are further names of the originals where the disk allows, which costs neither
+    // time nor room: for a copy whose files are only ever replaced, never written in place.
+    bool linkDirectory(const std::string& from, const std::string& to);
 
     // The room left on the disk that holds the path, or would hold it.
     std::uint64_t freeSpace(const std::string& path) const;

@@ -6,12 +6,17 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
 #include "engine/files/Settings.h"
 #include "services/catalogue/LevelFiles.h"
 #include "services/notifications/LocalNotificationHandler.h"
 #include "services/unlocking/LevelUnlockPopups.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <set>
 
 namespace zx {
 namespace {
@@ -45,6 +50,69 @@ LevelUnlockStatus dayLockOf(const LevelConfigModel& level) {
 
 std::string popupCountKey(int id) {
     return fmt::format("LEVEL_UNLOCK_LIMIT_DAY_{}_{}", CommonModuleUtils::getCurrentDateString(), id);
+}
+
+bool isFitForThisVersion(const engine::Value& row) {
+    const engine::Value& version = row["MinRequiredEngineVersion"];
+    return !version.isEmpty() && CommonModule::getInstance()->isVersionCompatible(version.asString());
+}
+
+// The row's "level", when it is a whole number that an id can be.
+std::optional<int> levelIdOf(const engine::Value& row) {
+    const engine::Value& id = row["level"];
+    const double number = id.asDouble();
+    if (!id.isNumber() || number != std::trunc(number) || number < 0 || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return id.asInt();
+}
+
+struct CheckedRow {
+    std::size_t index;
+    int id;
+};
+
+void leaveOut(std::size_t index, std::string_view why) {
+    engine::log::error("Levels: row {} {}; it is left out", index, why);
+}
+
+// The rows fit for this version that name a level the lobby can show, each once. Level ids run from 0 with no gap, as
+// the passes over the catalogue expect: a row past a gap is left out, as is any row that fails, with a line for each.
+// Rows for another version are left out without a word, since the backend keeps them for other versions of the app.
+std::vector<CheckedRow> checkRows(const engine::ValueList& rows) {
+    std::vector<CheckedRow> checked;
+    std::set<std::pair<int, std::string>> seen;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const engine::Value& row = rows[index];
+        if (!row.isMap()) {
+            leaveOut(index, "is not a dictionary");
+            continue;
+        }
+        if (!isFitForThisVersion(row))
+            continue;
+        const std::optional<int> id = levelIdOf(row);
+        if (!id)
+            leaveOut(index, row.contains("level") ? fmt::format("has the \"level\" {}, which is no level id",
+                                                                engine::toJson(row["level"]))
+                                                  : "has no \"level\"");
+        else if (!seen.emplace(*id, row["platform"].asString()).second)
+            leaveOut(index, fmt::format("repeats level {} for the platform \"{}\"", *id, row["platform"].asString()));
+        else
+            checked.push_back({index, *id});
+    }
+
+    std::set<int> ids;
+    for (const CheckedRow& row : checked)
+        ids.insert(row.id);
+    int firstMissing = 0;
+    while (ids.contains(firstMissing))
+        ++firstMissing;
+    std::erase_if(checked, [firstMissing](const CheckedRow& row) {
+        if (row.id < firstMissing)
+            return false;
+        leaveOut(row.index, fmt::format("has level {}, and no row has level {}", row.id, firstMissing));
+        return true;
+    });
+    return checked;
 }
 
 } // namespace
@@ -94,18 +162,16 @@ void LevelConfigHandler::loadLevelConfig() {
     m_activeIds.clear();
     addRows(m_remote.load());
     if (m_rows.empty()) {
-        engine::log::error("{}: no row of Levels is fit for this version; the shipped list stands in", kCacheFile);
+        engine::log::error("{}: no row of Levels is fit for this version and usable; the shipped list stands in",
+                           kCacheFile);
         addRows(m_remote.loadShipped());
     }
     std::ranges::stable_sort(m_activeIds, {}, [](int id) { return row(id).levelIndex; });
 }
 
 void LevelConfigHandler::addRows(const engine::ValueList& rows) {
-    for (const engine::Value& source : rows) {
-        const engine::Value& version = source["MinRequiredEngineVersion"];
-        if (!version.isEmpty() && CommonModule::getInstance()->isVersionCompatible(version.asString()))
-            addRow(source);
-    }
+    for (const CheckedRow& row : checkRows(rows))
+        addRow(rows[row.index]);
 }
 
 void LevelConfigHandler::addRow(const engine::Value& source) {

@@ -112,7 +112,7 @@ private:
     // Loading
     void reload();
     void loadLevelConfig();
-    // Those fit for this version.
+    // Those fit for this version that name a level the lobby can show.
     void addRows(const engine::ValueList& rows);
     void addRow(const engine::Value& source);
     void checkAndMarkDeletedLevelFolders() const;

@@ -3,6 +3,9 @@
 #include "engine/files/FileSystem.h"
 #include "support/BackendTest.h"
 
+#include <filesystem>
+#include <map>
+
 namespace zx {
 namespace {
 
@@ -11,6 +14,17 @@ using engine::files;
 class Unpacker : public testing_support::BackendTest {
 protected:
     const std::string kFolder = dataFolder() + "level/";
+
+    // Every file and folder in the folder and beside it, with the bytes of each file.
+    std::map<std::string, std::string> folderContents() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+            const std::string path = entry.path().string().substr(dataFolder().size());
+            if (path.starts_with("level"))
+                contents[path] = entry.is_directory() ? "folder" : files().read(entry.path().string()).value_or("?");
+        }
+        return contents;
+    }
 };
 
 TEST_F(Unpacker, MakesFoldersAndKeepsOldFiles) {
@@ -70,6 +84,50 @@ TEST_F(Unpacker, AFileThatCannotBeWrittenFailsTheArchive) {
     writeFile("level/a.png/in the way", "");
     EXPECT_FALSE(unpackArchive(makeZip({{"a.png", "x"}}), kFolder));
     EXPECT_EQ(takeErrors().size(), 1u);
+}
+
+TEST_F(Unpacker, ARefusedArchiveLeavesTheFolderAsItWas) {
+    const auto fill = [this] {
+        files().removeDirectory(kFolder);
+        for (const auto& [name, bytes] : std::map<std::string, std::string>{
+                 {"a.txt", "old a"}, {"keep.txt", "kept"}, {"c/inside.txt", "in c"}, {"sub/old.png", "old picture"}})
+            writeFile("level/" + name, bytes);
+    };
+    std::string damaged = makeZip({{"a.txt", "new a"}, {"b.txt", "q7"}});
+    damaged.at(damaged.find("q7")) = 'x';
+    const struct {
+        const char* name;
+        std::string archive;
+        UnpackLayout layout = UnpackLayout::Tree;
+        std::uint64_t bound = kUnpackSizeLimit;
+    } cases[] = {
+        {"a folder and a file of one name", makeZip({{"x/", ""}, {"x", "x"}})},
+        {"a file and a folder of one name", makeZip({{"a.txt", "new a"}, {"y", "y"}, {"y/z.txt", "z"}})},
+        {"the third file meets a folder", makeZip({{"a.txt", "new a"}, {"b.txt", "b"}, {"c", "c"}})},
+        {"a file's place is taken by a folder", makeZip({{"a.txt", "new a"}, {"sub/", ""}, {"sub", "s"}})},
+        {"a folder under a file", makeZip({{"a.txt", "new a"}, {"keep.txt/new.txt", "n"}})},
+        {"a damaged entry after a good one", damaged},
+        {"an entry that leads out", makeZip({{"a.txt", "new a"}, {"../a.txt", "out"}})},
+        {"flat, the third file meets a folder", makeZip({{"a.txt", "new a"}, {"b.txt", "b"}, {"c", "c"}}),
+         UnpackLayout::Flat},
+        {"over the bound", makeZip({{"a.txt", "new a"}, {"b.txt", std::string(100, 'b')}}), UnpackLayout::Tree, 100},
+    };
+    fill();
+    const std::map<std::string, std::string> before = folderContents();
+    for (const auto& [name, archive, layout, bound] : cases) {
+        SCOPED_TRACE(name);
+        fill();
+        EXPECT_FALSE(zx::Unpacker(bound).unpack(archive, kFolder, layout));
+        EXPECT_FALSE(takeErrors().empty());
+        EXPECT_EQ(folderContents(), before);
+    }
+
+    // The next good archive lands over the files that are there, and leaves nothing beside the folder.
+    ASSERT_TRUE(unpackArchive(makeZip({{"a.txt", "new a"}, {"sub/new.png", "new picture"}}), kFolder));
+    std::map<std::string, std::string> after = before;
+    after["level/a.txt"] = "new a";
+    after["level/sub/new.png"] = "new picture";
+    EXPECT_EQ(folderContents(), after);
 }
 
 TEST_F(Unpacker, FlatKeepsOnlyTheTopLevel) {
