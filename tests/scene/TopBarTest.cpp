@@ -2,7 +2,9 @@
 
 #include "core/common/IconFlyAnimationEvent.h"
 #include "engine/animation/Layout.h"
+#include "engine/graph/Sprite.h"
 #include "engine/ui/Label.h"
+#include "scene/celebrations/AnimationsContainer.h"
 #include "services/widgets/NumberAnimator.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -21,6 +23,7 @@ struct TopBarTest : testing_support::GameTest {
     }
     ~TopBarTest() override { stage().clear(); }
 
+    static Node* flight() { return ViewManager::getPopupLayer()->child("collectFlight"); }
     static const std::string& text(std::string_view name) { return scene().require<Label>(name)->text(); }
     static bool isTicking() {
         wait(0.5);
@@ -87,7 +90,7 @@ TEST_F(TopBarTest, AFlightGoesAsItsLastIconLands) {
         event.duration = static_cast<float>(duration);
         event.dispatch();
         wait(landing - 0.05);
-        EXPECT_EQ(popupCount(), 1U) << count << " icons over " << duration << " s";
+        EXPECT_NE(flight(), nullptr) << count << " icons over " << duration << " s";
         wait(0.1);
         EXPECT_EQ(popupCount(), 0U) << count << " icons over " << duration << " s";
     }
@@ -97,6 +100,45 @@ TEST_F(TopBarTest, AFlightGoesAsItsLastIconLands) {
     lone.dispatch();
     wait(2.5);
     EXPECT_EQ(popupCount(), 1U);
+    EXPECT_NE(flight(), nullptr);
+}
+
+// The icons are the host's own, above what it shows, and start where the event says in the host's space. They land
+// and go when the flight has gone before them, and go with the host.
+TEST_F(TopBarTest, TheIconsFlyAsChildrenOfTheHost) {
+    Node* host = scene().add<Node>();
+    host->setPosition({300, 200});
+    const Node* popup = host->add<Node>();
+    IconFlyAnimationEvent event(Currency::Coins, {400, 300});
+    event.targetPosition = {900, 700};
+    event.count = 3;
+    AnimationsContainer::playCollectAnimation(host, event);
+    const auto icons = [host] {
+        std::vector<const Sprite*> found;
+        for (const Ref<Node>& child : host->children())
+            if (const auto* icon = dynamic_cast<const Sprite*>(child.get()))
+                found.push_back(icon);
+        return found;
+    };
+    ASSERT_EQ(icons().size(), 3U);
+    EXPECT_EQ(host->child("collectFlight")->children().size(), 1U);
+    for (const Sprite* icon : icons()) {
+        EXPECT_GT(icon->z(), popup->z());
+        EXPECT_THAT(icon->x(), testing::AllOf(testing::Ge(100), testing::Lt(110)));
+        EXPECT_EQ(icon->y(), 100);
+    }
+    wait(0.3);
+    host->child("collectFlight")->removeFromParent();
+    wait(0.5);
+    EXPECT_TRUE(icons().empty());
+    EXPECT_EQ(host->children().size(), 1U);
+
+    AnimationsContainer::playCollectAnimation(host, event);
+    const WeakRef<const Sprite> icon = icons().front();
+    wait(0.3);
+    host->removeFromParent();
+    wait(1);
+    EXPECT_EQ(icon.get(), nullptr);
 }
 
 // A count that lands on its target, rather than passing it, ticks for one more step.

@@ -6,10 +6,12 @@
 // Look-up of nodes that a layout may or may not have. For one that it must have, use Node::require.
 namespace zx::UIChildCaster {
 
-// The direct child of that name, or null. One of another kind is a fault of the layout, and is logged.
+// The direct child of that name, or null. A name is never a path: as every look-up of the engine reads a "/" as a step
+// down, no child answers to one. One of another kind is a fault of the layout, and is logged.
 template <class T = engine::Node>
 T* getChildByName(const engine::Node* parent, std::string_view name) {
-    engine::Node* child = parent ? parent->child(name) : nullptr;
+    const bool isPath = name.find('/') != std::string_view::npos;
+    engine::Node* child = parent && !isPath ? parent->child(name) : nullptr;
     T* typed = dynamic_cast<T*>(child);
     if (child && !typed)
         engine::log::error("\"{}\" in \"{}\" is the wrong kind of node", name, parent->name());

@@ -3,11 +3,11 @@
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/AppEvents.h"
 #include "core/common/CommonModule.h"
+#include "core/common/Rand48.h"
 #include "core/common/UserDefaultsDataStorageManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "engine/base/Clock.h"
 #include "services/notifications/LocalNotificationHandler.h"
-#include "slotengine/spin/RandomNumberGenerator.h"
 
 namespace zx {
 namespace {
@@ -45,7 +45,8 @@ std::vector<int> AchievementsHandler::getRandomAchievementIds() const {
     std::vector<int> ids;
     for (const auto& [id, definition] : m_definitions)
         ids.push_back(id);
-    RandomNumberGenerator::shuffle(ids);
+    // Seeded by the clock's second, so that the order replays under a fixed clock.
+    Rand48(engine::epochSeconds()).shuffle(ids);
     return ids;
 }
 

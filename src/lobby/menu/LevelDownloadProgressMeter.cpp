@@ -30,6 +30,7 @@ void LevelDownloadProgressMeter::initializeUI(const std::string& file) {
     m_bar = require<engine::LoadingBar>("Progress_Bar/LoadingBar_1");
     m_percentText = require<engine::Label>("Progress_Bar/Progress_Percentage");
     updateProgressMeter(LevelBundleDownloader::kArchiveCount);
+    showPercent();
     timers().every("progress", kSecondsPerPercent, [this](double) { updateProgress(); });
 }
 
@@ -45,7 +46,6 @@ void LevelDownloadProgressMeter::playTimeline(const std::string& file) {
 void LevelDownloadProgressMeter::updateProgressMeter(int requestsLeft) {
     m_currentPercent = static_cast<float>(LevelBundleDownloader::kArchiveCount - requestsLeft) * kPercentPerArchive;
     m_targetPercent = std::min(m_currentPercent + kPercentPerArchive, kFull);
-    showPercent();
 }
 
 void LevelDownloadProgressMeter::updateProgress() {

@@ -15,6 +15,7 @@ class LevelDownloadProgressMeter final : public engine::Node {
 public:
     explicit LevelDownloadProgressMeter(int designId);
 
+    // Moves where the bar stands and how far it may run; the bar and its text follow at the next step.
     void updateProgressMeter(int requestsLeft);
 
 private:

@@ -91,24 +91,27 @@ void AnimationsContainer::startFlight(const IconFlyAnimationEvent& event) {
     m_glow->stopEmitting();
     m_glow->setVisible(false);
 
-    const Vec2 target = toLocal(event.targetPosition);
+    Node* host = parent();
+    const Vec2 target = host->toLocal(event.targetPosition);
     const FlightPath path = event.spreadOverParent ? FlightPath{.scatter = 100,
-                                                                .lowest = static_cast<int>(parent()->height() * 0.2),
-                                                                .highest = static_cast<int>(parent()->height() * 0.3),
+                                                                .lowest = static_cast<int>(host->height() * 0.2),
+                                                                .highest = static_cast<int>(host->height() * 0.3),
                                                                 .interval = 0.1}
                                                    : FlightPath{.scatter = 10,
                                                                 .lowest = static_cast<int>(target.y - 10),
                                                                 .highest = static_cast<int>(target.y + 10),
                                                                 .interval = 0.05};
     for (int index = 0; index < event.count; ++index)
-        launchIcon(event, path, index);
+        launchIcon(host, event, path, index);
 }
 
-void AnimationsContainer::launchIcon(const IconFlyAnimationEvent& event, const FlightPath& path, int index) {
-    const Vec2 target = toLocal(event.targetPosition);
-    auto* icon = add<Sprite>(event.spriteFrame);
+void AnimationsContainer::launchIcon(Node* host, const IconFlyAnimationEvent& event, const FlightPath& path,
+                                     int index) {
+    const Vec2 target = host->toLocal(event.targetPosition);
+    auto* icon = create<Sprite>(event.spriteFrame);
+    host->addChild(icon, kFlightZ);
     icon->setScale((80 + randomBelow(20)) / 100.0);
-    icon->setPosition(toLocal(event.startPosition) + Vec2{static_cast<double>(randomBelow(path.scatter)), 0});
+    icon->setPosition(host->toLocal(event.startPosition) + Vec2{static_cast<double>(randomBelow(path.scatter)), 0});
     icon->setRotation(randomBelow(360));
     icon->setVisible(false);
 
@@ -116,16 +119,19 @@ void AnimationsContainer::launchIcon(const IconFlyAnimationEvent& event, const F
                        static_cast<double>(path.lowest + randomBelow(path.highest - path.lowest))};
     const Vec2 end = target + Vec2{static_cast<double>(randomBelow(path.scatter)), 0};
     const ActionRef sound = event.playSoundPerIcon ? act::call([] { SoundsHandler::playSfx("fx-bee"); }) : nullptr;
+    // The icons are the host's, beside the flight rather than in it, and land even when the flight has gone.
+    auto land = [icon, count = whileAlive(this, [this] { onIconArrived(); })]() mutable {
+        icon->removeFromParent();
+        count();
+    };
     icon->runAction(act::sequence({act::delay(path.interval * index), act::show(), sound,
-                                   act::bezierTo(event.duration, control, control, end),
-                                   act::call([this, icon] { onIconArrived(icon); })}));
+                                   act::bezierTo(event.duration, control, control, end), act::call(std::move(land))}));
     icon->runAction(act::forever(act::rotateBy(kSpinSeconds, randomBelow(kMostSpinDegrees))));
 }
 
 // The first icon home lights the glow, and the last takes the flight away. A lone icon is both first and last, and
 // leaves the flight, with its glow, on the host.
-void AnimationsContainer::onIconArrived(Node* icon) {
-    removeChild(icon);
+void AnimationsContainer::onIconArrived() {
     const int arrived = m_arrivals++;
     if (arrived == 0) {
         m_glow->setVisible(true);

@@ -30,7 +30,8 @@ public:
     // For the caller to add. Null, with a logged error, when it cannot be built.
     static LevelUpAnimation* getLevelUpAnimation(const LevelUpAnimationModel& model);
 
-    // Flies the event's icons to its target, above everything else on `host`.
+    // Flies the event's icons to its target, above everything else on `host`. The icons are children of the host, and
+    // the flight, a node beside them that holds the glow, leaves when the last has landed.
     static void playCollectAnimation(engine::Node* host, const IconFlyAnimationEvent& event);
     // Rolls the label's old text away and the number in, as the layout animates its "nodeFrom" and "nodeTo".
     static void playNumberUpdateAnimation(ui::FittedLabel& label, std::int64_t number, std::string_view layout,
@@ -47,8 +48,8 @@ private:
     };
 
     void startFlight(const IconFlyAnimationEvent& event);
-    void launchIcon(const IconFlyAnimationEvent& event, const FlightPath& path, int index);
-    void onIconArrived(engine::Node* icon);
+    void launchIcon(engine::Node* host, const IconFlyAnimationEvent& event, const FlightPath& path, int index);
+    void onIconArrived();
 
     int m_iconCount = 0;
     int m_arrivals = 0;

@@ -2,6 +2,7 @@
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/IListening.h"
 #include "core/common/NameTable.h"
+#include "core/common/Rand48.h"
 #include "core/common/UsageCounter.h"
 #include "engine/base/Clock.h"
 #include "engine/files/Settings.h"
@@ -70,6 +71,16 @@ TEST(NameTable, FindsOnlyTheWholeNameAndTheFirstEntry) {
     for (const auto& [name, ignoringCase, expected] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ignoringCase ? findByName(table, name, sameIgnoringCase) : findByName(table, name), expected);
+    }
+}
+
+// The C library's generator is the reference; only the low 32 bits of a seed count.
+TEST(Rand48, DrawsWhatTheCLibraryDrawsForTheSameSeed) {
+    for (const long seed : {0L, 1'735'689'600L, -1L, (1L << 40) + 7}) {
+        Rand48 ours(seed);
+        srand48(seed);
+        for (int draw = 0; draw < 1000; ++draw)
+            ASSERT_EQ(ours.next(), lrand48()) << "seed " << seed << ", draw " << draw;
     }
 }
 

@@ -105,5 +105,18 @@ TEST_F(LayoutTextTest, AChildOfTheWrongKindIsNullAndLogged) {
     EXPECT_THAT(takeErrors(), testing::SizeIs(1));
 }
 
+// Only a direct child answers, whatever the name holds; the recursive search finds the grandchild.
+TEST_F(LayoutTextTest, AChildIsFoundByItsNameAndNotByAPath) {
+    engine::Node* root = scene().add<engine::Node>();
+    engine::Node* a = root->add<engine::Node>();
+    a->setName("a");
+    a->add<engine::Node>()->setName("a1");
+
+    EXPECT_EQ(UIChildCaster::getChildByName(root, "a"), a);
+    EXPECT_EQ(UIChildCaster::getChildByName(root, "a1"), nullptr);
+    EXPECT_EQ(UIChildCaster::getChildByName(root, "a/a1"), nullptr);
+    EXPECT_EQ(UIChildCaster::_findChildByNameRecursively(root, "a1"), a->child("a1"));
+}
+
 } // namespace
 } // namespace zx

@@ -74,6 +74,25 @@ TEST_F(Achievements, ACompletionPaysOnceAtItsOwnLevelAndOutlastsARestart) {
     EXPECT_EQ(spin(), 600);
 }
 
+// Each new order is shuffled with the 48-bit generator, seeded by the clock's whole second at that moment.
+TEST_F(Achievements, EachLevelIsShuffledByTheClocksSecond) {
+    std::string definitions;
+    for (int id = 1; id <= 5; ++id)
+        definitions += fmt::format(R"({}{{"Id": {}, "Name": "Goal", "Rule": {{"Type": "Spin", "Value": 1}}}})",
+                                   id > 1 ? "," : "", id);
+    writeFile("own/Achievements.json", fmt::format(R"({{"Achievements": [{}]}})", definitions));
+    engine::files().prependSearchPath(dataFolder() + "own");
+    advanceClock(1'735'689'600 - kStartTime);
+    Handler::initialize();
+    EXPECT_EQ(engine::settings().getString("ACHIEVEMENT_RANDOM_SEQUENCE"), R"({"achievements":[5,2,1,3,4]})");
+
+    advanceClock(1);
+    for (int spin = 0; spin < 5; ++spin)
+        Handler::updateAchievementProgressByValue(AchievementType::Spin, 1);
+    EXPECT_EQ(Handler::getAchievementLevel(), 1);
+    EXPECT_EQ(engine::settings().getString("ACHIEVEMENT_RANDOM_SEQUENCE"), R"({"achievements":[5,3,4,1,2]})");
+}
+
 TEST_F(Achievements, SwitchedOffJustAfterACompletionTheyPayNoMore) {
     define("Spin", 1);
     EXPECT_EQ(spin(), 500);
