@@ -127,19 +127,23 @@ std::string itemName(std::string_view productId) {
 // The app store. Answers: buy, cancel, fail.
 // State: "products" is "fail" or "silent" for a store that is out of reach; "currency" replaces USD; "repeat" sends
 // every success twice; "extra" names a product that is also paid for, just before the next one that is bought;
-// "orders" are those that the store has yet to tell of, as it does at each start and whenever a playthrough sets them.
+// "orders" are those that the store has yet to tell of: it does when the game asks for its products, as a real store
+// returns the purchases that it has not seen acknowledged, and at once when a playthrough sets them while it listens.
 class StoreStandIn : public StandIn {
 public:
     explicit StoreStandIn(Host& host)
         : StandIn(host, "store", "ndk-receiver-iap-module", "com/zunovexa/inapppurchase/InAppPurchaseHandler") {
-        on("initIAP", [this](const Value& request) { listProducts(request["products"].asList()); });
+        on("initIAP", [this](const Value& request) {
+            m_isListening = true;
+            deliverOrders();
+            listProducts(request["products"].asList());
+        });
         on("purchaseProduct", [this](const Value& request) { askToBuy(request["productID"].asString()); });
     }
 
 private:
-    void onStart() override { deliverOrders(); }
     void onSteered(const std::string& key) override {
-        if (key == "orders")
+        if (key == "orders" && m_isListening)
             deliverOrders();
     }
 
@@ -204,8 +208,12 @@ private:
             if (state("repeat").asBool())
                 reply("onSuccess", order.asMap());
         }
+        // Forgotten on the frame on which the replies reach the game: one that ends before then hears them next time.
         timers().after(0, [this] { setState("orders", ValueList()); });
     }
+
+    // The game has asked for its products in this run.
+    bool m_isListening = false;
 };
 
 const StandInRegistration<StoreStandIn> registration;

@@ -60,6 +60,29 @@ protected:
     std::optional<Host> m_host;
 };
 
+TEST_F(StoreStandIn, TellsOfTheOrdersItHoldsWhenTheGameAsksForItsProductsAndForgetsThemOnceTold) {
+    const std::string order = fmt::format(R"([{{"purchasedID": "{}", "receiptInfo": {{"orderId": "A"}}}}])", kCoins);
+    setOrders(order);
+    EXPECT_THAT(heardIn(5), IsEmpty());
+    start();
+    EXPECT_THAT(heardIn(5), IsEmpty());
+
+    // A game that ends before the replies reach it is told at its next start.
+    askForProducts();
+    start();
+    askForProducts();
+    EXPECT_THAT(heardIn(2), ElementsAre("order A", "products"));
+    askForProducts();
+    EXPECT_THAT(heardIn(2), ElementsAre("products"));
+    start();
+    askForProducts();
+    EXPECT_THAT(heardIn(2), ElementsAre("products"));
+
+    // Once the game listens, a new order comes at once.
+    setOrders(order);
+    EXPECT_THAT(heardIn(2), ElementsAre("order A"));
+}
+
 TEST_F(StoreStandIn, ItsSheetNamesWhatAProductSells) {
     for (const auto& [product, name] : {
              std::pair{kCoins, "2,000,000 Coins"},
