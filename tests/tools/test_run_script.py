@@ -2,6 +2,7 @@
 
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -42,6 +43,14 @@ class RunScriptTest(unittest.TestCase):
         self.assertEqual(len(lines), 1, result.stderr)
         self.assertRegex(lines[0], r"missing.* libsdl2-dev .*root.*sudo")
         self.assertFalse((self.folder / "apt-get-ran").exists())
+
+    def test_the_help_lists_every_command_that_it_sends_the_reader_to(self):
+        result = subprocess.run(["./run", "--help"], cwd=self.folder, capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        commands = re.findall(r"^  (\w+)", result.stdout, re.M)
+        named = re.findall(r"see \./run (\w+)", result.stdout)
+        self.assertTrue(named)
+        self.assertEqual([command for command in named if command not in commands], [])
 
 
 if __name__ == "__main__":
