@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "host/CommandLine.h"
 #include "host/Host.h"
+#include "host/SoundCard.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void play(host::HostOptions options, bool fullscreen) {
     window->setIcon(engine::files().resolve("Host/icon.png"));
     engine::stage().setFrameSize(window->pixelSize());
     engine::textures().setDecodesAhead(true);
-    engine::audio().openDevice();
+    host::openSoundCard();
 
     host.launch(zx::createApplication());
     host::GameLoop(host, *window).run();

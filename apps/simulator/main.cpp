@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/simulation/Logger.h"
 #include "slotengine/simulation/PayoutSimulation.h"
@@ -14,7 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <optional>
 #include <random>
 
@@ -29,6 +30,8 @@ constexpr std::int64_t kMaxSpins = 1'000'000'000;
 constexpr std::int64_t kMaxBet = 100'000'000;
 constexpr std::int64_t kMaxRuns = 1'000'000;
 constexpr int kMaxJobs = 1024;
+
+constexpr std::string_view kCatalogue = "ModuleLevelConfigResources/Configs/LevelsConfig.plist";
 
 // A report built on fallback values would mislead, so any logged error is a failure.
 bool anyError = false;
@@ -46,12 +49,32 @@ struct Arguments {
     std::string output;
 };
 
+// The game's machines that have a definition, from 0 on, each with its number: "0 Fruit Parade".
+std::vector<std::string> machineNames() {
+    const engine::ValueList rows = engine::readPropertyList(kCatalogue)["results"].asList();
+    std::vector<std::string> names;
+    for (int level = 0;; ++level) {
+        const auto row = std::ranges::find_if(rows, [&](const engine::Value& each) {
+            return each["level"].isNumber() && each["level"].asInt() == level;
+        });
+        if (row == rows.end() || !engine::files().exists(SimulatedMachine::getDefinitionPath(level)))
+            break;
+        names.push_back(fmt::format("{} {}", level, (*row)["LevelName"].asString()));
+    }
+    if (names.empty())
+        engine::log::error("{}: \"results\" names no machine with a definition", kCatalogue);
+    return names;
+}
+
 void declareOptions(CLI::App& app, Arguments& arguments) {
     const auto upTo = [](std::int64_t max) { return CLI::Range(std::int64_t{1}, max); };
 
+    const std::vector<std::string> machines = machineNames();
     auto* machine = app.add_option_group("Machine");
-    machine->add_option("--level", arguments.level, "One of the game's machines, from 0")
-        ->check(CLI::NonNegativeNumber);
+    machine
+        ->add_option("--level", arguments.level,
+                     fmt::format("One of the game's machines: {}", fmt::join(machines, ", ")))
+        ->check(CLI::Range(0, static_cast<int>(machines.size()) - 1));
     machine->add_option("--definition", arguments.definition, "A level definition, with its bonus files beside it");
     machine->require_option(1);
 
@@ -182,7 +205,6 @@ bool simulate(const Arguments& arguments) {
 
     const std::uint32_t seed = arguments.seed.value_or(std::random_device("/dev/urandom")());
     engine::fixSeeds(seed);
-    engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
 
     const GameSettingsManager settings;
     const auto machine =
@@ -203,6 +225,7 @@ bool simulate(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     CLI::App app("Measures what a slot machine pays a casino player.", "slot-sim");
+    engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
     zx::Arguments arguments;
     zx::declareOptions(app, arguments);
     try {

@@ -63,5 +63,13 @@ TEST_F(SlotSimTest, TellsABrokenDefinitionFromBadArguments) {
     }
 }
 
+TEST_F(SlotSimTest, NamesTheGamesMachinesAndRefusesANumberBeyondThem) {
+    ASSERT_EQ(run("--help"), 0);
+    EXPECT_THAT(read("out"),
+                HasSubstr("0 Fruit Parade, 1 Midnight Sevens, 2 Desert Tomb, 3 Coral Deep, 4 Star Forge\n"));
+    EXPECT_EQ(run("--level 5"), 2);
+    EXPECT_THAT(read("err"), HasSubstr("--level: Value 5 not in range 0 to 4"));
+}
+
 } // namespace
 } // namespace zx

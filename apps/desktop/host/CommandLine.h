@@ -34,7 +34,8 @@ inline void addHostOptions(CLI::App& app, HostOptions& options) {
     addSizeOption(app, options.frameSize);
     app.add_option("--data", options.dataFolder, "The folder for saved games")->type_name("DIR");
     app.add_option("--config", options.configFile, "A property list that names another backend")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
     app.add_flag("--offline", options.offline, "Play with no network");
 }
 

@@ -2,6 +2,8 @@
 #include "engine/files/JsonValue.h"
 #include "host/StandIn.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -31,39 +33,117 @@ std::string withCommas(std::int64_t amount) {
     return digits;
 }
 
-// What the store's console calls a product, as a store sheet shows it: "2,000,000 Coins". The console is filled from
-// the rows of packs that the backend serves; a product that sells no amount is an offer.
-std::string itemName(std::string_view productId) {
-    static const Value rows =
-        engine::readJsonValue(engine::builtAssetsFolder() + "remote/InAppPurchase.json").value_or(Value())["results"];
-    for (const Value& row : rows.asList()) {
-        if (row["ProductID_Android"].asString() != productId)
-            continue;
-        const std::string kind = row["RewardType"].asString();
-        const std::int64_t amount = row["RewardAmount"].asInt64();
-        if (amount <= 0 || (kind != "coins" && kind != "gems"))
-            return "Special Offer";
-        return fmt::format("{} {}", withCommas(amount), kind == "coins" ? "Coins" : "Gems");
+Value rowsOf(const std::string& file) {
+    return engine::readJsonValue(engine::builtAssetsFolder() + file).value_or(Value())["results"];
+}
+
+const Value& findRow(const Value& rows, std::string_view key, std::string_view value) {
+    static const Value none;
+    const ValueList& list = rows.asList();
+    const auto found = std::ranges::find_if(list, [&](const Value& row) { return row[key].asString() == value; });
+    return found == list.end() ? none : *found;
+}
+
+// "LEVEL BLAST" as a title: "Level Blast"; "SPIN AGAIN?" as "Spin Again".
+std::string titleCase(std::string text) {
+    bool startsWord = true;
+    for (char& letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        letter = static_cast<char>(startsWord ? std::toupper(byte) : std::tolower(byte));
+        startsWord = !std::isalpha(byte);
     }
-    return std::string(productId);
+    while (!text.empty() && (text.back() == '?' || text.back() == '!'))
+        text.pop_back();
+    return text;
+}
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+// The parameters that an offer row keeps for a purchase, in the JSON text under `key`.
+Value boughtParameters(const Value& row, std::string_view key, std::string_view method) {
+    return engine::parseJsonValue(row[key].asString()).value_or(Value())[method];
+}
+
+// What a timed boost sells, in the words of its own dialog: "Level Blast: x3 experience".
+std::optional<std::string> boostName(std::string_view objectId) {
+    static const Value rows = rowsOf("remote/SpecialOffer.json");
+    static const Value texts =
+        engine::readJsonValue(engine::builtAssetsFolder() +
+                              "resources/ModuleSpecialOfferResources/localizations/localizable_en.json")
+            .value_or(Value());
+    static const std::map<std::string, std::string, std::less<>> kTextKeys{{"FreeSpinsMultiplier", "FREESPINS"},
+                                                                           {"WinMultiplier", "WINS"},
+                                                                           {"XPMultiplier", "XP"},
+                                                                           {"LevelUpMultiplier", "LEVELUP_MULTIPLIER"}};
+    const Value& row = findRow(rows, "IapItemObjectID", objectId);
+    const auto key = kTextKeys.find(row["Type"].asString());
+    if (key == kTextKeys.end())
+        return std::nullopt;
+    const std::string text = "SPECIAL_OFFER/" + key->second;
+    return fmt::format("{}: x{} {}", titleCase(texts[text + "_TITLE"].asString()),
+                       boughtParameters(row, "ValueByActivationMethod", "IAP")["Multiplier"].asInt(),
+                       lowerCase(texts[text + "_PROMPT"].asString()));
+}
+
+// What an offer of the bonus wheel sells: "Spin Again: 1 more wheel spin".
+std::optional<std::string> wheelOfferName(std::string_view objectId) {
+    static const Value rows = rowsOf("remote/SpecialOfferWheelSpin.json");
+    static const Value texts =
+        engine::readJsonValue(engine::builtAssetsFolder() + "resources/data/GameText_en.json").value_or(Value());
+    const Value& row = findRow(rows, "IAP", objectId);
+    const Value bought = boughtParameters(row, "ActivationMethodParams", "iap");
+    if (row["Offer"].asString() == "respin") {
+        const int spins = bought["SpinsInRow"].asInt();
+        return fmt::format("{}: {} more wheel spin{}", titleCase(texts["SPIN_AGAIN_OFFER_LAYER/Header"].asString()),
+                           spins, spins == 1 ? "" : "s");
+    }
+    if (row["Offer"].asString() == "speedup")
+        return fmt::format("{}: a wheel spin every {} minutes, for {} minutes",
+                           titleCase(texts["SPEED_UP_OFFER_TITLE"].asString()), bought["Timer"].asInt(),
+                           bought["Duration"].asInt());
+    return std::nullopt;
+}
+
+// What the store's console calls a product, as a store sheet shows it: "2,000,000 Coins". The console is filled from
+// the rows of packs that the backend serves, and for an offer from the row of the offer that it starts.
+std::string itemName(std::string_view productId) {
+    static const Value rows = rowsOf("remote/InAppPurchase.json");
+    const Value& row = findRow(rows, "ProductID_Android", productId);
+    if (row.isEmpty())
+        return std::string(productId);
+    const std::string kind = row["RewardType"].asString();
+    const std::int64_t amount = row["RewardAmount"].asInt64();
+    if (amount > 0 && (kind == "coins" || kind == "gems"))
+        return fmt::format("{} {}", withCommas(amount), kind == "coins" ? "Coins" : "Gems");
+    const std::string objectId = row["objectId"].asString();
+    if (auto name = boostName(objectId))
+        return *name;
+    return wheelOfferName(objectId).value_or("Special Offer");
 }
 
 // The app store. Answers: buy, cancel, fail.
 // State: "products" is "fail" or "silent" for a store that is out of reach; "currency" replaces USD; "repeat" sends
 // every success twice; "extra" names a product that is also paid for, just before the next one that is bought;
-// "orders" are those that the store has yet to tell of, as it does at each start and whenever a playthrough sets them.
+// "orders" are those that the store has yet to tell of: it does when the game asks for its products, as a real store
+// returns the purchases that it has not seen acknowledged, and at once when a playthrough sets them while it listens.
 class StoreStandIn : public StandIn {
 public:
     explicit StoreStandIn(Host& host)
         : StandIn(host, "store", "ndk-receiver-iap-module", "com/zunovexa/inapppurchase/InAppPurchaseHandler") {
-        on("initIAP", [this](const Value& request) { listProducts(request["products"].asList()); });
+        on("initIAP", [this](const Value& request) {
+            m_isListening = true;
+            deliverOrders();
+            listProducts(request["products"].asList());
+        });
         on("purchaseProduct", [this](const Value& request) { askToBuy(request["productID"].asString()); });
     }
 
 private:
-    void onStart() override { deliverOrders(); }
     void onSteered(const std::string& key) override {
-        if (key == "orders")
+        if (key == "orders" && m_isListening)
             deliverOrders();
     }
 
@@ -128,8 +208,12 @@ private:
             if (state("repeat").asBool())
                 reply("onSuccess", order.asMap());
         }
+        // Forgotten on the frame on which the replies reach the game: one that ends before then hears them next time.
         timers().after(0, [this] { setState("orders", ValueList()); });
     }
+
+    // The game has asked for its products in this run.
+    bool m_isListening = false;
 };
 
 const StandInRegistration<StoreStandIn> registration;
