@@ -192,8 +192,11 @@ std::string LevelConfigHandler::getLevelPathByIndex(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonImagePath(int id) {
-    return firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id),
-                           getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName);
+    return firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id), getShippedButtonImagePath(id));
+}
+
+std::string LevelConfigHandler::getShippedButtonImagePath(int id) {
+    return getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName;
 }
 
 std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {
