@@ -1,5 +1,8 @@
 #include "CatalogueFixture.h"
 #include "engine/graph/Layer.h"
+#include "engine/graph/Sprite.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "services/widgets/LevelButton.h"
 
@@ -26,6 +29,23 @@ TEST_F(LevelWidgetsTest, AButtonIsBuiltFromWhatIsSoundInItsParts) {
     const LevelButton* button = LevelButton::create(0);
     EXPECT_EQ(button->find("Aura")->color(), (engine::Color{44, 128, 0}));
     EXPECT_EQ(takeErrors().size(), 4u);
+}
+
+TEST_F(LevelWidgetsTest, ADownloadedPictureThatIsDamagedGivesWayToTheShippedOne) {
+    // A JPEG's start and a frame header that claims 12000x12000, in place of the picture, which stays while the game
+    // cannot fetch it again.
+    using namespace std::string_view_literals;
+    engine::http().setOffline(true);
+    writeFile("ModuleLevelConfig/LevelParts_3/Base_Sprite.png",
+              "\xff\xd8\xff\xc0\x00\x11\x08\x2e\xe0\x2e\xe0\x03\x01\x22\x00\xff\xd9"sv);
+    startAsShipped();
+    for (int time = 0; time < 2; ++time) {
+        const LevelButton* button = LevelButton::create(3);
+        const auto* body = button->find<engine::Sprite>("LB_Main_Body");
+        ASSERT_TRUE(body && body->frame());
+        EXPECT_EQ(body->frame()->texture, engine::textures().get(Catalogue::getShippedButtonImagePath(3)));
+    }
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("Base_Sprite.png: the picture is damaged")));
 }
 
 TEST_F(LevelWidgetsTest, AnAnimatedPartPlaysAgainAfterItsPause) {

@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import downloads
+import pictures
 import purchases
 import sweep
 
@@ -177,6 +178,7 @@ def cases(short, used):
     for kind in ["no-level", "nulls", "negative", "largest"]:
         yield f"rows-useless-{kind}", useless_rows, kind
     yield from downloads.cases(short)
+    yield from pictures.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage

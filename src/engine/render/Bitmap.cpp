@@ -6,13 +6,16 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
+#include <fcntl.h>
 #include <future>
 #include <limits>
 #include <mutex>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -27,16 +30,70 @@ constexpr int kBandRows = 128;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr std::string_view kJpegStart = "\xff\xd8\xff"sv;
+// After the PNG's start, its width and its height.
+constexpr std::size_t kPngHeader = kPngStart.size() + 8;
 
-std::string readBytes(std::istream& file, std::size_t count) {
-    std::string bytes(count, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(count));
-    return bytes;
-}
+// A picture file, open only when it is a regular file: a pipe or a device is never opened for reading, and nothing
+// waits for one that takes the place of the file meanwhile. A link is followed only when `followsLinks`.
+class PictureReader {
+public:
+    PictureReader(const std::string& path, bool followsLinks) {
+        struct stat seen {};
+        if ((followsLinks ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen)) != 0 || !S_ISREG(seen.st_mode))
+            return;
+        const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followsLinks ? 0 : O_NOFOLLOW);
+        m_file = ::open(path.c_str(), flags);
+        struct stat opened {};
+        if (m_file >= 0 && (::fstat(m_file, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev ||
+                            opened.st_ino != seen.st_ino)) {
+            ::close(std::exchange(m_file, -1));
+        }
+        m_size = m_file >= 0 ? static_cast<std::uint64_t>(opened.st_size) : 0;
+    }
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+    ~PictureReader() {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
 
-double readBigEndian32(std::istream& file) {
+    bool isOpen() const { return m_file >= 0; }
+    std::uint64_t size() const { return m_size; }
+    // Up to `count` bytes from `offset` on; fewer at the end.
+    std::string read(std::uint64_t offset, std::size_t count) const {
+        std::string bytes(isOpen() && offset < m_size ? std::min<std::uint64_t>(count, m_size - offset) : 0, '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got =
+                ::pread(m_file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+private:
+    int m_file = -1;
+    std::uint64_t m_size = 0;
+};
+
+// The same reads, of a file that is already in memory.
+struct MemoryReader {
+    std::string_view bytes;
+
+    std::uint64_t size() const { return bytes.size(); }
+    std::string read(std::uint64_t offset, std::size_t count) const {
+        return offset < bytes.size() ? std::string(bytes.substr(offset, count)) : std::string();
+    }
+};
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t number = 0;
-    for (const char byte : readBytes(file, sizeof number))
+    for (const char byte : bytes.substr(at, count))
         number = number << 8 | static_cast<std::uint8_t>(byte);
     return number;
 }
@@ -47,8 +104,8 @@ Bitmap halved(const Bitmap& from) {
     const int below = from.height > 1 ? from.width : 0;
     const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
     for (int y = 0; y < to.height; ++y) {
-        const Color* source = &from.pixels[static_cast<std::size_t>(2 * y * from.width)];
-        Color* target = &to.pixels[static_cast<std::size_t>(y * to.width)];
+        const Color* source = &from.pixels[from.index(0, 2 * y)];
+        Color* target = &to.pixels[to.index(0, y)];
         for (int x = 0; x < to.width; ++x, source += 2) {
             const Color p = source[0], q = source[right], r = source[below], s = source[below + right];
             target[x] = {mean(p.r, q.r, r.r, s.r), mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b),
@@ -58,31 +115,86 @@ Bitmap halved(const Bitmap& from) {
     return to;
 }
 
-std::optional<Size> ifReasonable(Size size) {
+// What a picture file's header says it is.
+struct Header {
+    PictureKind kind = PictureKind::Png;
+    Size size;
+
+    bool operator==(const Header&) const = default;
+};
+
+std::optional<Header> ifReasonable(Header header) {
+    const Size size = header.size;
     if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide)
         return std::nullopt;
-    return size;
+    return header;
 }
 
-// The size from a PNG's header, once its end is found too; when `orJpeg`, a JPEG's, decoded for it.
-std::optional<Size> measureImage(const std::string& path, bool orJpeg) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string start = readBytes(file, kPngStart.size());
-    if (orJpeg && start.starts_with(kJpegStart)) {
-        const auto bitmap = decodePicture(path);
-        return bitmap ? ifReasonable(bitmap->size()) : std::nullopt;
+// Walks the segments that come before the frame header, by the length that each gives. Anything else there (stray
+// bytes, a scan, an end) is damage.
+template <class Reader>
+std::optional<Size> jpegSize(const Reader& file) {
+    const auto isFrameHeader = [](std::uint8_t code) {
+        return code >= 0xc0 && code <= 0xcf && code != 0xc4 && code != 0xc8 && code != 0xcc;
+    };
+    // Markers with no length, and the start of a scan.
+    const auto isLengthless = [](std::uint8_t code) { return code <= 0x01 || (code >= 0xd0 && code <= 0xda); };
+    for (std::uint64_t at = kJpegStart.size() - 1;;) {
+        const std::string marker = file.read(at, 4);
+        if (marker.size() < 4 || static_cast<std::uint8_t>(marker[0]) != 0xff)
+            return std::nullopt;
+        const auto code = static_cast<std::uint8_t>(marker[1]);
+        // Any number of fill bytes may stand before a marker.
+        if (code == 0xff) {
+            ++at;
+            continue;
+        }
+        if (isLengthless(code))
+            return std::nullopt;
+        if (isFrameHeader(code)) {
+            // Its length, the sample precision, then the number of lines and the number of columns.
+            const std::string frame = file.read(at + 2, 7);
+            if (frame.size() < 7)
+                return std::nullopt;
+            return Size{static_cast<double>(bigEndian(frame, 5, 2)), static_cast<double>(bigEndian(frame, 3, 2))};
+        }
+        const std::uint32_t length = bigEndian(marker, 2, 2);
+        if (length < 2)
+            return std::nullopt;
+        at += 2 + length;
     }
-    const Size size{readBigEndian32(file), readBigEndian32(file)};
-    file.seekg(-std::ssize(kPngEnd), std::ios::end);
-    if (start != kPngStart || readBytes(file, kPngEnd.size()) != kPngEnd)
+}
+
+// A PNG's size, once its end is found too; when `orJpeg`, a JPEG's too.
+template <class Reader>
+std::optional<Header> readHeader(const Reader& file, bool orJpeg) {
+    const std::string start = file.read(0, kPngHeader);
+    if (orJpeg && start.starts_with(kJpegStart)) {
+        const std::optional<Size> size = jpegSize(file);
+        return size ? ifReasonable({PictureKind::Jpeg, *size}) : std::nullopt;
+    }
+    if (start.size() < kPngHeader || !start.starts_with(kPngStart) || file.size() < kPngHeader + kPngEnd.size() ||
+        file.read(file.size() - kPngEnd.size(), kPngEnd.size()) != kPngEnd)
         return std::nullopt;
-    return ifReasonable(size);
+    return ifReasonable({PictureKind::Png,
+                         {static_cast<double>(bigEndian(start, kPngStart.size(), 4)),
+                          static_cast<double>(bigEndian(start, kPngStart.size() + 4, 4))}});
+}
+
+std::optional<Header> measureImage(const std::string& path, bool orJpeg, bool followsLinks) {
+    return readHeader(PictureReader(path, followsLinks), orJpeg);
+}
+
+// A band's name is that of a file beside its page.
+bool isBandName(const std::string& name) {
+    return isSafeRelativePath(name) && name != "." && name.find('/') == std::string::npos;
 }
 
 // A page's description, with the bands that it names measured against it.
 std::optional<PictureFile> measurePage(const std::string& path) {
-    const std::optional<std::string> text = files().read(path);
-    const std::optional<Value> page = text ? parseJsonValue(*text) : std::nullopt;
+    const PictureReader file(path, false);
+    const std::string text = file.read(0, file.size());
+    const std::optional<Value> page = file.isOpen() ? parseJsonValue(text) : std::nullopt;
     if (!page)
         return std::nullopt;
     const Value& size = (*page)["size"];
@@ -95,16 +207,16 @@ std::optional<PictureFile> measurePage(const std::string& path) {
         bands.asList().empty())
         return std::nullopt;
 
-    PictureFile picture{{side(0), side(1)}, {}};
+    PictureFile picture{{side(0), side(1)}, {}, true};
     int top = 0;
     for (const Value& name : bands.asList()) {
-        if (!name.isText() || !isSafeRelativePath(name.asString()))
+        if (!name.isText() || !isBandName(name.asString()))
             return std::nullopt;
         std::string band = folderOf(path) + name.asString();
-        const std::optional<Size> bandSize = measureImage(band, false);
-        if (!bandSize || bandSize->width != picture.size.width || top + bandSize->height > picture.size.height)
+        const std::optional<Header> header = measureImage(band, false, false);
+        if (!header || header->size.width != picture.size.width || top + header->size.height > picture.size.height)
             return std::nullopt;
-        picture.bands.push_back({std::move(band), top, static_cast<int>(bandSize->height)});
+        picture.bands.push_back({std::move(band), top, static_cast<int>(header->size.height), PictureKind::Png});
         top += picture.bands.back().height;
     }
     // Every band but the last as high as the first, and that a whole number of the rows that halve evenly.
@@ -115,12 +227,6 @@ std::optional<PictureFile> measurePage(const std::string& path) {
         (picture.bands.size() > 1 && rows % kBandRows != 0))
         return std::nullopt;
     return picture;
-}
-
-SDL_Surface* loadImage(const std::string& path) {
-    static std::once_flag decodersLoaded;
-    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
-    return IMG_Load(path.c_str());
 }
 
 // Into rows `top` onwards of `to`, premultiplied; false when it is not of the width of `to` and that height. Takes the
@@ -155,10 +261,37 @@ bool copySurface(SDL_Surface* surface, Bitmap& to, int top, int height) {
     return true;
 }
 
+// The picture, when the file is still what was measured: a file that was replaced since by one that claims more is
+// not decoded either.
+std::optional<Bitmap> decodeImage(const std::string& path, const Header& measured, bool followsLinks) {
+    static std::once_flag decodersLoaded;
+    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    const PictureReader file(path, followsLinks);
+    // A memory reader takes no more.
+    if (file.size() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    const std::string bytes = file.read(0, file.size());
+    const bool isJpeg = measured.kind == PictureKind::Jpeg;
+    if (!file.isOpen() || bytes.size() != file.size() || readHeader(MemoryReader{bytes}, isJpeg) != measured)
+        return std::nullopt;
+    SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source)
+        return std::nullopt;
+    SDL_Surface* const surface = isJpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
+    Bitmap pixels(static_cast<int>(measured.size.width), static_cast<int>(measured.size.height));
+    if (!copySurface(surface, pixels, 0, pixels.height))
+        return std::nullopt;
+    return pixels;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int columns, int rows)
-    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), kTransparent) {}
+    : width(columns),
+      height(rows),
+      pixels(static_cast<std::size_t>(std::max(columns, 0)) * static_cast<std::size_t>(std::max(rows, 0)),
+             kTransparent) {}
 
 std::vector<Bitmap> halvings(const Bitmap& bitmap) {
     std::vector<Bitmap> smaller;
@@ -287,7 +420,7 @@ void OpaqueCells::look(const Bitmap& band, int top) {
         std::ranges::fill(anything, 0);
         std::ranges::fill(everything, ~std::uint32_t{0});
         for (int y = std::max(top, row * kSide); y < std::min(bottom, (row + 1) * kSide); ++y) {
-            const Color* pixels = &band.pixels[static_cast<std::size_t>((y - top) * band.width)];
+            const Color* pixels = &band.pixels[band.index(0, y - top)];
             for (int column = 0; column < m_columns; ++column) {
                 std::uint32_t& any = anything[static_cast<std::size_t>(column)];
                 std::uint32_t& every = everything[static_cast<std::size_t>(column)];
@@ -387,14 +520,15 @@ OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, st
 std::optional<PictureFile> measurePicture(const std::string& path) {
     if (fileExtension(path) == ".page")
         return measurePage(path);
-    const std::optional<Size> size = measureImage(path, true);
-    if (!size)
+    const std::optional<Header> header = measureImage(path, true, true);
+    if (!header)
         return std::nullopt;
-    return PictureFile{*size, {{path, 0, static_cast<int>(size->height)}}};
+    return PictureFile{header->size, {{path, 0, static_cast<int>(header->size.height), header->kind}}, false};
 }
 
 std::optional<Bitmap> decodePicture(const std::string& path) {
-    return consumeSurface(loadImage(path));
+    const std::optional<Header> header = measureImage(path, true, true);
+    return header ? decodeImage(path, *header, true) : std::nullopt;
 }
 
 std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps) {
@@ -408,10 +542,11 @@ std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMi
         std::vector<Bitmap> smaller;
     };
     const bool isWhole = file.bands.size() == 1;
-    const auto decodeBand = [&opaque = decoded.opaque, width, withMipmaps,
-                             isWhole](const PictureFile::Band& band) -> std::optional<Band> {
-        std::optional<Bitmap> pixels = consumeSurface(loadImage(band.path));
-        if (!pixels || pixels->width != width || pixels->height != band.height)
+    const auto decodeBand = [&opaque = decoded.opaque, width, withMipmaps, isWhole,
+                             followsLinks = !file.isPage](const PictureFile::Band& band) -> std::optional<Band> {
+        const Header measured{band.kind, {static_cast<double>(width), static_cast<double>(band.height)}};
+        std::optional<Bitmap> pixels = decodeImage(band.path, measured, followsLinks);
+        if (!pixels)
             return std::nullopt;
         opaque.look(*pixels, band.top);
         Band made{std::move(*pixels), {}};

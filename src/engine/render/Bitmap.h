@@ -16,10 +16,15 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows);
 
-    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color& at(int x, int y) { return pixels[index(x, y)]; }
+    Color at(int x, int y) const { return pixels[index(x, y)]; }
     Size size() const { return {static_cast<double>(width), static_cast<double>(height)}; }
     bool operator==(const Bitmap&) const = default;
+
+    // In 64 bits, as every count of pixels or bytes must be: the sides of a picture are outside input.
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 
     int width = 0;
     int height = 0;
@@ -86,17 +91,22 @@ private:
     std::vector<int> m_notClear;
 };
 
+enum class PictureKind { Png, Jpeg };
+
 // A picture file as it is stored: a PNG or a JPEG is one band; a page (".page") is several PNG bands of its width,
-// stacked from the top, that decode side by side.
+// stacked from the top, that decode side by side. A page and its bands are regular files, never links, and its bands
+// lie beside it.
 struct PictureFile {
     struct Band {
         std::string path;
         int top = 0;
         int height = 0;
+        PictureKind kind = PictureKind::Png;
     };
 
     Size size;
     std::vector<Band> bands;
+    bool isPage = false;
 };
 
 // Rows of a picture or of one of its mipmaps (level 1 is half the size), from row `top` on.
@@ -117,12 +127,14 @@ struct DecodedPicture {
     std::vector<PicturePiece> mipmaps;
 };
 
-// These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing.
-// Reads only the two ends of a PNG, and of a page its description and the two ends of each band.
+// These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing, and so does
+// anything but a regular file, which is never waited for. A size comes from the file's header, so that one which
+// claims too much is refused before a pixel is decoded: of a PNG its two ends, of a JPEG the segments up to its frame
+// header, and of a page its description and the two ends of each band.
 std::optional<PictureFile> measurePicture(const std::string& path);
 // Safe on any thread.
 std::optional<Bitmap> decodePicture(const std::string& path);
-// Each band on a thread of its own. Nothing when a band is missing, damaged or not the size that was measured.
+// Each band on a thread of its own. Nothing when a band is missing, damaged or no longer what was measured.
 std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMipmaps);
 bool savePng(const Bitmap& bitmap, const std::string& path);
 

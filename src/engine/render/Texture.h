@@ -93,10 +93,34 @@ private:
     bool m_isFirstDrawReduced = false;
 };
 
-// Textures by resolved path: of a PNG, a JPEG, or a page of PNG bands (see PictureFile).
+// The pictures that were found damaged, each reported once. One whose file has changed since is tried again.
+class PictureRefusals {
+public:
+    // Logs the refusal.
+    void refuse(const std::string& path);
+    bool isRefused(const std::string& path);
+
+private:
+    // Of the file as it was when it was refused; none when there was none.
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> stampOf(const std::string& path);
+
+    std::unordered_map<std::string, std::optional<Stamp>> m_refused;
+};
+
+// Textures by resolved path: of a PNG, a JPEG, or a page of PNG bands (see PictureFile). A page lies within the
+// game's folders: the resources, the writable folder or a search path.
 class TextureCache {
 public:
-    // Null, with a logged error, when the picture is missing or broken.
+    // Null, with a logged error, when the picture is missing or broken; a broken one is reported only the first time.
     std::shared_ptr<Texture> get(std::string_view file);
     // Decodes in the background and calls back on a later step, with null on a failure.
     void preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded = {});
@@ -120,6 +144,7 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<FileTexture>> m_textures;
     std::deque<Preload> m_preloads;
+    PictureRefusals m_refusals;
     bool m_decodesAhead = false;
 };
 

@@ -7,15 +7,60 @@
 
 #include <filesystem>
 #include <future>
+#include <sys/stat.h>
 
 namespace engine {
+namespace {
+
+// Whether the path lies within the resources, the writable folder or a search path. A page names further files, so
+// it must be one of the game's own.
+bool isInGameFolders(const std::string& path) {
+    const auto holds = [&path](const std::string& folder) {
+        std::string normal = std::filesystem::path(folder).lexically_normal().string();
+        if (!normal.ends_with('/'))
+            normal += '/';
+        return !folder.empty() && path.starts_with(normal);
+    };
+    const FileSystem& all = files();
+    return holds(all.resourceRoot()) || holds(all.writablePath()) ||
+           std::ranges::any_of(all.searchPaths(), [&](const std::string& entry) {
+               return holds(entry.starts_with('/') ? entry : all.resourceRoot() + entry);
+           });
+}
+
+} // namespace
+
+std::optional<PictureRefusals::Stamp> PictureRefusals::stampOf(const std::string& path) {
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) != 0)
+        return std::nullopt;
+    return Stamp{static_cast<std::uint64_t>(seen.st_dev), static_cast<std::uint64_t>(seen.st_ino),
+                 static_cast<std::int64_t>(seen.st_size), static_cast<std::int64_t>(seen.st_mtim.tv_sec),
+                 static_cast<std::int64_t>(seen.st_mtim.tv_nsec)};
+}
+
+bool PictureRefusals::isRefused(const std::string& path) {
+    const auto known = m_refused.find(path);
+    if (known == m_refused.end())
+        return false;
+    if (known->second == stampOf(path))
+        return true;
+    m_refused.erase(known);
+    return false;
+}
+
+void PictureRefusals::refuse(const std::string& path) {
+    log::error("{}: the picture is damaged", path);
+    m_refused.insert_or_assign(path, stampOf(path));
+}
 
 // A picture file, or a page of several. Its pixels are in memory only between their decoding and their upload. Mipmaps
 // made with them wait in memory until a draw first wants them, since a large picture drawn near its own size never
 // does.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string path, PictureFile file) : m_path(std::move(path)), m_file(std::move(file)) {}
+    FileTexture(std::string path, PictureFile file, PictureRefusals& refusals)
+        : m_path(std::move(path)), m_file(std::move(file)), m_refusals(refusals) {}
 
     Size pixelSize() const override { return m_file.size; }
     bool isBroken() const { return m_isBroken; }
@@ -39,7 +84,7 @@ public:
         std::optional<DecodedPicture> decoded = m_decoding.valid() ? m_decoding.get() : decodePicture(m_file, false);
         m_isBroken = !decoded;
         if (m_isBroken) {
-            log::error("{}: the picture is damaged", m_path);
+            m_refusals.refuse(m_path);
             return upload(Bitmap(1, 1), OpaqueCells(Bitmap(1, 1)));
         }
         m_mipmaps = std::move(decoded->mipmaps);
@@ -58,6 +103,7 @@ private:
 
     std::string m_path;
     PictureFile m_file;
+    PictureRefusals& m_refusals;
     std::future<std::optional<DecodedPicture>> m_decoding;
     std::vector<PicturePiece> m_mipmaps;
     bool m_isBroken = false;
@@ -81,12 +127,15 @@ std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
     const std::string path = std::filesystem::path(found).lexically_normal().string();
     if (const auto known = m_textures.find(path); known != m_textures.end())
         return known->second;
-    std::optional<PictureFile> measured = measurePicture(path);
+    if (m_refusals.isRefused(path))
+        return nullptr;
+    const bool isPage = fileExtension(path) == ".page";
+    std::optional<PictureFile> measured = isPage && !isInGameFolders(path) ? std::nullopt : measurePicture(path);
     if (!measured) {
-        log::error("{}: the picture is damaged", path);
+        m_refusals.refuse(path);
         return nullptr;
     }
-    return m_textures[path] = std::make_shared<FileTexture>(path, std::move(*measured));
+    return m_textures[path] = std::make_shared<FileTexture>(path, std::move(*measured), m_refusals);
 }
 
 void TextureCache::preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded) {

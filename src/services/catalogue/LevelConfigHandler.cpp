@@ -279,9 +279,13 @@ std::string LevelConfigHandler::getLevelPathByIndex(int id) {
 }
 
 std::string LevelConfigHandler::getLevelButtonImagePath(int id) {
-    const std::string shipped = getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName;
+    const std::string shipped = getShippedButtonImagePath(id);
     return hasButtonForThisResolution(id) ? firstThatExists(LevelFiles::getLevelButtonGraphicsPath(id), shipped)
                                           : shipped;
+}
+
+std::string LevelConfigHandler::getShippedButtonImagePath(int id) {
+    return getLocalLevelGfxPathByIndex(id) + getInstance()->m_buttonImageName;
 }
 
 std::string LevelConfigHandler::getLevelButtonPartsDirectoryPath(int id) {

@@ -77,6 +77,7 @@ public:
     static std::string getLevelButtonImagePath(int id);
     static std::string getLevelButtonPartsDirectoryPath(int id);
     static std::string getLevelButtonInfoPartPath(int id);
+    static std::string getShippedButtonImagePath(int id);
     // By level id, for the levels that have a jackpot.
     static std::map<int, std::string> getLevelsJackpotJsonMap();
     static bool hasButtonGraphics(int id);

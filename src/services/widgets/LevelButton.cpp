@@ -4,6 +4,7 @@
 #include "engine/animation/Layout.h"
 #include "engine/animation/Timeline.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
 #include "engine/graph/Sprite.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "services/catalogue/LevelFiles.h"
@@ -81,7 +82,7 @@ void LevelButton::addPartsAndColoring() {
     m_mainBody = mainBody;
     // A level that is only announced has no picture, and keeps the layout's.
     if (mainBody->tag() == kTakesLevelPicture && LevelConfigHandler::hasButtonGraphics(m_levelId))
-        mainBody->setImage(LevelConfigHandler::getLevelButtonImagePath(m_levelId));
+        dressMainBody(*mainBody);
 
     const std::string folder = LevelConfigHandler::getLevelButtonPartsDirectoryPath(m_levelId);
     for (const std::string& name : LevelConfigHandler::getLevelBodyParts(m_levelId)) {
@@ -97,6 +98,17 @@ void LevelButton::addPartsAndColoring() {
         else if (auto* part = findPart<engine::Node>(name))
             part->setColor(*color);
     }
+}
+
+void LevelButton::dressMainBody(engine::Sprite& mainBody) const {
+    // A downloaded picture that is damaged gives way to the shipped one; with neither, the layout's stays.
+    const std::string picture = LevelConfigHandler::getLevelButtonImagePath(m_levelId);
+    const std::string shipped = LevelConfigHandler::getShippedButtonImagePath(m_levelId);
+    engine::FrameRef frame = engine::loadFrame(picture);
+    if (!frame && picture != shipped && engine::files().exists(shipped))
+        frame = engine::loadFrame(shipped);
+    if (frame)
+        mainBody.setFrame(std::move(frame));
 }
 
 void LevelButton::animateLevelButton(bool play) {

@@ -2,6 +2,10 @@
 
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace zx {
 
 // The picture of a slot machine, wherever one is shown: the layout of its design, dressed in the level's own picture,
@@ -30,6 +34,7 @@ protected:
 private:
     void createUI();
     void addPartsAndColoring();
+    void dressMainBody(engine::Sprite& mainBody) const;
     // Null, with a logged error, when the name is no plain file name or no node's.
     template <class T>
     T* findPart(const std::string& name) const;

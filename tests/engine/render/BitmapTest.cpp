@@ -1,11 +1,15 @@
 #include "Pictures.h"
+#include "engine/files/FileSystem.h"
 #include "support/EngineTest.h"
+
+#include <SDL_image.h>
 
 namespace {
 
 using namespace engine;
 using namespace testing_support;
 using testing::ElementsAre;
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 using Decoding = EngineTest;
@@ -73,6 +77,101 @@ TEST_F(Decoding, APageOfBandsIsThePictureItWasCutFromWithTheSameOpaquePartsAndMi
         EXPECT_TRUE(joined(page->size, fromPage->mipmaps) == mipmaps);
         EXPECT_TRUE(joined(png->size, fromPng->mipmaps) == mipmaps);
     }
+}
+
+std::string bigEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        text += static_cast<char>(number >> shift & 0xff);
+    return text;
+}
+
+// The header of a PNG that claims that size, and its end: all that measuring reads.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + bigEndian(width, 4) + bigEndian(height, 4) + "\x08\x06\0\0\0" +
+           bigEndian(0, 4) + "\0\0\0\0IEND\xae\x42\x60\x82"s;
+}
+
+std::string segment(char marker, std::string_view body) {
+    return "\xff"s + marker + bigEndian(static_cast<std::uint32_t>(body.size() + 2), 2) + std::string(body);
+}
+
+// A JPEG's start, then those segments, then a frame header that claims that size; no scan follows.
+std::string jpegClaiming(std::uint32_t width, std::uint32_t height, std::string_view before = "") {
+    const std::string app = segment('\xe0', "JFIF\0\1\1\0\0\1\0\1\0\0"sv);
+    const std::string frame = "\x08"s + bigEndian(height, 2) + bigEndian(width, 2) + "\x01\x01\x11\x00"s;
+    return "\xff\xd8"s + app + std::string(before) + segment('\xc0', frame) + "\xff\xd9"s;
+}
+
+TEST_F(Decoding, APictureIsMeasuredByItsHeaderAndRefusedWhenItClaimsTooMuch) {
+    writeFile("band.png", pngClaiming(64, 128));
+    writeFile("tall-band.png", pngClaiming(64, 12000));
+    writeFile("band.jpg", jpegClaiming(64, 128));
+    const auto page = [](std::string_view size, std::string_view band) {
+        return fmt::format(R"({{"size": [{}], "bands": ["{}"]}})", size, band);
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::optional<Size> size;
+    };
+    const std::vector<Case> cases{
+        {"widest.png", pngClaiming(8192, 1), Size{8192, 1}},
+        {"too-wide.png", pngClaiming(8193, 1), std::nullopt},
+        {"vast.png", pngClaiming(12000, 12000), std::nullopt},
+        {"negative.png", pngClaiming(0x80000000, 0x80000000), std::nullopt},
+        {"empty.png", pngClaiming(64, 0), std::nullopt},
+        {"picture.jpg", jpegClaiming(300, 200), Size{300, 200}},
+        // Larger than its pixels: only the header is read.
+        {"largest.jpg", jpegClaiming(8192, 8192), Size{8192, 8192}},
+        {"remarked.jpg", jpegClaiming(5, 7, "\xff\xff\xff"s + segment('\xfe', std::string(60000, 'c'))), Size{5, 7}},
+        {"vast.jpg", jpegClaiming(12000, 12000), std::nullopt},
+        {"vaster.png", jpegClaiming(60000, 60000), std::nullopt},
+        {"lineless.jpg", jpegClaiming(64, 0), std::nullopt},
+        {"scan-first.jpg", jpegClaiming(64, 64, segment('\xda', "\x01\x01\x00\x00\x3f\x00"sv)), std::nullopt},
+        {"stray-byte.jpg", jpegClaiming(64, 64, "\x00"sv), std::nullopt},
+        {"cut.jpg", jpegClaiming(64, 64).substr(0, 26), std::nullopt},
+        {"short-length.jpg", jpegClaiming(64, 64, "\xff\xe1\x00\x01"sv), std::nullopt},
+        {"band.page", page("64, 128", "band.png"), Size{64, 128}},
+        {"too-wide.page", page("4097, 128", "band.png"), std::nullopt},
+        {"tall-band.page", page("64, 128", "tall-band.png"), std::nullopt},
+        {"jpeg-band.page", page("64, 128", "band.jpg"), std::nullopt},
+    };
+    for (const auto& [name, bytes, size] : cases) {
+        const std::optional<PictureFile> measured = measurePicture(writeFile(name, bytes));
+        EXPECT_EQ(measured ? std::optional(measured->size) : std::nullopt, size) << name;
+    }
+}
+
+TEST_F(Decoding, AJpegDecodesAsItWasMeasuredAndAFileThatClaimsMoreSinceIsNotDecoded) {
+    Bitmap blocks(48, 32);
+    for (int y = 0; y < blocks.height; ++y) {
+        for (int x = 0; x < blocks.width; ++x)
+            blocks.at(x, y) = x < 24 ? kRed : kBlue;
+    }
+    const std::string path = dataFolder() + "blocks.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(blocks.pixels.data(), blocks.width, blocks.height, 32,
+                                                              blocks.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0);
+    SDL_FreeSurface(surface);
+
+    const std::optional<PictureFile> measured = measurePicture(path);
+    ASSERT_TRUE(measured);
+    ASSERT_EQ(measured->size, (Size{48, 32}));
+    const std::optional<DecodedPicture> decoded = decodePicture(*measured, false);
+    ASSERT_TRUE(decoded);
+    const Bitmap& pixels = decoded->picture.front().pixels;
+    const auto isNear = [](Color a, Color b) {
+        return std::abs(a.r - b.r) < 16 && std::abs(a.g - b.g) < 16 && std::abs(a.b - b.b) < 16 && a.a == 255;
+    };
+    EXPECT_TRUE(isNear(pixels.at(4, 4), kRed) && isNear(pixels.at(44, 28), kBlue));
+
+    // The file as it is when its pixels are wanted counts, not as it was measured.
+    std::string claims = *files().read(path);
+    claims.replace(claims.find("\xff\xc0"sv) + 5, 4, bigEndian(12000, 2) + bigEndian(12000, 2));
+    writeFile("blocks.jpg", claims);
+    EXPECT_FALSE(decodePicture(*measured, false));
+    EXPECT_FALSE(decodePicture(path));
 }
 
 TEST(Halvings, HalveEachSideDownToOnePixelAndTakeTheMeanOfFour) {

@@ -6,12 +6,16 @@
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace {
 
 using namespace engine;
 using namespace testing_support;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_view_literals;
 
 class PictureCache : public EngineTest {
 protected:
@@ -144,6 +148,59 @@ TEST_F(PictureCache, EachBadFileGivesOneErrorThatNamesItAndAnEmptyNode) {
         step(2);
         EXPECT_EQ(node->size(), Size{});
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(named)));
+    }
+}
+
+TEST_F(PictureCache, APictureRefusedIsReportedOnceUntilItsFileChanges) {
+    std::string vast = *files().read(writeBlocks(dataFolder() + "vast.png", {{kRed}}));
+    vast.replace(16, 4, "\0\0\x2e\xe0"sv);
+    const std::string path = writeFile("vast.png", vast);
+    for (int time = 0; time < 3; ++time) {
+        scene().add<Sprite>(path);
+        textures().preload(path);
+        step();
+        scene().removeAllChildren();
+        textures().purgeUnused();
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("vast.png: the picture is damaged")));
+    // As a download that fetches it again would leave it.
+    writeBlocks(dataFolder() + "vast.new.png", {{kRed}});
+    ASSERT_TRUE(files().rename(dataFolder() + "vast.new.png", path));
+    EXPECT_EQ(scene().add<Sprite>(path)->size(), (Size{20, 20}));
+}
+
+TEST_F(PictureCache, APageAndItsBandsArePlainFilesWithinTheGamesFolders) {
+    const std::string game = dataFolder() + "game/";
+    files().setWritablePath(game);
+    writePage(game + "good.page", patchwork(72, 296), {128, 128, 40});
+    writePage(dataFolder() + "elsewhere/good.page", patchwork(72, 296), {128, 128, 40});
+    writePage(dataFolder() + "elsewhere/climbed-to.page", patchwork(72, 296), {128, 128, 40});
+    const auto page = [&](const std::string& name, std::string_view bands) {
+        return writeFile("game/" + name, fmt::format(R"({{"size": [72, 296], "bands": [{}]}})", bands));
+    };
+    std::filesystem::create_symlink("good-2.png", game + "linked-2.png");
+    ASSERT_EQ(mkfifo((game + "fifo-2.png").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((game + "fifo.page").c_str(), 0600), 0);
+    std::filesystem::create_symlink("good.page", game + "linked.page");
+    std::filesystem::create_directory(game + "sub");
+    std::filesystem::copy_file(game + "good-2.png", game + "sub/good-2.png");
+    ASSERT_TRUE(textures().get(game + "good.page"));
+
+    constexpr std::string_view kDamaged = "the picture is damaged";
+    const std::vector<std::pair<std::string, std::string_view>> cases{
+        {page("linked-band.page", R"("good-0.png", "good-1.png", "linked-2.png")"), kDamaged},
+        {page("fifo-band.page", R"("good-0.png", "good-1.png", "fifo-2.png")"), kDamaged},
+        {page("sub-band.page", R"("good-0.png", "good-1.png", "sub/good-2.png")"), kDamaged},
+        {game + "linked.page", kDamaged},
+        {dataFolder() + "elsewhere/good.page", kDamaged},
+        {game + "../elsewhere/climbed-to.page", kDamaged},
+        // Not a file at all, to the search.
+        {game + "fifo.page", "no such picture"},
+    };
+    for (const auto& [file, error] : cases) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(textures().get(file));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(error)));
     }
 }
 

@@ -512,6 +512,13 @@ TEST_F(Pixels, APictureThatIsDamagedWithinIsReportedOnceAndDrawsNothing) {
         capture();
         EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
     }
+    // Nor again once it has been dropped and is asked for anew.
+    scene().removeAllChildren();
+    step();
+    textures().purgeUnused();
+    scene().add<Sprite>(dataFolder() + "bad.png");
+    capture();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Pixels, ABackgroundPreloadLeavesThePictureOnTheGpu) {
