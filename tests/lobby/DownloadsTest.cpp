@@ -325,6 +325,33 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
     EXPECT_EQ(damaged, 3);
 }
 
+// What a tap remembers of a whole machine lasts only while nothing that the check read or looked in has changed.
+TEST_F(DownloadsTest, AWholeMachineIsCheckedAgainOnceWhatTheCheckReadHasChanged) {
+    ASSERT_EQ(install(), true);
+    const std::string gfx = LevelFiles::bundleFolder(0) + "gfx/HD/";
+    const std::string picture = gfx + "FruitParade.png";
+    const std::string layout = gfx + "GridLayer.csb";
+    const std::string added = gfx + "FruitParade2.png";
+    const std::string pictureBytes = files().read(picture).value();
+    const std::string layoutBytes = files().read(layout).value();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a picture removed", [&] { files().removeFile(picture); }},
+        {"a picture cut", [&] { files().write(picture, pictureBytes.substr(0, 16)); }},
+        {"a layout written again as it was", [&] { files().write(layout, layoutBytes); }},
+        {"a file added where the check looked", [&] { files().write(added, pictureBytes); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        LevelBundleCheck check(LevelFiles::bundleFolder(0), "HD");
+        ASSERT_TRUE(check.isWhole());
+        make();
+        EXPECT_EQ(check.stamp().holds(), change == std::string_view("nothing"));
+        files().write(picture, pictureBytes);
+        files().removeFile(added);
+    }
+}
+
 TEST_F(DownloadsTest, AMachineInstalledAtAnotherResolutionFetchesThisOnesPictures) {
     ASSERT_EQ(install(), true);
     const std::string folder = LevelFiles::bundleFolder(0);

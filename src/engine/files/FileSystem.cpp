@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -112,6 +113,19 @@ std::optional<std::string> FileSystem::read(std::string_view name) const {
     if (!file.seekg(0).read(bytes.data(), size))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<FileState> FileSystem::stateOf(const std::string& path) {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0)
+        return std::nullopt;
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    const auto inNanoseconds = [](const timespec& time) { return time.tv_sec * kNanoseconds + time.tv_nsec; };
+    return FileState{.device = entry.st_dev,
+                     .inode = entry.st_ino,
+                     .size = static_cast<std::uint64_t>(entry.st_size),
+                     .modified = inNanoseconds(entry.st_mtim),
+                     .changed = inNanoseconds(entry.st_ctim)};
 }
 
 bool FileSystem::write(const std::string& path, std::string_view bytes) {

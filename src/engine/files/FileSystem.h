@@ -9,6 +9,19 @@
 
 namespace engine {
 
+// What tells one state of a file or folder from another: which it is on its disk, its size, and the times at which its
+// contents and its entry last changed, in nanoseconds. A file written anew under a temporary name and renamed into
+// place is another file.
+struct FileState {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileState&) const = default;
+};
+
 // Finds, reads and writes files. Absolute names are used as they are. Other names are looked for under each search
 // path in order and then under the resource root; look-ups are cached, contents are not.
 class FileSystem {
@@ -33,6 +46,8 @@ public:
     bool directoryExists(std::string_view name) const;
     // Nothing, and no log line, when the file is missing or unreadable.
     std::optional<std::string> read(std::string_view name) const;
+    // Of a file or folder at an absolute path; nothing when there is none.
+    static std::optional<FileState> stateOf(const std::string& path);
 
     // These take absolute paths and log their failures.
     // Writes under a temporary name and renames, so a reader finds the old file or the new; makes parent folders.

@@ -4,6 +4,7 @@
 #include "core/config/RemoteClass.h"
 #include "engine/base/Object.h"
 #include "services/catalogue/LevelConfigModel.h"
+#include "services/downloads/LevelBundleCheck.h"
 #include "services/unlocking/LevelUnlockHandler.h"
 #include "services/unlocking/LevelUnlockStatus.h"
 #include "slotengine/level/ILevelCatalogue.h"
@@ -107,7 +108,8 @@ private:
     // Pictures of a button downloaded at another window size would be drawn at the wrong size.
     static bool hasButtonForThisResolution(int id);
     static std::optional<int> findLevelForUnlockUI();
-    // For an installed level that does not open: tells the player, and marks it to be fetched again.
+    // For an installed level that does not open: tells the player, and marks it to be fetched again. The whole check
+    // runs once in a run for each level, and again once what it read has changed.
     static bool isInstalledBundleDamaged(int id);
 
     // Loading
@@ -142,6 +144,8 @@ private:
     std::map<int, engine::Ref<LevelBundleDownloader>> m_bundleDownloads;
     std::map<int, engine::Ref<LevelJackpotJsonDownloader>> m_jackpotDownloads;
     std::map<int, ReadyCallback> m_readyCallbacks;
+    // The installed levels last found whole, until a download of theirs ends.
+    std::map<int, LevelBundleStamp> m_wholeBundles;
 };
 
 } // namespace zx

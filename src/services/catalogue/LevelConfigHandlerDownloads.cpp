@@ -45,8 +45,17 @@ void LevelConfigHandler::openAndStartLevel(int id, int starLevel, const LockedCa
 }
 
 bool LevelConfigHandler::isInstalledBundleDamaged(int id) {
-    if (!isDownloadable(id) || LevelBundleCheck(getLevelPathByIndex(id), getInstance()->m_resolutionName).isWhole())
+    if (!isDownloadable(id))
         return false;
+    auto& whole = getInstance()->m_wholeBundles;
+    if (const auto found = whole.find(id); found != whole.end() && found->second.holds())
+        return false;
+    LevelBundleCheck check(getLevelPathByIndex(id), getInstance()->m_resolutionName);
+    if (check.isWhole()) {
+        whole.insert_or_assign(id, check.stamp());
+        return false;
+    }
+    whole.erase(id);
     // Fetched again as an update of a folder that has gone.
     LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
     engine::dispatch(kLevelBundleDamaged, id);
@@ -107,6 +116,7 @@ void LevelConfigHandler::onLevelJackpotJsonDownload(int id, bool /*success*/) {
 
 void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {
     m_bundleDownloads.erase(id);
+    m_wholeBundles.erase(id);
     engine::dispatch(kLevelBundleDownload, {id, success});
     if (auto waiting = m_readyCallbacks.extract(id))
         engine::invokeOnce(waiting.mapped(), id, success, true);

@@ -36,6 +36,8 @@ LevelBundleCheck::LevelBundleCheck(std::string folder, std::string resolutionNam
     : m_folder(std::move(folder)), m_gfxFolder(fmt::format("{}gfx/{}/", m_folder, resolutionName)) {}
 
 bool LevelBundleCheck::isWhole() {
+    for (const std::string& folder : {m_folder, m_gfxFolder, m_folder + "sfx/"})
+        noteRead(folder);
     // Another level's folder on the search paths may have a file of that name.
     const std::string machine = m_gfxFolder + kMachineLayout;
     if (!files().exists(machine))
@@ -43,14 +45,14 @@ bool LevelBundleCheck::isWhole() {
     return readsDefinition() && checkLayout(kMachineLayout, LevelFiles::kDefinitionName) && readsLooks();
 }
 
-bool LevelBundleCheck::readsDefinition() const {
+bool LevelBundleCheck::readsDefinition() {
     // The parser logs what it finds wrong.
-    return LevelParser().parseLevelData(Json::load(m_folder + LevelFiles::kDefinitionName)).has_value();
+    return LevelParser().parseLevelData(Json::load(noteRead(m_folder + LevelFiles::kDefinitionName))).has_value();
 }
 
 bool LevelBundleCheck::readsLooks() {
     const std::optional<LevelAssetsData> looks =
-        LevelAssetsParser::parseLevelAssetsData(Json::load(m_folder + kLooksName), {});
+        LevelAssetsParser::parseLevelAssetsData(Json::load(noteRead(m_folder + kLooksName)), {});
     if (!looks)
         return false;
     std::vector<std::string> skeletons = looks->preloadSpineAnimations;
@@ -81,7 +83,7 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         return fault(name, namedBy, "is missing");
     if (m_checked.contains(path))
         return true;
-    const std::optional<engine::Value> layout = readJson(path);
+    const std::optional<engine::Value> layout = readJson(noteRead(path));
     if (!layout || !(*layout)["root"].isMap())
         return fault(path, namedBy, "is not a layout");
     m_checked.insert(path);
@@ -121,11 +123,11 @@ bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string
 bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view namedBy) {
     if (m_checked.contains(path))
         return true;
-    const engine::Value sheet = engine::parsePropertyList(files().read(path).value_or(""));
+    const engine::Value sheet = engine::parsePropertyList(files().read(noteRead(path)).value_or(""));
     if (!sheet["texture"].isText() || !sheet["frames"].isMap())
         return fault(path, namedBy, "is not a sheet");
     const std::string picture = engine::folderOf(path) + sheet["texture"].asString();
-    if (!engine::measurePicture(picture))
+    if (!measure(picture))
         return fault(picture, path, "is missing or damaged");
     for (const auto& [frame, entry] : sheet["frames"].asMap())
         m_frames.insert(frame);
@@ -139,11 +141,14 @@ bool LevelBundleCheck::checkPicture(std::string_view frameOrFile, std::string_vi
     const std::string path = find(frameOrFile);
     if (path.empty()) {
         // The game's own sheets may hold it.
-        return engine::spriteFrames().find(frameOrFile) ? true : fault(frameOrFile, namedBy, "is missing");
+        if (!engine::spriteFrames().find(frameOrFile))
+            return fault(frameOrFile, namedBy, "is missing");
+        m_stamp.m_gameFrames.emplace_back(frameOrFile);
+        return true;
     }
     if (m_checked.contains(path))
         return true;
-    if (!engine::measurePicture(path))
+    if (!measure(path))
         return fault(path, namedBy, "is damaged");
     m_checked.insert(path);
     return true;
@@ -154,7 +159,7 @@ bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view nam
     const std::string atlasPath = find(atlasName);
     if (atlasPath.empty())
         return fault(atlasName, namedBy, "is missing");
-    const std::optional<engine::Value> atlas = readJson(atlasPath);
+    const std::optional<engine::Value> atlas = readJson(noteRead(atlasPath));
     if (!atlas || !atlas->isMap())
         return fault(atlasPath, namedBy, "is not a skeleton's atlas");
     // The skeleton's figure is a layout of its own.
@@ -166,7 +171,7 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
     const std::string path = find(name);
     if (path.empty())
         return fault(name, namedBy, "is missing");
-    const engine::Value particles = engine::parsePropertyList(files().read(path).value_or(""));
+    const engine::Value particles = engine::parsePropertyList(files().read(noteRead(path)).value_or(""));
     if (!particles["image"].isText())
         return fault(path, namedBy, "is not a particle file");
     if (particles["sheet"].isText() &&
@@ -175,7 +180,7 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
     return checkPicture(particles["image"].asString(), path);
 }
 
-std::string LevelBundleCheck::find(std::string_view name) const {
+std::string LevelBundleCheck::find(std::string_view name) {
     if (name.empty() || name.starts_with('/') || name.find("..") != std::string_view::npos)
         return {};
     for (const std::string& folder : {m_gfxFolder, m_folder, m_folder + "sfx/"}) {
@@ -183,7 +188,36 @@ std::string LevelBundleCheck::find(std::string_view name) const {
         if (files().exists(path))
             return path;
     }
-    return files().resolve(name);
+    std::string path = files().resolve(name);
+    m_stamp.m_gameFiles.try_emplace(std::string(name), path);
+    return path;
+}
+
+bool LevelBundleCheck::measure(const std::string& picture) {
+    const std::optional<engine::PictureFile> measured = engine::measurePicture(noteRead(picture));
+    if (!measured)
+        return false;
+    // A page's bands.
+    for (const engine::PictureFile::Band& band : measured->bands)
+        noteRead(band.path);
+    return true;
+}
+
+const std::string& LevelBundleCheck::noteRead(const std::string& path) {
+    m_stamp.m_states.try_emplace(path, engine::FileSystem::stateOf(path));
+    // Its folder: where a file may be added that a later look-up would find first.
+    if (!path.ends_with('/'))
+        m_stamp.m_states.try_emplace(engine::folderOf(path), engine::FileSystem::stateOf(engine::folderOf(path)));
+    return path;
+}
+
+bool LevelBundleStamp::holds() const {
+    return std::ranges::all_of(m_gameFiles,
+                               [](const auto& entry) { return files().resolve(entry.first) == entry.second; }) &&
+           std::ranges::all_of(
+               m_states, [](const auto& entry) { return engine::FileSystem::stateOf(entry.first) == entry.second; }) &&
+           std::ranges::all_of(m_gameFrames,
+                               [](const std::string& frame) { return engine::spriteFrames().find(frame) != nullptr; });
 }
 
 bool LevelBundleCheck::fault(std::string_view file, std::string_view namedBy, std::string_view what) const {

@@ -1,14 +1,37 @@
 #pragma once
 
+#include "engine/files/FileSystem.h"
+
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Value;
 }
 
 namespace zx {
+
+// What a check that found a level whole went by: the state of each file that it read and of the folders that it looked
+// in, where the game's own files answered the names that the level's folders lack, and the frames that it took from
+// the game's own sheets.
+class LevelBundleStamp {
+public:
+    // While it holds, the check would find the level whole again: no file that it read or folder that it looked in has
+    // been written, replaced, removed or added to, and every name would be found where it was.
+    bool holds() const;
+
+private:
+    friend class LevelBundleCheck;
+
+    std::map<std::string, std::optional<engine::FileState>, std::less<>> m_states;
+    // By name; "" for none.
+    std::map<std::string, std::string, std::less<>> m_gameFiles;
+    std::vector<std::string> m_gameFrames;
+};
 
 // Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition and
 // the description of its looks read, and every layout, sheet, skeleton, particle file and picture that these name is
@@ -20,9 +43,11 @@ public:
     LevelBundleCheck(std::string folder, std::string resolutionName);
 
     bool isWhole();
+    // Of what isWhole() read; for a check that found the level whole.
+    const LevelBundleStamp& stamp() const { return m_stamp; }
 
 private:
-    bool readsDefinition() const;
+    bool readsDefinition();
     bool readsLooks();
     bool checkLayout(std::string_view name, std::string_view namedBy);
     bool checkNode(const engine::Value& node, std::string_view layout);
@@ -31,10 +56,14 @@ private:
     bool checkPicture(std::string_view frameOrFile, std::string_view namedBy);
     bool checkSkeleton(std::string_view name, std::string_view namedBy);
     bool checkParticles(std::string_view name, std::string_view namedBy);
+    // A picture or a page, its header within the limits.
+    bool measure(const std::string& picture);
 
     // In the level's own folders first, then where the game looks for its files; "" when it is nowhere.
-    std::string find(std::string_view name) const;
+    std::string find(std::string_view name);
     bool fault(std::string_view file, std::string_view namedBy, std::string_view what) const;
+    // Taken before the file is read, so that a change made while it is read shows.
+    const std::string& noteRead(const std::string& path);
 
     std::string m_folder;
     std::string m_gfxFolder;
@@ -42,6 +71,7 @@ private:
     std::set<std::string, std::less<>> m_frames;
     // Paths already found whole, which several files may name.
     std::set<std::string, std::less<>> m_checked;
+    LevelBundleStamp m_stamp;
 };
 
 } // namespace zx
