@@ -17,10 +17,16 @@ constexpr std::string_view kClassesPath = "/parse/classes/";
 constexpr std::string_view kAnalyticsPath = "/analytics/v2/";
 constexpr std::string_view kDownloadsPath = "/downloads/";
 // The request log is for the playthroughs, which count lines and read small bodies; in the shipped game it must not
-// grow with what a peer sends. Each body is cut at the first bound, and the oldest bodies go past the second.
+// grow with what a peer sends. Each body is cut at the first bound, and the oldest bodies go past the second; the
+// oldest requests go past the third, which counts each one's line and bookkeeping.
 constexpr std::size_t kRequestsKept = 2'000;
 constexpr std::size_t kBodyBytesKept = std::size_t{1} << 20;
 constexpr std::size_t kAllBodyBytesKept = std::size_t{8} << 20;
+constexpr std::size_t kAllLineBytesKept = std::size_t{2} << 20;
+
+std::size_t lineBytesOf(const Request& request) {
+    return sizeof(Request) + request.method.size() + request.target.size();
+}
 
 // Without them it would check nothing: a request without keys, or signed with an empty secret, would be served.
 constexpr std::array kRequiredKeys{"PARSE_APP_ID_RELEASE", "PARSE_REST_API_KEY_RELEASE", "GA_KEY", "GA_SECRET_KEY"};
@@ -73,14 +79,12 @@ Reply Backend::handle(const Request& request) {
 }
 
 void Backend::remember(const Request& request) {
-    m_requests.push_back({.method = request.method,
-                          .target = request.target,
-                          .path = request.path,
-                          .query = request.query,
-                          .headers = request.headers,
-                          .body = request.body.substr(0, kBodyBytesKept)});
-    m_bodyBytes += m_requests.back().body.size();
-    if (m_requests.size() > kRequestsKept) {
+    const Request& kept = m_requests.emplace_back(
+        Request{.method = request.method, .target = request.target, .body = request.body.substr(0, kBodyBytesKept)});
+    m_lineBytes += lineBytesOf(kept);
+    m_bodyBytes += kept.body.size();
+    while (m_requests.size() > kRequestsKept || m_lineBytes > kAllLineBytesKept) {
+        m_lineBytes -= lineBytesOf(m_requests.front());
         m_bodyBytes -= m_requests.front().body.size();
         m_requests.pop_front();
     }

@@ -37,8 +37,8 @@ public:
     void setFault(Fault fault, std::string targetPart = {});
     void clearFaults();
 
-    // What it has received, oldest first. Only the latest are kept, and of long bodies only the start.
-    // Those whose line, as in "GET /parse/classes/Settings", contains the text.
+    // What it has received, oldest first: of each its method, its target and the start of its body. Only the latest
+    // are kept. Those whose line, as in "GET /parse/classes/Settings", contains the text.
     std::vector<Request> requests(std::string_view linePart = {}) const;
     engine::ValueList analyticsEvents() const;
 
@@ -56,6 +56,7 @@ private:
     std::map<std::string, std::string> m_downloads;
     std::vector<std::pair<std::string, Fault>> m_faults;
     std::deque<Request> m_requests;
+    std::size_t m_lineBytes = 0;
     std::size_t m_bodyBytes = 0;
     // Last, so that it is the first to stop.
     HttpServer m_server;

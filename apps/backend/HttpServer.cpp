@@ -1,5 +1,6 @@
 #include "backend/HttpServer.h"
 
+#include "backend/Connection.h"
 #include "engine/base/Log.h"
 
 #include <httplib.h>
@@ -61,9 +62,33 @@ void deliver(const Reply& reply, httplib::Response& response) {
     }
 }
 
+// Reads each request's head itself, within bounds, before the library does.
+class BoundedServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        using std::chrono::seconds;
+        Connection connection(socket, seconds(read_timeout_sec_), seconds(write_timeout_sec_));
+        switch (connection.readHead()) {
+        case Connection::Head::Whole: {
+            // The connection's one request: one kept open would hold up the server's end.
+            bool closed = false;
+            return process_request(connection, true, closed, nullptr);
+        }
+        case Connection::Head::TargetTooLong:
+            connection.refuse(Reply::json(kUriTooLong, {{"error", "the request's target is too long"}}));
+            return false;
+        case Connection::Head::HeadersTooLarge:
+            connection.refuse(Reply::json(kHeaderFieldsTooLarge, {{"error", "too many or too long header lines"}}));
+            return false;
+        case Connection::Head::Cut: return false;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Server>()) {
+HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<BoundedServer>()) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         deliver(handler(toRequest(request)), response);
     };
@@ -78,8 +103,6 @@ HttpServer::HttpServer(Handler handler) : m_server(std::make_unique<httplib::Ser
     });
     m_server->set_payload_max_length(kLargestRequestBytes);
     m_server->set_tcp_nodelay(true);
-    // A connection kept open would hold up the server's end.
-    m_server->set_keep_alive_max_count(1);
     // The library's own socket options would let two processes share one port.
     m_server->set_socket_options([](socket_t) {});
 

@@ -26,7 +26,9 @@ enum Status {
     kForbidden = 403,
     kNotFound = 404,
     kLengthRequired = 411,
+    kUriTooLong = 414,
     kUnsupportedMediaType = 415,
+    kHeaderFieldsTooLarge = 431,
     kServerError = 500,
 };
 

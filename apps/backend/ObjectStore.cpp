@@ -68,10 +68,14 @@ void ObjectStore::loadLeaderboard() {
 }
 
 const ValueList& ObjectStore::rows(const std::string& className) {
-    const auto [entry, isNew] = m_classes.try_emplace(className);
-    if (const std::string file = m_classesFolder + className + ".json"; isNew && engine::files().exists(file))
-        entry->second = engine::readJsonValue(file).value_or(Value())["results"].asList();
-    return entry->second;
+    // Nothing is kept for a class that has no file, since any name can be asked for.
+    static const ValueList kNoRows;
+    if (const auto found = m_classes.find(className); found != m_classes.end())
+        return found->second;
+    const std::string file = m_classesFolder + className + ".json";
+    if (!engine::files().exists(file))
+        return kNoRows;
+    return m_classes[className] = engine::readJsonValue(file).value_or(Value())["results"].asList();
 }
 
 void ObjectStore::setRows(const std::string& className, ValueList rows) {

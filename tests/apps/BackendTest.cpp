@@ -1,5 +1,6 @@
 #include "support/BackendTest.h"
 
+#include "backend/Connection.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/net/HttpClient.h"
@@ -95,6 +96,39 @@ TEST(HttpServer, RefusesABodyThatItCouldNotBoundBeforeReadingIt) {
     EXPECT_EQ(served, 0);
 }
 
+// The library would hold every header line of a request, and of a long one its whole target, before asking anything.
+TEST(HttpServer, RefusesAHeadTooLargeBeforeReadingItWhole) {
+    int served = 0;
+    backend::HttpServer server([&](const backend::Request&) {
+        ++served;
+        return backend::Reply{};
+    });
+    const auto sendHead = [&](const std::string& target, std::size_t lines, std::size_t lineBytes) {
+        httplib::Client client("127.0.0.1", server.port());
+        httplib::Headers headers;
+        for (std::size_t line = 0; line < lines; ++line)
+            headers.emplace(fmt::format("X-Line-{}", line), std::string(lineBytes, 'x'));
+        const auto reply = client.Get(target, headers);
+        return reply ? reply->status : -1;
+    };
+
+    using backend::Connection;
+    const std::string query =
+        "?where=" + std::string(Connection::kMostTargetBytes - Connection::kMostPathBytes - 50, 'q');
+    EXPECT_EQ(sendHead("/" + std::string(Connection::kMostPathBytes - 1, 'p') + query, 30, 1'000), 200);
+    EXPECT_EQ(served, 1);
+    const struct {
+        std::size_t pathBytes, lines, lineBytes;
+        int status;
+    } refused[] = {
+        {10, 101, 1, 431},    {10, 2'000, 8'000, 431}, {10, 1, 1'100, 431},
+        {10, 40, 1'000, 431}, {1'100, 0, 0, 414},      {10'000'000, 0, 0, 414},
+    };
+    for (const auto& [pathBytes, lines, lineBytes, status] : refused)
+        EXPECT_EQ(sendHead("/" + std::string(pathBytes, 'p'), lines, lineBytes), status) << lines << " " << lineBytes;
+    EXPECT_EQ(served, 1);
+}
+
 TEST_F(EmbeddedBackend, WithoutItsKeysItRefusesToStart) {
     const std::string file = "resources/ModuleConfigurationStorageResources/android/Configurations.plist";
     const Value shipped = readPropertyList(builtAssetsFolder() + file);
@@ -113,7 +147,7 @@ TEST_F(EmbeddedBackend, WithoutItsKeysItRefusesToStart) {
     }
 }
 
-TEST_F(EmbeddedBackend, TheRequestLogHasEveryLineButABoundOnBodies) {
+TEST_F(EmbeddedBackend, TheRequestLogKeepsTheLatestWithinBoundsOnBodiesAndLines) {
     const std::string large(std::size_t{3} << 20, 'x');
     for (int post = 0; post < 6; ++post)
         EXPECT_EQ(ask(Post, "parse/classes/Settings", large)["status"], Value(400));
@@ -127,6 +161,21 @@ TEST_F(EmbeddedBackend, TheRequestLogHasEveryLineButABoundOnBodies) {
         kept += post.body.size();
     EXPECT_LE(kept, std::size_t{8} << 20);
     EXPECT_EQ(posts.at(5).body.size(), std::size_t{1} << 20);
+
+    // Long lines count as well: the oldest go.
+    const std::string padding(7'000, 'x');
+    for (int get = 0; get < 400; ++get)
+        http().send({Get, fmt::format("http://backend.zunovexa.test/{}?pad={}&n={}", kBoard, padding, get), headers},
+                    [](const HttpResponse&) {});
+    step();
+    const auto gets = backend().requests("GET");
+    std::size_t lineBytes = 0;
+    for (const backend::Request& get : gets)
+        lineBytes += get.target.size();
+    EXPECT_LE(lineBytes, std::size_t{2} << 20);
+    EXPECT_LT(gets.size(), 400u);
+    EXPECT_THAT(gets.back().target, testing::EndsWith("&n=399"));
+    EXPECT_TRUE(backend().requests("POST").empty());
 }
 
 } // namespace

@@ -135,6 +135,51 @@ TEST_F(LevelParserTest, RefusesABrokenDefinitionNamingFileAndKey) {
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("Mystery")));
 }
 
+// A definition may come from a download. A weight below 0 would quietly take its tile off the reels, and a negative
+// reward or multiplier would take credits from the player.
+TEST_F(LevelParserTest, RefusesSenselessNumbersInOneLineThatNamesTheField) {
+    const struct {
+        std::string good, bad, key;
+    } cases[] = {
+        {"'Default': 1}", "'Default': -1000}", "Tiles[1].Probability.Default: must not be negative"},
+        {"[1, 2]", "[1, -0.5]", "Tiles[0].Probability.Default[1]: must not be negative"},
+        {"[1, 2]", "[3e38, 3e38]", "Tiles[0].Probability.Default: the weights add up"},
+        {"[1, 2]", "[1, 1e39]", "Tiles[0].Probability.Default[1]: expected a number within range"},
+        {"[1, 2]", "[1, NaN]", "line 1"},
+        {"[1, 2]", "[1, Infinity]", "line 1"},
+        {"[1, 2]", "[1, 1e999]", "line 1"},
+        {"'Reward': 10", "'Reward': -10", "Tiles[0].PayTable[0].Reward: must not be negative"},
+        {"'Reward': 5}", "'Reward': -5}", "Tiles[3].PayTable[0].Reward: must not be negative"},
+        {"'Reward': 9}", "'Reward': -9}", "WinGroupPayouts[0].Paytable[1].Reward: must not be negative"},
+        {"'RewardMultiplier': 1.5", "'RewardMultiplier': -1.5", "RewardMultiplier: must not be negative"},
+        {"'Multiplier': [2]", "'Multiplier': [-2]", "GameModes[1].Properties.Multiplier[0]: must not be negative"},
+        {"[5, 7, 9]", "[5, 7, 9], 'XpMultiplier': -2", "ActionProperties.XpMultiplier: must not be negative"},
+        {"'Values': [2]", "'Values': [-2]", "RewardOptions.Values[0]: must not be negative"},
+        {"'PayTable': [{'Reel': 4",
+         "'ExtraFlags': {'Default': {'Multiplier': {'Value': -2, 'Probability': 50}}}, "
+         "'PayTable': [{'Reel': 4",
+         "Multiplier.Value: must not be negative"},
+        {"'PayTable': [{'Reel': 4",
+         "'ExtraFlags': {'Default': {'Multiplier': {'ValueProbabilities': [{'Value': 2, 'Probability': -50}]}}}, "
+         "'PayTable': [{'Reel': 4",
+         "ValueProbabilities[0].Probability: must not be negative"},
+    };
+    for (const auto& [good, bad, key] : cases) {
+        std::string text = kRich.text();
+        text.replace(text.find(json(good)), good.size(), json(bad));
+        EXPECT_FALSE(levels.load(writeFile("Broken.json", text), 0)) << bad;
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("Broken.json"), HasSubstr(key)))) << bad;
+    }
+
+    // Nothing is the least of each, and 0 keeps taking a tile out of a mode.
+    std::string text = kRich.text();
+    for (const auto& [good, zero] :
+         {std::pair{"'Reward': 10", "'Reward': 0"}, {"'Multiplier': [2]", "'Multiplier': [0]"}, {"[1, 2]", "[0, 2]"}})
+        text.replace(text.find(json(good)), std::string_view(good).size(), json(zero));
+    EXPECT_TRUE(levels.load(writeFile("Zeros.json", text), 0));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(LevelParserTest, AnExternalTriggerIsCompletedFromTheLevelAndStartsFirst) {
     open({});
     ExternalTriggerManager triggers(parser);

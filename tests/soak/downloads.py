@@ -3,6 +3,7 @@ refuses what is wrong without taking memory for it, never counts a machine as in
 installed version whole, and still plays."""
 
 import io
+import json
 import os
 import random
 import signal
@@ -80,6 +81,13 @@ def first_size(archive):
     return zipfile.ZipFile(io.BytesIO(archive)).infolist()[0].file_size
 
 
+def negative_weight(definition):
+    """The definition, its first tile's weight below 0: a tile that would quietly leave the reels."""
+    level = json.loads(definition)
+    level["Tiles"][0]["Probability"] = {"Default": -1000}
+    return json.dumps(level).encode()
+
+
 LIES = {
     "claims-500MiB": lambda: claiming(common(), 500 * MEGABYTE),
     "claims-less": lambda: claiming(common(), 1),
@@ -92,6 +100,8 @@ PARTS_MISSING = {
     "cut-definition": lambda: zipped([(name, data[:len(data) // 2] if name == "LevelConfig.json" else data)
                                       for name, data in entries(common())]),
     "no-entries": lambda: zipped([]),
+    "negative-weight": lambda: zipped([(name, negative_weight(data) if name == "LevelConfig.json" else data)
+                                       for name, data in entries(common())]),
 }
 # In place of the pictures for playtest's window.
 PICTURES_MISSING = {
@@ -155,7 +165,8 @@ def lying_archive(kind):
 
 
 def part_missing(kind):
-    """A bundle without its definition, or without one of its archives, is never installed."""
+    """A bundle without its definition, with one that is cut or senseless, or without one of its archives, is never
+    installed."""
     with tempfile.TemporaryDirectory() as scratch:
         folder = soak.pathlib.Path(scratch)
         if kind in PARTS_MISSING:

@@ -31,6 +31,18 @@ T inRange(const Json& json, T low, T high) {
     return low;
 }
 
+// For a weight, a reward or a multiplier: a number below 0, or one that is not a number, is a fault. That, and an
+// absent one, read as 0. An infinite one never gets this far: the file cannot hold it, and a float too large for its
+// kind is refused when it is read.
+template <typename T>
+T nonNegative(const Json& json) {
+    const T value = json.as<T>(T{});
+    if (value >= T{})
+        return value;
+    json.fail("must not be negative");
+    return T{};
+}
+
 // An empty array is a fault.
 inline std::vector<Json> nonEmptyItems(const Json& json) {
     if (json.isArray() && json.size() == 0)

@@ -40,7 +40,8 @@ MultiplierExtraFlag parseMultiplierExtraFlag(const Json& json) {
     MultiplierExtraFlag flag;
     const Json table = json["ValueProbabilities"];
     for (const Json& entry : table ? table.items() : std::vector{json})
-        flag.percentByValue.try_emplace(entry.get<int>("Value"), entry.get<int>("Probability"));
+        flag.percentByValue.try_emplace(reading::nonNegative<int>(entry.required("Value")),
+                                        reading::nonNegative<int>(entry.required("Probability")));
     flag.involvedInWin = !json.has("InvolvedInWin") || isTrue(json["InvolvedInWin"]);
     return flag;
 }

@@ -42,11 +42,13 @@ PropertyPointer readBonusGame(const Json& json) {
 PropertyPointer readMultiplier(const Json& json) {
     if (json.items().empty())
         return std::make_shared<MultiplierProperty>(1, 1);
+    // The maximum is checked against it.
+    reading::nonNegative<int>(json.at(0));
     return readRange<MultiplierProperty>(json);
 }
 
 PropertyPointer readXpMultiplier(const Json& json) {
-    return std::make_shared<XpMultiplierProperty>(json.as<int>());
+    return std::make_shared<XpMultiplierProperty>(reading::nonNegative<int>(json));
 }
 
 struct PropertyReader {

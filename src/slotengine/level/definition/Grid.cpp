@@ -6,7 +6,8 @@ namespace zx::definition {
 namespace {
 
 float getRewardMultiplier(const Json& document) {
-    return document.get("RewardMultiplier", 1.0f);
+    const Json multiplier = document["RewardMultiplier"];
+    return multiplier ? reading::nonNegative<float>(multiplier) : 1.0f;
 }
 
 RowCounts readRowCounts(const Json& json) {

@@ -3,6 +3,7 @@
 #include "slotengine/level/JsonReading.h"
 #include "slotengine/rules/WinRules.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace zx::definition {
@@ -11,13 +12,20 @@ namespace {
 using GroupRules = std::map<std::string, std::shared_ptr<const IWinRule>>;
 
 std::vector<float> readWeights(const Json& json, std::size_t reelCount) {
-    if (!json.isArray())
-        return std::vector<float>(reelCount, json.as<float>());
+    std::vector<float> weights;
+    if (json.isArray()) {
+        for (const Json& weight : json.items())
+            weights.push_back(reading::nonNegative<float>(weight));
+    } else {
+        weights.assign(reelCount, reading::nonNegative<float>(json));
+    }
 
-    auto weights = json.as<std::vector<float>>();
     if (weights.size() > reelCount)
         json.fail(fmt::format("has more weights than the {} reels", reelCount));
     weights.resize(reelCount);
+    // The spin adds them up in single precision.
+    if (!std::isfinite(std::accumulate(weights.begin(), weights.end(), 0.0f)))
+        json.fail("the weights add up to more than a float holds");
     return weights;
 }
 
@@ -33,7 +41,7 @@ void setPayTableForTile(SlotTile& tile, const Json& entry, const RowCounts& rowC
     std::vector<PayTableRowPrecise> preciseRows;
     std::vector<PayTableRowByCount> countRows;
     for (const Json& row : reading::nonEmptyItems(entry["PayTable"])) {
-        const int reward = row.get<int>("Reward");
+        const int reward = reading::nonNegative<int>(row.required("Reward"));
         const int jackpot = row.get("Jackpot", 0);
         tile.highestReward = std::max(tile.highestReward, reward);
         if (type == AlgorithmType::Precise) {
@@ -133,7 +141,7 @@ void parseWinGroupData(LevelData& level, const Json& document) {
         const bool isOldSpelling = !group.has("PayTable") && group.has("Paytable");
         std::vector<PayTableRowByCount> rows;
         for (const Json& row : group.required(isOldSpelling ? "Paytable" : "PayTable").items())
-            rows.push_back({.count = readCount(row), .reward = row.get<int>("Reward")});
+            rows.push_back({.count = readCount(row), .reward = reading::nonNegative<int>(row.required("Reward"))});
         level.winGroupPayouts.try_emplace(group.get<std::string>("Name"), std::move(rows));
     }
 }

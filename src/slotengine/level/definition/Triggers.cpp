@@ -121,7 +121,7 @@ void getRewardOptionsForTrigger(AbstractTrigger& trigger, const Json& entry) {
     const Json options = entry.required("RewardOptions");
     trigger.hiddenSelectionRewardType = getHiddenSelectionRewardTypeByString(options.required("Param"));
     for (const Json& value : reading::nonEmptyItems(options.required("Values")))
-        trigger.rewardValues.push_back(value.as<int>());
+        trigger.rewardValues.push_back(reading::nonNegative<int>(value));
 }
 
 void getGameModeOptionsForTrigger(AbstractTrigger& trigger, const Json& entry, const LevelData& level) {
