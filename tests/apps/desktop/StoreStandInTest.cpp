@@ -53,7 +53,10 @@ protected:
         return std::exchange(m_heard, {});
     }
 
-    void setOrders(std::string_view json) { m_host->standIn("store")->steer("orders", *parseJsonValue(json)); }
+    void setOrders(std::string_view json) {
+        const Value orders = parseJsonValue(json).value();
+        m_host->standIn("store")->steer("orders", orders);
+    }
     static void askForProducts() { bridge().send(kStore, "initIAP", {{"products", ValueList{kCoins}}}); }
 
     std::vector<std::string> m_heard;
