@@ -90,6 +90,8 @@ void GameFactory::createMainMenuScene(bool firstTime) {
 void GameFactory::onMainMenuLoaded() {
     if (std::exchange(m_mainMenuArrivalPending, false))
         onMainMenuArrival();
+    if (const int level = std::exchange(m_levelFailedToOpen, kNoLevel); level != kNoLevel)
+        onLevelFailedToOpen(level);
     checkAndAwardOffersCoins();
     checkForUpdateAlert();
 }

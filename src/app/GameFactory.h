@@ -46,6 +46,7 @@ private:
     void addRewardObservers();
     void onUnsupportedLevelSelected();
     void onLevelNotReadyEvent();
+    void onLevelFailedToOpen(int level);
     // Opens the level and the game mode that the text names.
     void onTriggerFreeSpinPopup(const std::string& triggerJson);
     void queueOnLoadPlacement();
@@ -84,6 +85,8 @@ private:
     // The update alert and the forced gift are each offered once in a run.
     bool m_versionAlertHandled = false;
     bool m_freeSpinGiftQueued = false;
+    // Until the lobby has come back.
+    int m_levelFailedToOpen = kNoLevel;
 
     engine::Timers m_timers;
     engine::Subscriptions m_observers;

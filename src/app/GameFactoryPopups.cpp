@@ -13,6 +13,7 @@
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/placements/PlacementHandler.h"
 #include "scene/paytable/PayTable.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {
 
@@ -21,6 +22,8 @@ void GameFactory::addPopupObservers() {
     observe(kUnsupportedLevelSelected, [this] { onUnsupportedLevelSelected(); });
     observe(kLevelNotReady, [this] { onLevelNotReadyEvent(); });
     observe(kLevelBundleDamaged, [this](int) { m_game.popups.add<LevelDamagedPopupLink>(); });
+    // Told of in the lobby, which clears the queue as it comes.
+    observe(kLevelFailedToOpen, [this](int level) { m_levelFailedToOpen = level; });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
     observe(kOpenPayTablePopup, [this] {
         ViewManager::showPopup(
@@ -73,6 +76,11 @@ void GameFactory::onUnsupportedLevelSelected() {
 
 void GameFactory::onLevelNotReadyEvent() {
     m_game.popups.add<LevelNotReadyPopupLink>();
+}
+
+void GameFactory::onLevelFailedToOpen(int level) {
+    if (!LevelConfigHandler::fetchAgainAfterFailedOpen(level))
+        m_game.popups.add<LevelBrokenPopupLink>();
 }
 
 void GameFactory::onTriggerFreeSpinPopup(const std::string& triggerJson) {

@@ -125,8 +125,10 @@ void GameSceneFactory::allTaskComplete() {
     AnalyticsHandler::postCrashlyticsCustomLog("Preloading of the game scene finished");
     if (m_gameScene)
         return ViewManager::showScene(std::exchange(m_gameScene, nullptr));
+    const int levelIndex = m_level.player.getCurrentLevel();
     m_level.gameModes.reset();
     m_level.player.leaveLevel();
+    dispatch(kLevelFailedToOpen, levelIndex);
     dispatch(kOpenMainMenuScene);
 }
 

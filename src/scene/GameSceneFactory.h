@@ -17,7 +17,7 @@ public:
     ~GameSceneFactory() override;
 
     // Opens the level that BundleManager::selectLevel has accepted; it is on stage some frames later.
-    // One whose layout is broken leads back to the lobby.
+    // One that cannot be built leads back to the lobby, and kLevelFailedToOpen tells of it there.
     void createIngameScene(bool forcedFreeSpin);
     // Offers the trigger as a gift, and opens its level, in its game mode, if the player takes it.
     void applyExternalTrigger(const std::string& json);

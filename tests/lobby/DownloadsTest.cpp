@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace zx {
 namespace {
@@ -323,6 +324,20 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
         EXPECT_EQ(needed, false);
     }
     EXPECT_EQ(damaged, 3);
+}
+
+// A damaged folder may hold what cannot be copied, such as a pipe: the machine is fetched again without it.
+TEST_F(DownloadsTest, AnInstalledMachineWithAPipeForAPictureIsFetchedAgainWhole) {
+    ASSERT_EQ(install(), true);
+    const std::string path = LevelFiles::bundleFolder(0) + "gfx/HD/FruitParade.png";
+    const std::string before = files().read(path).value();
+    files().removeFile(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(install(), true);
+    EXPECT_FALSE(takeErrors().empty());
+    ASSERT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_EQ(files().read(path), before);
+    EXPECT_EQ(LevelFiles::installedVersion(0), 4);
 }
 
 // What a tap remembers of a whole machine lasts only while nothing that the check read or looked in has changed.

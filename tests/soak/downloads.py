@@ -13,6 +13,7 @@ import sys
 import tempfile
 import time
 import zipfile
+import zlib
 
 import soak
 
@@ -112,6 +113,9 @@ PICTURES_MISSING = {
 }
 # Files of an installed machine that go missing or are damaged on the disk.
 LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json"]
+# The machine's main sheet and its picture, for playtest's window.
+SHEET = "gfx/HDR/CoralDeep.plist"
+SHEET_PICTURE = "gfx/HDR/CoralDeep.png"
 
 # Runs a program and then prints its peak memory, which only its parent can learn.
 MEASURED = """import os, sys
@@ -196,6 +200,66 @@ def lost_file(name):
                            "spin 1"], "--data", data)
             if path.read_bytes() != whole:
                 raise soak.Failure(f"{name} was not fetched again")
+
+
+def png_chunks(data):
+    at = 8
+    while at < len(data):
+        length = struct.unpack_from(">I", data, at)[0]
+        yield at, data[at + 4:at + 8], length
+        at += 12 + length
+
+
+def garbled(png):
+    """The PNG with a stretch of its pixel data in the middle overwritten, every chunk's check mended: the header
+    measures as it should, and the pixels do not decode."""
+    data = bytearray(png)
+    pixels = [chunk for chunk in png_chunks(png) if chunk[1] == b"IDAT"]
+    at, _, length = pixels[len(pixels) // 2]
+    data[at + 8 + length // 2:at + 8 + length // 2 + 64] = bytes(64)
+    struct.pack_into(">I", data, at + 8 + length, zlib.crc32(data[at + 4:at + 8 + length]))
+    return bytes(data)
+
+
+def point_sheet(files, texture):
+    sheet = files / SHEET
+    sheet.write_text(sheet.read_text().replace("<string>CoralDeep.png</string>", f"<string>{texture}</string>"))
+
+
+def spoil(files, kind, elsewhere):
+    """Damage that leaves each file reading on its own but the machine unable to open, or that cannot be copied."""
+    if kind == "garbled-picture":
+        (files / SHEET_PICTURE).write_bytes(garbled((files / SHEET_PICTURE).read_bytes()))
+    elif kind == "sheet-on-a-smaller-picture":
+        point_sheet(files, "coral_bulbs0.png")
+    elif kind == "sheet-on-a-page-outside":
+        import pictures
+        pictures.write_page(elsewhere, "Outside", files / SHEET_PICTURE)
+        point_sheet(files, "../" * 12 + str(elsewhere / "Outside.page").lstrip("/"))
+    elif kind == "pipe-for-a-picture":
+        (files / SHEET_PICTURE).unlink()
+        os.mkfifo(files / SHEET_PICTURE)
+
+
+def fails_to_open(kind):
+    """An installed machine that cannot be opened leads back to the lobby, says so and is fetched again, and then
+    plays. The pictures decode ahead, as in the game's window."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        play_measured([*MACHINE, *INSTALLS], "--data", data)
+        files = data / "files/ModuleLevelConfig/Level3"
+        whole = {name: (files / name).read_bytes() for name in (SHEET, SHEET_PICTURE)}
+        spoil(files, kind, folder)
+        play_measured([*MACHINE, soak.ANY_ERROR, "profile", "lobby", "scroll to level 3", "tap level3",
+                       'until "=DOWNLOADING AGAIN"', "expect scene == lobby", "back", "until gone level3/Progress_Bar",
+                       "level 3", "spin 1"], "--data", data)
+        for name, bytes_ in whole.items():
+            if not (files / name).is_file() or (files / name).read_bytes() != bytes_:
+                raise soak.Failure(f"{name} was not fetched again")
+
+
+UNOPENABLE = ["garbled-picture", "sheet-on-a-smaller-picture", "sheet-on-a-page-outside", "pipe-for-a-picture"]
 
 
 def marked(archive):
@@ -343,6 +407,8 @@ def cases(short):
         yield f"download-part-{kind}", part_missing, kind
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
+    for kind in ["garbled-picture", "sheet-on-a-smaller-picture"] if short else UNOPENABLE:
+        yield f"download-fails-to-open-{kind}", fails_to_open, kind
     for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
         yield f"download-update-fails-{archive}", failed_update, archive
     for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:

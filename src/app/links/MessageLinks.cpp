@@ -21,6 +21,9 @@ LevelNotReadyPopupLink::LevelNotReadyPopupLink()
 LevelDamagedPopupLink::LevelDamagedPopupLink()
     : NoticeLink(localized("Damaged_level_title"), localized("Damaged_level_description")) {}
 
+LevelBrokenPopupLink::LevelBrokenPopupLink()
+    : NoticeLink(localized("Broken_level_title"), localized("Broken_level_description")) {}
+
 LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
     : NoticeLink(localized("Leaderboard_error"), std::move(message)) {}
 

@@ -33,6 +33,11 @@ public:
     LevelDamagedPopupLink();
 };
 
+class LevelBrokenPopupLink final : public NoticeLink {
+public:
+    LevelBrokenPopupLink();
+};
+
 class LeaderboardLoadFailPopupLink final : public NoticeLink {
 public:
     explicit LeaderboardLoadFailPopupLink(std::string message);

@@ -90,6 +90,8 @@ inline constexpr engine::Event<> kUnsupportedLevelSelected{"UNSUPPORTED_LEVEL_SE
 inline constexpr engine::Event<int> kOpenDownloadFailurePopup{"OPEN_DOWNLOAD_FAILURE_POPUP"};
 // The level's id: its installed files were found lost or damaged, and it is being fetched again.
 inline constexpr engine::Event<int> kLevelBundleDamaged{"LEVEL_BUNDLE_DAMAGED"};
+// The level's id: the level that was selected could not be opened, and the lobby is on its way.
+inline constexpr engine::Event<int> kLevelFailedToOpen{"LEVEL_FAILED_TO_OPEN"};
 // The level's id, or kNoLevel when the player gives up.
 inline constexpr engine::Event<int> kLevelBundleRetryDownload{"LEVEL_BUNDLE_RETRY_DOWNLOAD_EVENT"};
 

@@ -27,6 +27,9 @@ public:
     virtual ~Texture();
 
     virtual Size pixelSize() const = 0;
+    // False once its pixels are known not to decode; waits for a decoding that is under way. True while nothing is
+    // known, as of a picture that no draw has needed and that no one decodes ahead.
+    virtual bool decodes() { return true; }
 
     // For the renderer: the GL name, with the pixels in place. `isReduced` when the draw that asks wants mipmaps.
     unsigned prepare(Renderer& renderer, bool isReduced = false);

@@ -67,8 +67,14 @@ public:
 
     void startDecoding() {
         // Off the main thread, where building the mipmaps costs the game nothing and spares the driver a slow pass.
-        if (!isFilled() && !m_decoding.valid())
+        if (!isFilled() && !m_decoding.valid() && !m_decoded && !m_isBroken)
             m_decoding = std::async(std::launch::async, [file = m_file] { return decodePicture(file, true); });
+    }
+    // What the decoding gave waits for the upload.
+    bool decodes() override {
+        if (m_decoding.valid())
+            takeDecoding();
+        return !m_isBroken;
     }
     bool isDecoding() const {
         return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -81,17 +87,28 @@ public:
         // The storage first: making it takes about as long as filling it, and meanwhile the decoding can end.
         // Room for mipmaps only when they are wanted at once, since it costs a third more memory.
         makeRoom(isFirstDrawReduced());
-        std::optional<DecodedPicture> decoded = m_decoding.valid() ? m_decoding.get() : decodePicture(m_file, false);
-        m_isBroken = !decoded;
-        if (m_isBroken) {
-            m_refusals.refuse(m_path);
+        if (m_decoding.valid())
+            takeDecoding();
+        else if (!m_decoded && !m_isBroken)
+            settle(decodePicture(m_file, false));
+        if (m_isBroken)
             return upload(Bitmap(1, 1), OpaqueCells(Bitmap(1, 1)));
-        }
-        m_mipmaps = std::move(decoded->mipmaps);
-        upload(decoded->picture, std::move(decoded->opaque));
+        DecodedPicture decoded = std::move(*m_decoded);
+        m_decoded.reset();
+        m_mipmaps = std::move(decoded.mipmaps);
+        upload(decoded.picture, std::move(decoded.opaque));
     }
 
 private:
+    void takeDecoding() { settle(m_decoding.get()); }
+    // A picture that does not decode is refused once, and is not decoded again.
+    void settle(std::optional<DecodedPicture> decoded) {
+        m_isBroken = !decoded;
+        m_decoded = std::move(decoded);
+        if (m_isBroken)
+            m_refusals.refuse(m_path);
+    }
+
     void fill(Renderer&) override { load(); }
     bool fillMipmaps() override {
         if (m_mipmaps.empty())
@@ -105,6 +122,7 @@ private:
     PictureFile m_file;
     PictureRefusals& m_refusals;
     std::future<std::optional<DecodedPicture>> m_decoding;
+    std::optional<DecodedPicture> m_decoded;
     std::vector<PicturePiece> m_mipmaps;
     bool m_isBroken = false;
 };

@@ -2,19 +2,21 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "scene/grid/SpinItemFactory.h"
 
 namespace zx {
 namespace {
 
-// The size of the picture of the first tile that can be one cell high.
+// The size of the picture of the first tile that can be one cell high; none when that picture does not decode.
 engine::Size getSingleHighTileSize(const std::vector<SlotTile>& tiles) {
     for (const SlotTile& tile : tiles) {
         const std::vector<int>* heights = tile.flags.getStackHeights();
         if (tile.flags.ruby || tile.flags.tapTile || (heights && std::ranges::count(*heights, 1) == 0))
             continue;
+        // The machine's main picture: without it the reels would turn blank.
         const engine::FrameRef frame = engine::loadFrame(SpinItemFactory::getPictureName({.tile = &tile}));
-        return frame ? frame->size : engine::Size{};
+        return frame && frame->texture->decodes() ? frame->size : engine::Size{};
     }
     return {};
 }

@@ -96,6 +96,9 @@ public:
     // after the download, in place of any that was waiting for that level.
     static void openAndStartLevel(int id, int starLevel, const LockedCallback& onLocked,
                                   const CheckedCallback& onChecked, ReadyCallback onReady);
+    // For a level that was selected but could not be opened: a downloaded one is told of and fetched again, as a
+    // damaged one is. False for one that came with the game.
+    static bool fetchAgainAfterFailedOpen(int id);
 
     LevelListing describeLevel(int id) const override;
 
@@ -111,6 +114,8 @@ private:
     // For an installed level that does not open: tells the player, and marks it to be fetched again. The whole check
     // runs once in a run for each level, and again once what it read has changed.
     static bool isInstalledBundleDamaged(int id);
+    // Tells the player, and marks the level to be fetched again.
+    static void markBundleDamaged(int id);
 
     // Loading
     void reload();

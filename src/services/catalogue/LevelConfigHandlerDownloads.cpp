@@ -55,10 +55,22 @@ bool LevelConfigHandler::isInstalledBundleDamaged(int id) {
         whole.insert_or_assign(id, check.stamp());
         return false;
     }
-    whole.erase(id);
+    markBundleDamaged(id);
+    return true;
+}
+
+void LevelConfigHandler::markBundleDamaged(int id) {
+    getInstance()->m_wholeBundles.erase(id);
     // Fetched again as an update of a folder that has gone.
     LevelFiles::setInstalledVersion(id, LevelFiles::kFolderDeleted);
     engine::dispatch(kLevelBundleDamaged, id);
+}
+
+bool LevelConfigHandler::fetchAgainAfterFailedOpen(int id) {
+    if (!isDownloadable(id))
+        return false;
+    markBundleDamaged(id);
+    downloadLevelBundle(id);
     return true;
 }
 

@@ -53,12 +53,13 @@ void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
 
     m_updateOnly = updateOnly;
     m_startTime = CommonModuleUtils::getCurrentTimeInSeconds();
-    // Files of the installed version that the new archives lack are kept.
+    // Files of the installed version that the new archives lack are kept; of one that cannot be copied (a damaged
+    // folder may hold what is no plain file), none, and the new archives must make the level whole alone.
     const std::string installed = LevelFiles::bundleFolder(levelId());
     const std::string folder = LevelFiles::bundleUpdateFolder(levelId());
     files().removeDirectory(folder);
     if (files().directoryExists(installed) && !files().copyDirectory(installed, folder))
-        m_hasFailed = true;
+        files().removeDirectory(folder);
     requestArchive(row().gfxBundleUrl, fmt::format("{}gfx/{}/", folder, m_resolutionName));
     requestArchive(row().commonBundleUrl, folder);
     requestArchive(row().sfxBundleUrl, folder + "sfx/");

@@ -154,6 +154,25 @@ TEST_F(Pixels, ClearPixelsLendNoColourToAnEdge) {
     expectPixels({{100, 100, {115, 0, 0}}});
 }
 
+// Decoding ahead, whether a picture's pixels decode is known before it is drawn; those that did are then drawn, and a
+// damaged one is told of once.
+TEST_F(Pixels, APictureDecodedAheadTellsBeforeItsDrawWhetherItDecodes) {
+    textures().setDecodesAhead(true);
+    const std::string good = writeBlocks(dataFolder() + "good.png", {{kRed}});
+    std::string png = *files().read(good);
+    png.replace(png.find("IDAT") + 4, 8, "garbage!");
+    const std::string bad = writeFile("bad.png", png);
+    EXPECT_TRUE(textures().get(good)->decodes());
+    EXPECT_FALSE(textures().get(bad)->decodes());
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("bad.png")));
+    scene().add<Sprite>(good)->setPosition({100, 100});
+    scene().add<Sprite>(bad)->setPosition({100, 100});
+    expectPixels({{100, 100, kRed}});
+    capture();
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    textures().setDecodesAhead(false);
+}
+
 TEST_F(Pixels, ReducedArtIsAveragedRatherThanSampled) {
     std::vector<Color> stripes(255, kBlack);
     for (std::size_t i = 0; i < stripes.size(); i += 4)
