@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/Bitmap.h"
 
 #include <deque>
@@ -104,19 +105,8 @@ public:
     bool isRefused(const std::string& path);
 
 private:
-    // Of the file as it was when it was refused; none when there was none.
-    struct Stamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t seconds = 0;
-        std::int64_t nanoseconds = 0;
-
-        bool operator==(const Stamp&) const = default;
-    };
-    static std::optional<Stamp> stampOf(const std::string& path);
-
-    std::unordered_map<std::string, std::optional<Stamp>> m_refused;
+    // Of each file as it was when it was refused; none when there was none.
+    std::unordered_map<std::string, std::optional<FileState>> m_refused;
 };
 
 // Textures by resolved path: of a PNG, a JPEG, or a page of PNG bands (see PictureFile). A page lies within the

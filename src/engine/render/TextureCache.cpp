@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <future>
-#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -30,20 +29,11 @@ bool isInGameFolders(const std::string& path) {
 
 } // namespace
 
-std::optional<PictureRefusals::Stamp> PictureRefusals::stampOf(const std::string& path) {
-    struct stat seen {};
-    if (::lstat(path.c_str(), &seen) != 0)
-        return std::nullopt;
-    return Stamp{static_cast<std::uint64_t>(seen.st_dev), static_cast<std::uint64_t>(seen.st_ino),
-                 static_cast<std::int64_t>(seen.st_size), static_cast<std::int64_t>(seen.st_mtim.tv_sec),
-                 static_cast<std::int64_t>(seen.st_mtim.tv_nsec)};
-}
-
 bool PictureRefusals::isRefused(const std::string& path) {
     const auto known = m_refused.find(path);
     if (known == m_refused.end())
         return false;
-    if (known->second == stampOf(path))
+    if (known->second == FileSystem::stateOf(path))
         return true;
     m_refused.erase(known);
     return false;
@@ -51,7 +41,7 @@ bool PictureRefusals::isRefused(const std::string& path) {
 
 void PictureRefusals::refuse(const std::string& path) {
     log::error("{}: the picture is damaged", path);
-    m_refused.insert_or_assign(path, stampOf(path));
+    m_refused.insert_or_assign(path, FileSystem::stateOf(path));
 }
 
 // A picture file, or a page of several. Its pixels are in memory only between their decoding and their upload. Mipmaps
