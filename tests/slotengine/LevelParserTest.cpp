@@ -25,6 +25,12 @@ const Definition kRich{
     .groups = "{'Name': 'Any', 'Paytable': [{'Count': 3, 'Reward': 1}, {'Count': 5, 'Reward': 9}]}",
 };
 
+// The text of a definition with one of its pieces written otherwise.
+std::string withPiece(std::string text, std::string_view good, std::string_view bad) {
+    text.replace(text.find(json(std::string(good))), good.size(), json(std::string(bad)));
+    return text;
+}
+
 TEST_F(LevelParserTest, ReadsModesTilesAndTriggersWithTheirFallbacks) {
     open(kRich);
     const LevelData& level = *modes.getLevelData();
@@ -123,9 +129,7 @@ TEST_F(LevelParserTest, RefusesABrokenDefinitionNamingFileAndKey) {
         {"'XPMultiplier'", "'XpMultiplier'", "Param"},
     };
     for (const auto& [good, bad, key] : cases) {
-        std::string text = kRich.text();
-        text.replace(text.find(json(good)), good.size(), json(bad));
-        EXPECT_FALSE(levels.load(writeFile("Broken.json", text), 0)) << bad;
+        EXPECT_FALSE(levels.load(writeFile("Broken.json", withPiece(kRich.text(), good, bad)), 0)) << bad;
         EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr("Broken.json"), HasSubstr(key)))) << bad;
         EXPECT_FALSE(levels.isLevelDataLoaded(0));
     }
@@ -165,9 +169,7 @@ TEST_F(LevelParserTest, RefusesSenselessNumbersInOneLineThatNamesTheField) {
          "ValueProbabilities[0].Probability: must not be negative"},
     };
     for (const auto& [good, bad, key] : cases) {
-        std::string text = kRich.text();
-        text.replace(text.find(json(good)), good.size(), json(bad));
-        EXPECT_FALSE(levels.load(writeFile("Broken.json", text), 0)) << bad;
+        EXPECT_FALSE(levels.load(writeFile("Broken.json", withPiece(kRich.text(), good, bad)), 0)) << bad;
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("Broken.json"), HasSubstr(key)))) << bad;
     }
 
@@ -175,7 +177,7 @@ TEST_F(LevelParserTest, RefusesSenselessNumbersInOneLineThatNamesTheField) {
     std::string text = kRich.text();
     for (const auto& [good, zero] :
          {std::pair{"'Reward': 10", "'Reward': 0"}, {"'Multiplier': [2]", "'Multiplier': [0]"}, {"[1, 2]", "[0, 2]"}})
-        text.replace(text.find(json(good)), std::string_view(good).size(), json(zero));
+        text = withPiece(std::move(text), good, zero);
     EXPECT_TRUE(levels.load(writeFile("Zeros.json", text), 0));
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
