@@ -376,12 +376,12 @@ TEST_F(DownloadsTest, AMachineInstalledAtAnotherResolutionFetchesThisOnesPicture
     startWithVersion(4, "SD");
     EXPECT_TRUE(Catalogue::isLevelBundleUpdateNeeded(0));
     EXPECT_TRUE(files().exists(folder + "gfx/HD/GridLayer.csb"));
-    EXPECT_EQ(LevelFiles::installedResolution(0), "HD");
+    EXPECT_EQ(LevelFiles::bundleResolution(0, "SD").recorded(), "HD");
     backend().clearFaults();
 
     // The update starts by itself, as for a new version.
     startWithVersion(4, "SD");
-    EXPECT_EQ(LevelFiles::installedResolution(0), "SD");
+    EXPECT_TRUE(LevelFiles::bundleResolution(0, "SD").isCurrent());
     EXPECT_FALSE(Catalogue::isLevelBundleMissingOrOld(0));
     EXPECT_TRUE(files().exists(folder + "gfx/SD/GridLayer.csb"));
     EXPECT_FALSE(files().directoryExists(folder + "gfx/HD/"));
@@ -402,7 +402,7 @@ TEST_F(DownloadsTest, AnEarlierInstallIsTakenAsItsResolutionOnlyWhenItHoldsThatO
         const std::size_t requests = backend().requests("gfx_HD.zip").size();
         startWithVersion(4);
         EXPECT_EQ(backend().requests("gfx_HD.zip").size(), requests + (hasOther ? 1 : 0));
-        EXPECT_EQ(LevelFiles::installedResolution(0), "HD");
+        EXPECT_TRUE(LevelFiles::bundleResolution(0, "HD").isCurrent());
         EXPECT_FALSE(files().directoryExists(other));
     }
 }

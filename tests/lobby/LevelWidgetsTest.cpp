@@ -39,7 +39,7 @@ TEST_F(LevelWidgetsTest, ADownloadedPictureThatIsDamagedGivesWayToTheShippedOne)
     engine::http().setOffline(true);
     writeFile("ModuleLevelConfig/LevelParts_3/Base_Sprite.png",
               "\xff\xd8\xff\xc0\x00\x11\x08\x2e\xe0\x2e\xe0\x03\x01\x22\x00\xff\xd9"sv);
-    LevelFiles::setButtonResolution(3, "HD");
+    LevelFiles::buttonResolution(3, "HD").record();
     startAsShipped();
     for (int time = 0; time < 2; ++time) {
         const LevelButton* button = LevelButton::create(3);

@@ -2,6 +2,7 @@
 #include "core/config/GameCommonSettings.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/Settings.h"
 #include "services/moregames/MoreGameButton.h"
 #include "services/moregames/MoreGamesBanner.h"
 #include "services/moregames/MoreGamesHandler.h"
@@ -93,6 +94,26 @@ TEST_F(MoreGamesTest, ACardNeverOpensTheGameThatHasTakenItsPlace) {
     phone().reply("checkAllGamesInstalledStatus", json(R"({"com.example.zunovexa.jewels": {}})"));
     tap(card->find("InstallButton"));
     EXPECT_EQ(phone().openedUrls, std::vector<std::string>{"https://example.com/a"});
+}
+
+// Pictures fetched at another window size, or before sizes were recorded, would show at that size: none shows until
+// this size's have come.
+TEST_F(MoreGamesTest, PicturesOfAnotherResolutionShowOnlyOnceThisOnesHaveCome) {
+    startWith(kOneGame, R"({"a": {}})");
+    download();
+    dispatch(kMoreGamesForegroundNotification);
+    phone().reply("checkAllGamesInstalledStatus", json(R"({"com.example.zunovexa.jewels": {}})"));
+    const std::string icon = MoreGamesHandler::getImagePathForIndex(0);
+    ASSERT_TRUE(files().exists(icon));
+    for (const char* recorded : {"SD", ""}) {
+        SCOPED_TRACE(recorded);
+        settings().setString("MoreGamesResolution", recorded);
+        EXPECT_EQ(MoreGamesHandler::getImagePathForIndex(0), "");
+        EXPECT_EQ(MoreGamesBanner::create({640, 100}), nullptr);
+        download();
+        EXPECT_EQ(MoreGamesHandler::getImagePathForIndex(0), icon);
+        EXPECT_NE(MoreGamesBanner::create({640, 100}), nullptr);
+    }
 }
 
 TEST_F(MoreGamesTest, ABadDownloadLeavesTheGoodCopy) {

@@ -2,6 +2,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/Settings.h"
+#include "moduleinapppurchase/cpp/IAPPromo/IAPPromoArtwork.h"
 #include "services/notifications/LocalNotificationHandler.h"
 #include "support/StoreTest.h"
 
@@ -143,6 +144,40 @@ TEST_F(PromotionTest, OnlyASafePackageOfALivePromotionIsKept) {
     EXPECT_FALSE(files().exists(dataFolder() + "IAPPromo/evil.png"));
     for (const std::string id : {"replaced", "good", "climbs", "evil"})
         EXPECT_EQ(settings().contains("IAPPromoUpdateTimeString" + id), id == "good") << id;
+}
+
+// Art fetched at another window size, or before sizes were recorded, is looked for in that size's folder: it is fetched
+// again, and the shipped art serves until this size's has come.
+TEST_F(PromotionTest, ArtworkOfAnotherResolutionIsFetchedAgainAndTheShippedOneServesMeanwhile) {
+    backend().setDownload("art.zip", makeZip({{"HDR/title.png", "art"}, {"SpecialOfferLayoutLayer.csb", "{}"}}));
+    const IAPPromoModel model{.m_objectId = "p",
+                              .m_name = "Deal",
+                              .m_assetsUrl = "http://backend.zunovexa.test/downloads/art.zip",
+                              .m_updatedAt = "v1"};
+    const std::string folder = dataFolder() + "IAPPromo/Deal/";
+    const std::vector<std::string> downloaded{folder + "HDR/", folder};
+    const std::vector<std::string> shipped{"ModuleInappPurchaseResources/IAPPromoCommon/",
+                                           "ModuleInappPurchaseResources/HDR/IAPPromoUI/"};
+    {
+        const IAPPromoArtwork first(model);
+        step();
+        EXPECT_EQ(first.getPromotionSearchPaths(), downloaded);
+    }
+    for (const char* recorded : {"SD", ""}) {
+        SCOPED_TRACE(recorded);
+        settings().setString("IAPPromoResolutionp", recorded);
+        const std::size_t requests = backend().requests("art.zip").size();
+        const IAPPromoArtwork again(model);
+        EXPECT_EQ(again.getPromotionSearchPaths(), shipped);
+        step();
+        EXPECT_EQ(again.getPromotionSearchPaths(), downloaded);
+        EXPECT_EQ(settings().getString("IAPPromoResolutionp"), "HDR");
+        EXPECT_EQ(backend().requests("art.zip").size(), requests + 1);
+    }
+    // Once this size's has come, it is not fetched again.
+    const std::size_t requests = backend().requests("art.zip").size();
+    EXPECT_EQ(IAPPromoArtwork(model).getPromotionSearchPaths(), downloaded);
+    EXPECT_EQ(backend().requests("art.zip").size(), requests);
 }
 
 } // namespace

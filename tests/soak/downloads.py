@@ -7,6 +7,7 @@ import json
 import os
 import random
 import signal
+import socket
 import struct
 import subprocess
 import sys
@@ -397,6 +398,70 @@ def refused_over_folder(case):
             raise soak.Failure("the honest download after the refused one did not restore the folder")
 
 
+def not_plain_files(live, outside):
+    """What no download writes: a pipe, a socket, and links to a file and to a folder outside."""
+    os.mkfifo(live / "pipe")
+    with socket.socket(socket.AF_UNIX) as listener:
+        listener.bind(str(live / "socket"))
+    os.symlink(outside / "kept.txt", live / "link-to-a-file")
+    os.symlink(outside, live / "link-to-a-folder")
+
+
+def not_plain_over_folder(target):
+    """A pipe, a socket or a link in a live folder of downloads stops no later download there: they are left out, the
+    next honest archive lands whole, and what the links led to is untouched."""
+    where, _, removed, again, arrived = OVER_FOLDERS[target]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        live = data / where
+        play_measured([*MACHINE, "lobby", arrived], "--data", data)
+        whole = contents(live)
+        outside = folder / "outside"
+        outside.mkdir()
+        (outside / "kept.txt").write_text("outside")
+        if removed:
+            (live / removed).unlink()
+        not_plain_files(live, outside)
+        play_measured([*MACHINE, 'expect error "not a plain file"', *again, "lobby", arrived, "wait 10"],
+                      "--data", data)
+        if contents(live) != whole:
+            changed = sorted({path for path, _ in set(whole.items()) ^ set(contents(live).items())})
+            raise soak.Failure(f"the download after the pipe, the socket and the links left {changed} changed")
+        if sorted(os.listdir(outside)) != ["kept.txt"] or (outside / "kept.txt").read_text() != "outside":
+            raise soak.Failure("the download changed what a link led to")
+
+
+# Each kind of downloaded art: its folder under the data folder, its archive for a resolution class, and the setting
+# that records the class that it was fetched for.
+ART = [("files/IAPPromo/IAPPromo1", "promotions/Welcome-{}.zip", "IAPPromoResolutionwelcome"),
+       ("files/IAPPromo/IAPPromo2", "promotions/Haul-{}.zip", "IAPPromoResolutionhaul"),
+       ("files/ModuleInstallationDetection", "moregames/Resources-{}.zip", "MoreGamesResolution"),
+       ("files/ModuleLevelConfig/LevelParts_3", "bundles/level3/button_{}.zip", "Level_Button_Resolution_3")]
+# Back from a machine, the first promotion; leaving the game, the second, from the next start on.
+PLACEMENTS = [{"Placement": "onReturnToMainMenu", "Probability": 100, "IAPPromo1": "all"},
+              {"Placement": "onExit", "Probability": 100, "IAPPromo2": "all"}]
+OFFERS = ["always " + soak.quoted("backend rows Placements " + soak.quoted(json.dumps(PLACEMENTS)))]
+SHOW_OFFERS = ["level 0", "tap btnBack", 'until "=GOLDEN VAULT"', "wait 1", "back", 'until gone "=GOLDEN VAULT"', "lobby",
+               "back", 'until "=TREASURE HAUL"', "wait 1"]
+
+
+def other_resolution(sizes):
+    """One data folder at one window size and then at another: every kind of downloaded art is fetched again for the
+    new size, and the offers show their own pictures, with none missing."""
+    with tempfile.TemporaryDirectory() as scratch:
+        data = soak.pathlib.Path(scratch) / "data"
+        for index, (size, resolution) in enumerate(sizes):
+            arrived = [f"until setting:{key} == {resolution}" for _, _, key in ART]
+            play_measured([*OFFERS, "lobby", *arrived, *(SHOW_OFFERS if index else [])], "--size", size, "--data", data)
+            for where, name, _ in ART:
+                archive = soak.ROOT / "build/assets/downloads" / name.format(resolution)
+                for entry, bytes_ in entries(archive.read_bytes()):
+                    path = data / where / entry
+                    if not path.is_file() or path.read_bytes() != bytes_:
+                        raise soak.Failure(f"at {size}, {where}/{entry} is not that of {archive.name}")
+
+
 def cases(short):
     lies = ["claims-500MiB", "bomb"] if short else list(LIES)
     for kind in lies:
@@ -418,3 +483,6 @@ def cases(short):
     for target in OVER_FOLDERS:
         for refusal in ["meets-a-folder"] if short or target == "moregames" else REFUSED_OVER:
             yield f"download-refused-over-{target}-{refusal}", refused_over_folder, f"{target}:{refusal}"
+    for target in ["promotion"] if short else OVER_FOLDERS:
+        yield f"download-not-plain-over-{target}", not_plain_over_folder, target
+    yield "download-other-resolution", other_resolution, [("1600x900", "HDR"), ("640x360", "SD")]

@@ -5,6 +5,9 @@
 #include "engine/files/ZipArchive.h"
 #include "engine/net/HttpClient.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -18,6 +21,8 @@ using engine::files;
 using engine::ZipArchive;
 
 constexpr int kStatusOk = 200;
+// Of what is left out of a folder, the names that its line gives.
+constexpr std::size_t kLeftOutNamed = 3;
 
 struct Plan {
     // The entries to be written, in stored order.
@@ -87,12 +92,26 @@ bool moveEntries(const Plan& plan, const std::string& staging, const std::string
     return true;
 }
 
-// Makes `next` what the folder is to become: the files that are there, and the staged ones moved in over them. An entry
-// that cannot take its place there fails the archive with the folder itself untouched.
-bool assembleFolder(const Plan& plan, const std::string& staging, const std::string& folder, const std::string& next) {
+// Makes `next` what the folder is to become: the files and folders that are there, and the staged ones moved in over
+// them; what else is there goes into `leftOut`. An entry that cannot take its place there fails the archive with the
+// folder itself untouched.
+bool assembleFolder(const Plan& plan, const std::string& staging, const std::string& folder, const std::string& next,
+                    std::vector<std::string>& leftOut) {
     const bool made =
-        files().directoryExists(folder) ? files().linkDirectory(folder, next) : files().createDirectory(next);
+        files().directoryExists(folder) ? files().linkDirectory(folder, next, leftOut) : files().createDirectory(next);
     return made && moveEntries(plan, staging, next);
+}
+
+// A link, a pipe or a device in a folder of downloads was put there by no download, and is no file of ours; kept, it
+// would stop every later copy of the folder.
+void reportLeftOut(const std::string& folder, const std::vector<std::string>& leftOut) {
+    if (leftOut.empty())
+        return;
+    const std::size_t named = std::min(leftOut.size(), kLeftOutNamed);
+    const std::vector<std::string> names(leftOut.begin(), leftOut.begin() + static_cast<std::ptrdiff_t>(named));
+    const std::string more = named < leftOut.size() ? fmt::format(" and {} more", leftOut.size() - named) : "";
+    engine::log::error("{} held what is not a plain file or a folder, now gone: {}{}", folder, fmt::join(names, ", "),
+                       more);
 }
 
 // Puts `next` where the folder was, in one step, so that a reader or a process killed meanwhile finds one of the two
@@ -123,12 +142,15 @@ bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackL
         return false;
     }
     // The file system tells what went wrong from here on.
-    const bool moved = assembleFolder(plan, staging, folder, next) && swapIn(next, folder);
+    std::vector<std::string> leftOut;
+    const bool moved = assembleFolder(plan, staging, folder, next, leftOut) && swapIn(next, folder);
     files().removeDirectory(staging);
     files().removeDirectory(next);
-    if (moved)
-        m_bytesLeft -= plan.size;
-    return moved;
+    if (!moved)
+        return false;
+    reportLeftOut(folder, leftOut);
+    m_bytesLeft -= plan.size;
+    return true;
 }
 
 bool isCompleteDownload(const engine::HttpResponse& response) {

@@ -24,7 +24,8 @@ inline constexpr std::uint64_t kUnpackSizeLimit = std::uint64_t{64} << 20;
 // Unpacks archives within one bound on what they may write together. Entries are streamed to a folder beside the
 // target, moved over a copy of it there, and that copy takes the target's place in one step, only when the whole
 // archive was good: a damaged or unsafe archive, one over the bound, one that the disk has no room for and one with an
-// entry that cannot take its place change nothing. Failures are logged.
+// entry that cannot take its place change nothing. Failures are logged. The copy holds the target's plain files and
+// folders alone: a link, a pipe or a device there is gone once an archive has been unpacked, with a line in the log.
 class Unpacker {
 public:
     explicit Unpacker(std::uint64_t sizeLimit = kUnpackSizeLimit) : m_bytesLeft(sizeLimit) {}

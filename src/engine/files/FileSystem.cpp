@@ -182,14 +182,27 @@ bool FileSystem::copyDirectory(const std::string& from, const std::string& to) {
     return succeeded(error, "copy", from);
 }
 
-bool FileSystem::linkDirectory(const std::string& from, const std::string& to) {
+bool FileSystem::linkDirectory(const std::string& from, const std::string& to, std::vector<std::string>& leftOut) {
     m_resolved.clear();
     std::error_code error;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
-    if (!error)
-        return true;
-    fs::remove_all(to, error);
-    return copyDirectory(from, to);
+    fs::create_directory(to, from, error);
+    // Links are not followed: a link to a folder is not walked into, one to a file is not copied.
+    for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = to / entry->path().lexically_relative(from);
+        const fs::file_status status = entry->symlink_status(error);
+        if (error)
+            break;
+        if (fs::is_directory(status)) {
+            fs::create_directory(target, entry->path(), error);
+        } else if (fs::is_regular_file(status)) {
+            fs::create_hard_link(entry->path(), target, error);
+            if (error)
+                fs::copy_file(entry->path(), target, error);
+        } else {
+            leftOut.push_back(entry->path().lexically_relative(from).string());
+        }
+    }
+    return succeeded(error, "copy", from);
 }
 
 std::uint64_t FileSystem::freeSpace(const std::string& path) const {

@@ -62,9 +62,10 @@ public:
     bool exchange(const std::string& first, const std::string& second);
     // With all that is in it; `to` must not exist.
     bool copyDirectory(const std::string& from, const std::string& to);
-    // The same, but the copy's files are further names of the originals where the disk allows, which costs neither
-    // time nor room: for a copy whose files are only ever replaced, never written in place.
-    bool linkDirectory(const std::string& from, const std::string& to);
+    // The plain files and folders alone, the files being further names of the originals where the disk allows, which
+    // costs neither time nor room: for a copy whose files are only ever replaced, never written in place. Whatever
+    // else is there (a link, a pipe, a socket, a device) is left out and named in `leftOut`, relative to `from`.
+    bool linkDirectory(const std::string& from, const std::string& to, std::vector<std::string>& leftOut);
 
     // The room left on the disk that holds the path, or would hold it.
     std::uint64_t freeSpace(const std::string& path) const;

@@ -206,14 +206,15 @@ void LevelConfigHandler::checkAndMarkDeletedLevelFolders() const {
 // class's; any other is fetched again.
 void LevelConfigHandler::recordResolutionOfEarlierInstalls() const {
     for (int id = 0; id < getTotalLevelCount(); ++id) {
-        if (!isDownloadable(id) || LevelFiles::installedVersion(id) < 0 || !LevelFiles::installedResolution(id).empty())
+        const ArtResolution resolution = LevelFiles::bundleResolution(id, m_resolutionName);
+        if (!isDownloadable(id) || LevelFiles::installedVersion(id) < 0 || !resolution.recorded().empty())
             continue;
         std::error_code error;
         std::vector<std::string> classes;
         for (const auto& entry : std::filesystem::directory_iterator(getLevelPathByIndex(id) + "gfx/", error))
             classes.push_back(entry.path().filename().string());
         if (classes == std::vector{m_resolutionName}) {
-            LevelFiles::setInstalledResolution(id, m_resolutionName);
+            resolution.record();
             engine::settings().flush();
         }
     }
@@ -300,7 +301,7 @@ std::string LevelConfigHandler::getLevelButtonInfoPartPath(int id) {
 }
 
 bool LevelConfigHandler::hasButtonForThisResolution(int id) {
-    return LevelFiles::buttonResolution(id) == getInstance()->m_resolutionName;
+    return LevelFiles::buttonResolution(id, getInstance()->m_resolutionName).isCurrent();
 }
 
 std::map<int, std::string> LevelConfigHandler::getLevelsJackpotJsonMap() {

@@ -71,20 +71,12 @@ void setInstalledVersion(int levelId, int version) {
     engine::settings().flush();
 }
 
-std::string installedResolution(int levelId) {
-    return engine::settings().getString(resolutionKey(levelId));
+ArtResolution bundleResolution(int levelId, std::string current) {
+    return {resolutionKey(levelId), std::move(current)};
 }
 
-void setInstalledResolution(int levelId, const std::string& resolutionName) {
-    engine::settings().setString(resolutionKey(levelId), resolutionName);
-}
-
-std::string buttonResolution(int levelId) {
-    return engine::settings().getString(buttonResolutionKey(levelId));
-}
-
-void setButtonResolution(int levelId, const std::string& resolutionName) {
-    engine::settings().setString(buttonResolutionKey(levelId), resolutionName);
+ArtResolution buttonResolution(int levelId, std::string current) {
+    return {buttonResolutionKey(levelId), std::move(current)};
 }
 
 } // namespace zx::LevelFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/ArtResolution.h"
+
 #include <string>
 
 // Where a level's files lie, and which bundle is installed. Folders end with "/".
@@ -32,13 +34,10 @@ int installedVersion(int levelId);
 // Flushes the settings store.
 void setInstalledVersion(int levelId, int version);
 
-// The resolution class ("HDR", "HD" or "SD") whose pictures the installed bundle holds; "" when none is recorded, as
-// for a bundle that an earlier version of the game installed.
-std::string installedResolution(int levelId);
-// Does not flush.
-void setInstalledResolution(int levelId, const std::string& resolutionName);
+// The resolution class whose pictures the installed bundle holds, against `current`, the class that the game runs at.
+// None is recorded for a bundle that an earlier version of the game installed.
+ArtResolution bundleResolution(int levelId, std::string current);
 // Likewise for the button's picture or parts.
-std::string buttonResolution(int levelId);
-void setButtonResolution(int levelId, const std::string& resolutionName);
+ArtResolution buttonResolution(int levelId, std::string current);
 
 } // namespace zx::LevelFiles

@@ -42,7 +42,7 @@ bool LevelBundleDownloader::isDownloadNeeded(const LevelConfigModel& row) {
 
 bool LevelBundleDownloader::isUpdateNeeded(const LevelConfigModel& row, const std::string& resolutionName) {
     return LevelFiles::installedVersion(row.levelId) < row.bundleVersion ||
-           LevelFiles::installedResolution(row.levelId) != resolutionName;
+           !LevelFiles::bundleResolution(row.levelId, resolutionName).isCurrent();
 }
 
 void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
@@ -94,7 +94,7 @@ bool LevelBundleDownloader::installUpdateFolder() const {
 }
 
 void LevelBundleDownloader::synchLocalVersionToUserDefaults() const {
-    LevelFiles::setInstalledResolution(levelId(), m_resolutionName);
+    LevelFiles::bundleResolution(levelId(), m_resolutionName).record();
     LevelFiles::setInstalledVersion(levelId(), row().bundleVersion);
     // An earlier version's layouts lay under the same paths.
     engine::clearLayoutCache();

@@ -39,7 +39,7 @@ void LevelFileDownloader::finishVersion(std::string_view keyPrefix, bool stored)
 
 bool LevelButtonDownloader::isDownloadNeeded() const {
     const bool hasUrl = !row().partsUrl.empty() || !row().buttonUrl.empty();
-    if (hasUrl && LevelFiles::buttonResolution(levelId()) != m_resolutionName)
+    if (hasUrl && !LevelFiles::buttonResolution(levelId(), m_resolutionName).isCurrent())
         return true;
     if (hasCurrentVersion(kPictureVersion) || hasCurrentVersion(kPartsVersion))
         return false;
@@ -68,7 +68,7 @@ void LevelButtonDownloader::fileRequestCompleted(std::string_view bytes) {
 
 void LevelButtonDownloader::finishButton(std::string_view keyPrefix, bool stored) {
     if (stored)
-        LevelFiles::setButtonResolution(levelId(), m_resolutionName);
+        LevelFiles::buttonResolution(levelId(), m_resolutionName).record();
     finishVersion(keyPrefix, stored);
 }
 

@@ -29,6 +29,10 @@ public:
     static bool shouldShowMoreGames() { return getInstance()->m_manager.showsMoreGames(); }
     // The folder of the games' pictures, with a final "/".
     static std::string getOutputResourcePath() { return InstallationDetectionManager::outputFolder(); }
+    // Whether the pictures there are of the resolution class that the game runs at. Until they are, none is shown.
+    static bool hasPicturesForThisResolution() {
+        return InstallationDetectionManager::picturesResolution().isCurrent();
+    }
 
     // Questions about any package
     static void checkIsGameInstalled(const std::string& packageName, InstalledCallback callback);

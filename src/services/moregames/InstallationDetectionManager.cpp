@@ -7,6 +7,7 @@
 #include "core/common/Unpacker.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/Settings.h"
 #include "engine/net/HttpClient.h"
 
 namespace zx {
@@ -80,6 +81,8 @@ void InstallationDetectionManager::downloadLevelIcons() {
 void InstallationDetectionManager::downloadResourcesCompleted(const HttpResponse& response) {
     if (!response.succeeded() || !unpackArchive(response.body, outputFolder(), UnpackLayout::Flat))
         return performRetry();
+    picturesResolution().record();
+    settings().flush();
     dispatch(kMoreGamesReady);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/ArtResolution.h"
 #include "engine/base/Object.h"
 #include "engine/base/Subscription.h"
 #include "engine/base/Timers.h"
@@ -17,6 +18,8 @@ class InstallationDetectionManager : public engine::Watchable {
 public:
     // Where downloads are kept, with a final "/".
     static std::string outputFolder();
+    // Of the games' pictures there.
+    static ArtResolution picturesResolution() { return ArtResolution("MoreGamesResolution"); }
 
     void initialize();
 

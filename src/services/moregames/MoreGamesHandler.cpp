@@ -29,7 +29,9 @@ bool isSet(const InstallationDetectionHandler::Flags& flags, const std::string& 
 std::string picturePath(const Value& fileName) {
     const std::string name = fileName.asString();
     const bool isSafe = isPlainFileName(name) && name.find("..") == std::string::npos;
-    return isSafe ? InstallationDetectionHandler::getOutputResourcePath() + name : std::string();
+    return isSafe && InstallationDetectionHandler::hasPicturesForThisResolution()
+               ? InstallationDetectionHandler::getOutputResourcePath() + name
+               : std::string();
 }
 
 ValueList configuredGames() {

@@ -3,8 +3,15 @@
 #include "engine/files/FileSystem.h"
 #include "support/BackendTest.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace zx {
 namespace {
@@ -128,6 +135,55 @@ TEST_F(Unpacker, ARefusedArchiveLeavesTheFolderAsItWas) {
     after["level/a.txt"] = "new a";
     after["level/sub/new.png"] = "new picture";
     EXPECT_EQ(folderContents(), after);
+}
+
+// Only a download writes here, and it writes plain files: anything else is damage, which must not stop the next one.
+TEST_F(Unpacker, WhatIsNotAPlainFileOrAFolderIsDroppedAndTheArchiveInstalls) {
+    writeFile("outside/kept.txt", "outside");
+    const std::string outside = dataFolder() + "outside/";
+    const auto socketAt = [](const std::string& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        const int bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::close(socket);
+        return bound;
+    };
+    const struct {
+        const char* name;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600); }},
+        {"a socket", socketAt},
+        {"a link to a file",
+         [&](const std::string& path) { return ::symlink((outside + "kept.txt").c_str(), path.c_str()); }},
+        {"a link to a folder", [&](const std::string& path) { return ::symlink(outside.c_str(), path.c_str()); }},
+        {"a link to nothing",
+         [&](const std::string& path) { return ::symlink((outside + "none").c_str(), path.c_str()); }},
+    };
+    const std::string archive = makeZip({{"a.txt", "new a"}, {"sub/new.png", "new picture"}});
+    for (const auto& [name, make] : cases) {
+        for (const std::string where : {"special", "sub/special", "a.txt"}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << where);
+            files().removeDirectory(kFolder);
+            writeFile("level/keep.txt", "kept");
+            writeFile("level/sub/old.png", "old picture");
+            ASSERT_EQ(make(kFolder + where), 0) << std::strerror(errno);
+
+            EXPECT_TRUE(unpackArchive(archive, kFolder));
+            const std::vector<std::string> errors = takeErrors();
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(where), std::string::npos) << errors[0];
+            EXPECT_EQ(folderContents(), (std::map<std::string, std::string>{{"level", "folder"},
+                                                                            {"level/a.txt", "new a"},
+                                                                            {"level/keep.txt", "kept"},
+                                                                            {"level/sub", "folder"},
+                                                                            {"level/sub/new.png", "new picture"},
+                                                                            {"level/sub/old.png", "old picture"}}));
+            EXPECT_EQ(files().read(outside + "kept.txt"), "outside");
+        }
+    }
 }
 
 TEST_F(Unpacker, FlatKeepsOnlyTheTopLevel) {

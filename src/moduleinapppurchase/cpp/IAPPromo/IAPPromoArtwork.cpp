@@ -16,8 +16,8 @@ IAPPromoArtwork::IAPPromoArtwork(const IAPPromoModel& model) : m_model(model) {
 }
 
 void IAPPromoArtwork::checkAndDownloadPackage() {
-    m_assetsReady =
-        settings().getString(versionKey()) == m_model.m_updatedAt && files().directoryExists(getPromoDirectoryPath());
+    m_assetsReady = settings().getString(versionKey()) == m_model.m_updatedAt && resolution().isCurrent() &&
+                    files().directoryExists(getPromoDirectoryPath());
     if (!m_assetsReady && !m_model.m_assetsUrl.empty())
         http().send({.url = m_model.m_assetsUrl},
                     whileAlive(this, [this](const HttpResponse& response) { fileRequestCompleted(response); }));
@@ -27,6 +27,7 @@ void IAPPromoArtwork::fileRequestCompleted(const HttpResponse& response) {
     if (!isCompleteDownload(response) || !unpackArchive(response.body, getPromoDirectoryPath()))
         return;
     settings().setString(versionKey(), m_model.m_updatedAt);
+    resolution().record();
     settings().flush();
     m_assetsReady = true;
 }

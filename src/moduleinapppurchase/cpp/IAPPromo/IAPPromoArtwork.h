@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/ArtResolution.h"
 #include "engine/base/Object.h"
 #include "moduleinapppurchase/cpp/IAPPromo/IAPPromoModel.h"
 
@@ -9,7 +10,8 @@ struct HttpResponse;
 
 namespace zx {
 
-// A promotion's own layout and pictures, downloaded once for each version. Until they are in, the shipped ones serve.
+// A promotion's own layout and pictures, downloaded once for each version and resolution class. Until they are in, the
+// shipped ones serve.
 class IAPPromoArtwork : public engine::Watchable {
 public:
     // The model outlives it.
@@ -22,6 +24,7 @@ private:
     void fileRequestCompleted(const engine::HttpResponse& response);
     std::string getPromoDirectoryPath() const;
     std::string versionKey() const { return "IAPPromoUpdateTimeString" + m_model.m_objectId; }
+    ArtResolution resolution() const { return ArtResolution("IAPPromoResolution" + m_model.m_objectId); }
 
     const IAPPromoModel& m_model;
     bool m_assetsReady = false;
