@@ -24,6 +24,14 @@ protected:
                                      [&](int, bool success, bool) { calls += success ? "ready" : "failed"; });
         return calls;
     }
+
+    // The one line that tells the rows left out, holding each of the parts.
+    static testing::Matcher<std::string> leftOutLine(const std::vector<const char*>& parts) {
+        std::vector<testing::Matcher<std::string>> all{testing::StartsWith("Levels: ")};
+        for (const char* part : parts)
+            all.emplace_back(testing::HasSubstr(part));
+        return testing::AllOfArray(all);
+    }
 };
 
 TEST_F(CatalogueTest, PicksOneRowForEachLevelAndSortsThem) {
@@ -46,7 +54,8 @@ TEST_F(CatalogueTest, WithoutAUsableRowTheShippedLevelsStandIn) {
         std::vector<const char*> leftOut;
     } cases[] = {
         {R"([{}])", {}},
-        {R"([{"level": 0, "MinRequiredEngineVersion": "9.0.0"}, "row"])", {"row 1 is not a dictionary"}},
+        {R"([{"level": 0, "MinRequiredEngineVersion": "9.0.0"}, "row"])",
+         {"1 row is left out: row 1 is not a dictionary"}},
         {R"([{"MinRequiredEngineVersion": "1.0"}])", {"row 0 has no \"level\""}},
         {R"([{"level": null, "level_index": null, "LevelName": null, "platform": null, "isResourceLocal": null,
               "UnlockStars": null, "bundle_version": null, "MinRequiredEngineVersion": "1.0"}])",
@@ -61,10 +70,10 @@ TEST_F(CatalogueTest, WithoutAUsableRowTheShippedLevelsStandIn) {
                                   engine::ValueMap{{"results", json(rows)}});
         Catalogue::refreshLevelConfig();
         EXPECT_EQ(activeNames(), shipped);
-        std::vector<testing::Matcher<std::string>> errors(leftOut.begin(), leftOut.end());
+        std::vector<testing::Matcher<std::string>> errors;
+        if (!leftOut.empty())
+            errors.push_back(leftOutLine(leftOut));
         errors.emplace_back(testing::HasSubstr("LevelsConfig.plist"));
-        for (std::size_t line = 0; line < leftOut.size(); ++line)
-            errors[line] = testing::AllOf(testing::HasSubstr("Levels: "), testing::HasSubstr(leftOut[line]));
         EXPECT_THAT(takeErrors(), testing::ElementsAreArray(errors));
     }
     EXPECT_EQ(shipped, "Fruit Parade Midnight Sevens Desert Tomb Coral Deep Star Forge Coming Soon ");
@@ -86,10 +95,10 @@ TEST_F(CatalogueTest, LeavesOutTheRowsThatNameNoLevelTheLobbyCanShow) {
         {R"([{"level": 0, "LevelName": "a"}, {"level": 1.5}, {"level": "1"}, {"level": true}, {"level": -1},
              {"level": 1e300}, {"level": 4294967296}])",
          "a ",
-         {"row 1 has the \"level\" 1.5", "row 2", "row 3", "row 4", "row 5", "row 6"}},
+         {"6 rows are left out: row 1 has the \"level\" 1.5", "; row 2 has", "; row 3 has", "; and 3 more"}},
         {R"([{"level": 0, "LevelName": "a"}, {"level": 3}, {"level": 1, "LevelName": "b"}, {"level": 4}])",
          "a b ",
-         {"row 1 has level 3, and no row has level 2", "row 3 has level 4"}},
+         {"2 rows are left out: row 1 has level 3, and no row has level 2; row 3 has level 4"}},
     };
     for (const auto& [rows, names, leftOut] : cases) {
         SCOPED_TRACE(rows);
@@ -97,10 +106,25 @@ TEST_F(CatalogueTest, LeavesOutTheRowsThatNameNoLevelTheLobbyCanShow) {
         EXPECT_EQ(activeNames(), names);
         EXPECT_EQ(Catalogue::getTotalLevelCount(), Catalogue::getActiveLevelCount());
         std::vector<testing::Matcher<std::string>> errors;
-        for (const char* line : leftOut)
-            errors.emplace_back(testing::AllOf(testing::HasSubstr("Levels: "), testing::HasSubstr(line),
-                                               testing::EndsWith("it is left out")));
+        if (!leftOut.empty())
+            errors.push_back(leftOutLine(leftOut));
         EXPECT_THAT(takeErrors(), testing::ElementsAreArray(errors));
+    }
+}
+
+TEST_F(CatalogueTest, ManyBadRowsAreToldInOneLineEachTimeTheyAreRead) {
+    start(R"([{"level": 0, "LevelName": "a"}])");
+    std::string rows = R"([{"level": 0, "LevelName": "a", "MinRequiredEngineVersion": "1.0"})";
+    for (int row = 0; row < 20'000; ++row)
+        rows += ", 0";
+    engine::writePropertyList(dataFolder() + "ModuleLevelConfig/LevelsConfig.plist",
+                              engine::ValueMap{{"results", json(rows + "]")}});
+    const std::vector<std::string> once{"Levels: 20000 rows are left out: row 1 is not a dictionary; row 2 is not a "
+                                        "dictionary; row 3 is not a dictionary; and 19997 more"};
+    for (int read = 0; read < 2; ++read) {
+        Catalogue::refreshLevelConfig();
+        EXPECT_EQ(activeNames(), "a ");
+        EXPECT_EQ(takeErrors(), once);
     }
 }
 

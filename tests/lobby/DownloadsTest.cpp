@@ -99,7 +99,8 @@ protected:
         return paths;
     }
 
-    void expectRefusal(const std::string& archive, const std::string& name = "common.zip") {
+    // A refusal that is no fault of the data, such as a full disk, is a warning.
+    void expectRefusal(const std::string& archive, const std::string& name = "common.zip", bool isError = true) {
         backend().setDownload(name, archive);
         const std::set<std::string> before = filesOutsideTheLevel();
         EXPECT_EQ(install(), false);
@@ -107,7 +108,7 @@ protected:
         EXPECT_EQ(filesOutsideTheLevel(), before);
         // Nor does anything of the archives that were good stay.
         EXPECT_FALSE(files().directoryExists(LevelFiles::bundleFolder(0)));
-        EXPECT_FALSE(takeErrors().empty());
+        EXPECT_EQ(takeErrors().empty(), !isError);
     }
 
     void startWithFiles(std::string_view updatedAt, std::string_view column, std::string_view name) {
@@ -228,7 +229,7 @@ TEST_F(DownloadsTest, AFullDiskInstallsNothingUntilThereIsRoom) {
     const std::string archive = makeZip(common({{"big.bin", std::string(2 * kMegabyte, 'x')}}));
     {
         const FullDisk disk(kMegabyte);
-        expectRefusal(archive);
+        expectRefusal(archive, "common.zip", false);
     }
     EXPECT_FALSE(files().exists(LevelFiles::bundleFolder(0) + "big.bin"));
     EXPECT_EQ(install(), true);

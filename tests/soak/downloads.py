@@ -129,12 +129,12 @@ sys.exit(os.waitstatus_to_exitcode(status))
 """
 
 
-def play_measured(lines, *options):
+def play_measured(lines, *options, env=None):
     """Plays a script to its end, and gives its peak memory in bytes."""
     command = [sys.executable, "-c", MEASURED, soak.PLAYTEST, *map(str, options), "-"]
     try:
         run = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True, errors="replace",
-                             timeout=soak.SECONDS_FOR_A_SCRIPT)
+                             timeout=soak.SECONDS_FOR_A_SCRIPT, env=env)
     except subprocess.TimeoutExpired as error:
         raise soak.Failure("the game froze") from error
     if run.returncode != 0:

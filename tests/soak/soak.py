@@ -163,9 +163,31 @@ def useless_rows(kind):
     }[kind]
     six = ["lobby", "expect count:LB_Main_Body == 6", "expect count:level5 == 1"]
     # One return to the lobby fetches the rows, and the next applies them.
-    play([f"include {PLAYTHROUGHS}/no_placements.lines", 'expect error "Levels: row 0 "', 'expect error "no row of Levels"',
+    play([f"include {PLAYTHROUGHS}/no_placements.lines", 'expect error "Levels: 1 row is left out: row 0 "', 'expect error "no row of Levels"',
           f"always {quoted('backend rows Levels ' + quoted(json.dumps(rows)))}", "lobby", "background", "foreground",
           *six, "restart", *six, *STILL_PLAYS, "level 1", "spin 1"])
+
+
+def endless_replies(target, tail):
+    """Every reply whose address holds the target never ends: the game cuts each at its bound, plays on, and holds
+    little more memory than with honest replies."""
+    lines = [f"include {PLAYTHROUGHS}/no_placements.lines", "setting player_stars_key 6", "lobby", "restart", "lobby",
+             *STILL_PLAYS, "lobby"]
+    # Freed memory would otherwise wait in the sanitizer's quarantine, and the peak would tell how much churned.
+    env = {**os.environ, "ASAN_OPTIONS": "intercept_tls_get_addr=0:quarantine_size_mb=0"}
+    with tempfile.TemporaryDirectory() as scratch:
+        honest = downloads.play_measured([*lines, "level 3", "spin 1"], "--data", pathlib.Path(scratch) / "honest",
+                                         env=env)
+        peak = downloads.play_measured([f'always "backend endless {target}"', *lines, *tail], "--data",
+                                       pathlib.Path(scratch) / "endless", env=env)
+    if peak > honest + downloads.SPARE_MEMORY:
+        raise Failure(f"endless replies took {(peak - honest) // downloads.MEGABYTE} MiB more than honest ones")
+
+
+ENDLESS = {
+    "classes": ("/parse/classes/", ["level 3", "spin 1"]),
+    "downloads": ("/downloads/", ["scroll to level 3", "tap level3/Download_Button", 'until "=DOWNLOAD FAILED"']),
+}
 
 
 def cases(short, used):
@@ -177,6 +199,8 @@ def cases(short, used):
         yield f"rows-{number}", senseless_rows, number
     for kind in ["no-level", "nulls", "negative", "largest"]:
         yield f"rows-useless-{kind}", useless_rows, kind
+    for kind, (target, tail) in ENDLESS.items():
+        yield f"endless-{kind}", endless_replies, target, tail
     yield from downloads.cases(short)
     yield from pictures.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]

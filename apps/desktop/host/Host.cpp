@@ -22,6 +22,9 @@ namespace {
 using namespace engine;
 
 constexpr double kLastRequestSeconds = 2;
+// The game's log in the data folder, and the one before it, for a report of what went wrong.
+constexpr const char* kLogName = "game.log";
+constexpr std::size_t kLargestLogBytes = std::size_t{2} << 20;
 // The allocator's own default, from which on it maps each buffer alone.
 constexpr int kLargeBufferBytes = 128 * 1024;
 // The free room at the top of the heap that is kept for the next frame.
@@ -51,6 +54,7 @@ Host::Host(HostOptions options)
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
 #endif
+    log::setFile(dataFolder() + kLogName, kLargestLogBytes);
     files().setResourceRoot(builtAssetsFolder() + "resources/");
     if (!files().directoryExists(files().resourceRoot()))
         throw StartFailure(
@@ -82,6 +86,7 @@ Host::~Host() {
     audio().stopAll();
     settings().close();
     stage().resume();
+    log::setFile({}, 0);
 }
 
 void Host::launch(std::unique_ptr<Application> game) {

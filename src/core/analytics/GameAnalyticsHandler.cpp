@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
 
 #include <rapidjson/document.h>
@@ -195,7 +196,8 @@ void GameAnalyticsHandler::sendPostWebRequest(std::string body, std::string_view
     engine::http().send({.method = engine::HttpMethod::Post,
                          .url = fmt::format("{}{}/{}", setting("GA_BASE_URL"), setting("GA_KEY"), endpoint),
                          .headers = {"Content-Type: application/json", "Authorization: " + signature},
-                         .body = std::move(body)},
+                         .body = std::move(body),
+                         .replyBytes = engine::bounds::kServiceReplyBytes},
                         engine::whileAlive(this, [onReply = std::move(onReply)](const engine::HttpResponse& response) {
                             engine::invokeCopy(onReply, response);
                         }));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -30,13 +31,23 @@ struct Plan {
     std::uint64_t size = 0;
 };
 
+// Where an archive's bytes are: in memory, or in a file.
+struct Source {
+    std::string_view bytes;
+    const std::string* file = nullptr;
+
+    ZipArchive open(std::uint64_t sizeLimit = ZipArchive::kDefaultSizeLimit) const {
+        return file ? ZipArchive::fromFile(*file, sizeLimit) : ZipArchive(bytes, sizeLimit);
+    }
+};
+
 bool isKept(const ZipArchive::Entry& entry, UnpackLayout layout) {
     return layout == UnpackLayout::Tree || isPlainFileName(entry.name);
 }
 
 // Reads the headers alone, and gives what is wrong with them, or "".
-std::string_view planEntries(std::string_view bytes, UnpackLayout layout, std::uint64_t sizeLimit, Plan& plan) {
-    ZipArchive archive(bytes, sizeLimit);
+std::string_view planEntries(const Source& source, UnpackLayout layout, std::uint64_t sizeLimit, Plan& plan) {
+    ZipArchive archive = source.open(sizeLimit);
     while (true) {
         ZipArchive::Entry entry;
         switch (archive.next(entry)) {
@@ -55,8 +66,8 @@ std::string_view planEntries(std::string_view bytes, UnpackLayout layout, std::u
 }
 
 // Streams each file of the plan under `staging`, and gives what went wrong, or "".
-std::string streamEntries(std::string_view bytes, UnpackLayout layout, const std::string& staging) {
-    ZipArchive archive(bytes);
+std::string streamEntries(const Source& source, UnpackLayout layout, const std::string& staging) {
+    ZipArchive archive = source.open();
     ZipArchive::Entry entry;
     while (archive.next(entry) == ZipArchive::Result::Entry) {
         if (!isKept(entry, layout) || isDirectory(entry.name))
@@ -120,11 +131,9 @@ bool swapIn(const std::string& next, const std::string& folder) {
     return files().directoryExists(folder) ? files().exchange(next, folder) : files().rename(next, folder);
 }
 
-} // namespace
-
-bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout) {
+bool unpackFrom(const Source& source, const std::string& folder, UnpackLayout layout, std::uint64_t& bytesLeft) {
     Plan plan;
-    std::string fault(planEntries(bytes, layout, m_bytesLeft, plan));
+    std::string fault(planEntries(source, layout, bytesLeft, plan));
     if (const std::uint64_t room = files().freeSpace(folder); fault.empty() && plan.size > room)
         fault = fmt::format("needs {} bytes, and the disk has {}", plan.size, room);
 
@@ -135,7 +144,7 @@ bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackL
     files().removeDirectory(staging);
     files().removeDirectory(next);
     if (fault.empty())
-        fault = streamEntries(bytes, layout, staging);
+        fault = streamEntries(source, layout, staging);
     if (!fault.empty()) {
         files().removeDirectory(staging);
         engine::log::error("the archive for {} {}", folder, fault);
@@ -149,12 +158,27 @@ bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackL
     if (!moved)
         return false;
     reportLeftOut(folder, leftOut);
-    m_bytesLeft -= plan.size;
+    bytesLeft -= plan.size;
     return true;
+}
+
+} // namespace
+
+bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout) {
+    return unpackFrom(Source{.bytes = bytes}, folder, layout, m_bytesLeft);
+}
+
+bool Unpacker::unpackFile(const std::string& archive, const std::string& folder, UnpackLayout layout) {
+    return unpackFrom(Source{.file = &archive}, folder, layout, m_bytesLeft);
 }
 
 bool isCompleteDownload(const engine::HttpResponse& response) {
     return response.status == kStatusOk && !response.body.empty();
+}
+
+bool isCompleteDownload(const engine::HttpResponse& response, const std::string& savedFile) {
+    std::error_code error;
+    return response.status == kStatusOk && std::filesystem::file_size(savedFile, error) > 0 && !error;
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -33,6 +33,8 @@ public:
     // Into `folder` (absolute, with a final "/"), over the files that are there. True only when every file was written;
     // otherwise the folder is as it was.
     bool unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
+    // The same, reading the archive from a file a piece at a time.
+    bool unpackFile(const std::string& archive, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
 
 private:
     std::uint64_t m_bytesLeft;
@@ -45,6 +47,8 @@ inline bool unpackArchive(std::string_view bytes, const std::string& folder, Unp
 
 // Status 200 with a body: what a download must be before it is unpacked or saved.
 bool isCompleteDownload(const engine::HttpResponse& response);
+// The same for one that went to a file.
+bool isCompleteDownload(const engine::HttpResponse& response, const std::string& savedFile);
 // Whether an archive's entry stands for a folder: the archive marks one with a final "/", whatever its name holds.
 inline bool isDirectory(std::string_view path) {
     return path.ends_with('/');

@@ -3,6 +3,7 @@
 #include "core/config/ParseModuleUtils.h"
 #include "engine/base/Log.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 
 namespace zx {
 namespace {
@@ -65,7 +66,11 @@ void ParseHandler::performDeleteRequest(const std::string& path, const std::stri
 void ParseHandler::performRequest(engine::HttpMethod method, const std::string& path, const std::string& body,
                                   const std::string& tag, iParseHandler* receiver) {
     const ParseHandler& handler = *getInstance();
-    engine::http().send({method, handler.m_baseUrl + path, handler.m_headers, body},
+    engine::http().send({.method = method,
+                         .url = handler.m_baseUrl + path,
+                         .headers = handler.m_headers,
+                         .body = body,
+                         .replyBytes = engine::bounds::kServiceReplyBytes},
                         engine::whileAlive(&receiver->m_life, [tag, receiver](const engine::HttpResponse& response) {
                             requestCompleted(response, tag, *receiver);
                         }));

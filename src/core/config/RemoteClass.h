@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/ParseHandler.h"
+#include "engine/base/Log.h"
 
 namespace zx {
 
@@ -44,6 +45,28 @@ private:
     std::string m_shippedFile;
     Apply m_onFresh;
     bool m_ignoresEmptyReplies = false;
+};
+
+// What is wrong with some of a class's rows, told in one line with their count and the first few, however many there
+// are, when it is reported or goes.
+class RowFaults {
+public:
+    explicit RowFaults(std::string className, engine::log::Level level = engine::log::Level::Error)
+        : m_className(std::move(className)), m_level(level) {}
+    RowFaults(const RowFaults&) = delete;
+    RowFaults& operator=(const RowFaults&) = delete;
+    ~RowFaults() { report(); }
+
+    // `why` follows "row N", as in "has no \"level\"".
+    void add(std::size_t index, std::string_view why);
+    // Once; nothing when no row was at fault.
+    void report();
+
+private:
+    std::string m_className;
+    engine::log::Level m_level;
+    std::size_t m_count = 0;
+    std::string m_shown;
 };
 
 // How a module picks its row by the "Platform" column, whose case never matters.

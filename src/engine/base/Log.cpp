@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <spdlog/logger.h>
+#include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace engine::log {
@@ -15,14 +17,22 @@ spdlog::level::level_enum toSpdlog(Level level) {
     return kLevels.at(static_cast<std::size_t>(level));
 }
 
+constexpr const char* kFilePattern = "%Y-%m-%d %H:%M:%S %l: %v";
+
 struct Log {
     Log() {
         const char* wanted = std::getenv("ZUNOVEXA_LOG");
         logger.set_level(wanted ? spdlog::level::from_str(wanted) : spdlog::level::warn);
+        sinks->add_sink(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         logger.set_pattern("%^%l%$: %v");
+        // What a crash leaves in the file is what it is for.
+        logger.flush_on(spdlog::level::trace);
     }
 
-    spdlog::logger logger{"zunovexa", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+    // Its list of sinks may change while other threads log.
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
+    spdlog::logger logger{"zunovexa", sinks};
+    std::shared_ptr<spdlog::sinks::sink> file;
     std::mutex observerMutex;
     std::function<void(std::string_view)> errorObserver;
 };
@@ -43,6 +53,22 @@ void write(Level level, fmt::string_view format, fmt::format_args arguments) {
 
 void setThreshold(Level level) {
     immortal<Log>().logger.set_level(toSpdlog(level));
+}
+
+void setFile(const std::string& path, std::size_t largestBytes) {
+    Log& log = immortal<Log>();
+    if (log.file)
+        log.sinks->remove_sink(std::exchange(log.file, nullptr));
+    if (path.empty())
+        return;
+    try {
+        log.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, largestBytes, 1);
+    } catch (const spdlog::spdlog_ex& failure) {
+        warning("the log cannot be kept in {}: {}", path, failure.what());
+        return;
+    }
+    log.file->set_pattern(kFilePattern);
+    log.sinks->add_sink(log.file);
 }
 
 void setErrorObserver(std::function<void(std::string_view)> observer) {

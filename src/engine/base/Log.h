@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <fmt/core.h>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The program's log. An error means bad or missing data or a fault of ours, and fails a playthrough;
@@ -31,6 +33,10 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
 
 // Lines below this level are not printed. It starts at Warning, or at what ZUNOVEXA_LOG names (debug, info).
 void setThreshold(Level level);
+
+// The lines go to this file too. One that would pass `largestBytes` is moved aside, over the one moved before it, so
+// that the two never hold much more than twice that. An empty path ends it; a file that cannot be opened is a warning.
+void setFile(const std::string& path, std::size_t largestBytes);
 
 // Shown every error, on the thread that logs it.
 void setErrorObserver(std::function<void(std::string_view message)> observer);

@@ -22,4 +22,16 @@ inline constexpr std::size_t kLayoutNodes = 20'000;
 inline constexpr int kPictureSide = 8192;
 inline constexpr int kPageSide = 4096;
 
+// What one reply may hold, by what it brings. A reply of the backend or the analytics service (the largest shipped
+// class is 4 KB); a file that is kept whole in memory, such as a picture (the largest shipped one is 2 MB).
+inline constexpr std::uint64_t kServiceReplyBytes = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t kFileReplyBytes = std::uint64_t{16} << 20;
+// What all the replies in memory may hold together, from their first byte until their callback has returned. Archives
+// go to a file as they come, and count for nothing here.
+inline constexpr std::uint64_t kRepliesInMemoryBytes = std::uint64_t{64} << 20;
+
+// One backend class: its rows (the largest shipped class has 24), and each row as JSON text (the largest, 1 KB).
+inline constexpr std::size_t kClassRows = 1'000;
+inline constexpr std::size_t kClassRowBytes = std::size_t{64} << 10;
+
 } // namespace engine::bounds

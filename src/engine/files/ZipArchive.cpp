@@ -1,5 +1,6 @@
 #include "engine/files/ZipArchive.h"
 
+#include <filesystem>
 #include <zip.h>
 
 namespace engine {
@@ -16,10 +17,23 @@ zip_t* openArchive(std::string_view bytes) {
     return archive;
 }
 
+zip_t* openFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) == 0 || error)
+        return nullptr;
+    return zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+}
+
 } // namespace
 
-ZipArchive::ZipArchive(std::string_view bytes, std::uint64_t sizeLimit)
-    : m_archive(openArchive(bytes), zip_discard), m_sizeLeft(sizeLimit) {}
+ZipArchive::ZipArchive(std::string_view bytes, std::uint64_t sizeLimit) : ZipArchive(openArchive(bytes), sizeLimit) {}
+
+ZipArchive::ZipArchive(zip* archive, std::uint64_t sizeLimit)
+    : m_archive(archive, zip_discard), m_sizeLeft(sizeLimit) {}
+
+ZipArchive ZipArchive::fromFile(const std::string& path, std::uint64_t sizeLimit) {
+    return {openFile(path), sizeLimit};
+}
 
 ZipArchive::Result ZipArchive::next(Entry& entry) {
     if (!isOpen())

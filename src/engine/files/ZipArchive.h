@@ -11,8 +11,8 @@ struct zip;
 
 namespace engine {
 
-// Reads a zip archive from memory, entry by entry in stored order. The bytes must outlive it. An entry's bytes are
-// streamed in pieces, so a header that lies about the size costs no memory.
+// Reads a zip archive from memory or from a file, entry by entry in stored order. The bytes must outlive it. An entry's
+// bytes are streamed in pieces, so a header that lies about the size costs no memory.
 class ZipArchive {
 public:
     struct Entry {
@@ -29,6 +29,8 @@ public:
 
     // `sizeLimit` bounds the sizes that all entries claim, together.
     explicit ZipArchive(std::string_view bytes, std::uint64_t sizeLimit = kDefaultSizeLimit);
+    // Reads the file a piece at a time, so that a large archive takes no more memory than a small one.
+    static ZipArchive fromFile(const std::string& path, std::uint64_t sizeLimit = kDefaultSizeLimit);
 
     // False when the bytes are no archive.
     bool isOpen() const { return m_archive != nullptr; }
@@ -38,6 +40,8 @@ public:
     Result read(const Sink& sink);
 
 private:
+    ZipArchive(zip* archive, std::uint64_t sizeLimit);
+
     std::unique_ptr<zip, void (*)(zip*)> m_archive;
     std::uint64_t m_nextIndex = 0;
     std::uint64_t m_sizeLeft = 0;

@@ -58,7 +58,7 @@ void HttpClient::start(Pending& pending) {
     } else {
         if (!m_worker)
             m_worker = std::make_unique<HttpWorker>();
-        pending.response = m_worker->start({std::move(pending.request), m_limits, m_loopbackPorts});
+        pending.response = m_worker->start({std::move(pending.request), m_limits, m_loopbackPorts, &m_budget});
         if (m_lockstep)
             pending.response.wait();
     }
@@ -79,8 +79,11 @@ void HttpClient::deliverReplies() {
         advance(pending);
         (pending.hasEnded() ? ended : m_pending).push_back(std::move(pending));
     }
-    for (Pending& pending : ended)
-        invokeOnce(pending.onReply, pending.response.get());
+    for (Pending& pending : ended) {
+        const HttpResponse response = pending.response.get();
+        invokeOnce(pending.onReply, response);
+        m_budget.giveBack(response.body.size());
+    }
 }
 
 void HttpClient::connectTo(const std::string& host, int loopbackPort) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/files/ReadBounds.h"
+#include "engine/net/HttpBudget.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +21,11 @@ struct HttpRequest {
     // Raw lines: "Name: value".
     std::vector<std::string> headers;
     std::string body;
+    // The most that the reply's body may hold; 0 is the client's bound. Set it from what the request fetches.
+    std::uint64_t replyBytes = 0;
+    // When set, the reply's body goes to this file as it comes, not into memory, and the reply's own body stays empty.
+    // The file is there after a reply that succeeded, and removed after any other.
+    std::string saveTo;
 };
 
 struct HttpResponse {
@@ -34,10 +42,14 @@ struct HttpLimits {
     // The longest wait for a connection, or for the next byte.
     double silenceSeconds = 30;
     double totalSeconds = 600;
-    std::size_t replyBytes = std::size_t{128} << 20;
+    // For a request that names no bound of its own.
+    std::uint64_t replyBytes = bounds::kFileReplyBytes;
+    // What the bodies in memory may hold together; a reply that would pass it fails.
+    std::uint64_t inMemoryBytes = bounds::kRepliesInMemoryBytes;
 };
 
-// Speaks http and https, in parallel, with time-outs and a bound on the size of a reply.
+// Speaks http and https, in parallel, with time-outs, a bound on the size of each reply and one on the memory that
+// all of them hold together. A reply that passes either fails, with a warning.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -69,6 +81,8 @@ public:
     // Ends every hold, and lets the held requests go.
     void release();
     std::size_t pendingCount() const;
+    // What the bodies of replies hold in memory now.
+    std::uint64_t bytesInMemory() const { return m_budget.held(); }
 
 private:
     struct Pending;
@@ -82,6 +96,7 @@ private:
     std::map<std::string, int> m_loopbackPorts;
     std::vector<std::string> m_holds;
     HttpLimits m_limits;
+    HttpBudget m_budget;
     bool m_offline = false;
     bool m_lockstep = false;
 };

@@ -1,6 +1,11 @@
 #include "engine/net/HttpWorker.h"
 
+#include "engine/base/Log.h"
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -25,16 +30,34 @@ long toMilliseconds(double seconds) {
     return std::lround(seconds * 1000);
 }
 
+// Why a transfer stopped taking bytes.
+enum class Refusal { None, TooLarge, OverBudget, CannotWrite };
+
+// The address as the log shows it: a query may carry what is no one's business.
+std::string_view withoutQuery(std::string_view url) {
+    return url.substr(0, url.find('?'));
+}
+
 } // namespace
 
 // One request, from its set-up to its one result.
 class HttpWorker::Transfer {
 public:
     explicit Transfer(HttpJob job) : m_job(std::move(job)) {
+        if (m_job.request.replyBytes == 0)
+            m_job.request.replyBytes = m_job.limits.replyBytes;
         configureAddress();
         configureMessage();
         configureLimits();
+        if (savesToFile()) {
+            m_file.reset(std::fopen(m_job.request.saveTo.c_str(), "wb"));
+            m_openError = errno;
+        }
     }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { m_job.budget->giveBack(m_counted); }
 
     CURL* handle() const { return m_handle.get(); }
     std::future<HttpResponse> result() { return m_result.get_future(); }
@@ -42,14 +65,21 @@ public:
     void finish(CURLcode code) {
         long status = 0;
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (code == CURLE_OK && !closeFile())
+            code = CURLE_WRITE_ERROR;
+        HttpResponse response;
         if (code != CURLE_OK) {
-            m_result.set_value(
-                {.error = code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code)});
-            return;
+            response.error = code == CURLE_WRITE_ERROR ? refusalText() : curl_easy_strerror(code);
+        } else {
+            response.status = static_cast<int>(status);
+            response.body = std::move(m_body);
+            if (!response.succeeded())
+                response.error = fmt::format("HTTP status {}", status);
         }
-        HttpResponse response{.status = static_cast<int>(status), .body = std::move(m_body)};
-        if (!response.succeeded())
-            response.error = fmt::format("HTTP status {}", status);
+        if (savesToFile() && !response.succeeded())
+            std::remove(m_job.request.saveTo.c_str());
+        // What the reply carries stays counted until its callback has returned.
+        m_job.budget->giveBack(std::exchange(m_counted, 0) - response.body.size());
         m_result.set_value(std::move(response));
     }
 
@@ -101,15 +131,67 @@ private:
         set(CURLOPT_TIMEOUT_MS, toMilliseconds(m_job.limits.totalSeconds));
     }
 
+    bool savesToFile() const { return !m_job.request.saveTo.empty(); }
+
+    // False when the file was not written whole.
+    bool closeFile() {
+        if (!savesToFile())
+            return true;
+        if (!m_file) {
+            refuse(Refusal::CannotWrite, m_openError);
+            return false;
+        }
+        if (std::fclose(m_file.release()) != 0) {
+            refuse(Refusal::CannotWrite, errno);
+            return false;
+        }
+        return true;
+    }
+
+    std::string refusalText() const {
+        switch (m_refusal) {
+        case Refusal::TooLarge: return "The reply is too large";
+        case Refusal::OverBudget: return "The replies in memory would be too large together";
+        case Refusal::CannotWrite:
+            return fmt::format("The reply cannot be written to {}: {}", m_job.request.saveTo, std::strerror(m_errno));
+        default: return curl_easy_strerror(CURLE_WRITE_ERROR);
+        }
+    }
+
+    std::size_t refuse(Refusal refusal, int error = 0) {
+        m_refusal = refusal;
+        m_errno = error;
+        log::warning("{}: {}; the request fails", withoutQuery(m_job.request.url), refusalText());
+        return 0;
+    }
+
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
         auto& transfer = *static_cast<Transfer*>(receiver);
-        if (transfer.m_body.size() + count > transfer.m_job.limits.replyBytes)
-            return 0;
+        if (transfer.m_received + count > transfer.m_job.request.replyBytes)
+            return transfer.refuse(Refusal::TooLarge);
+        transfer.m_received += count;
+        if (transfer.savesToFile()) {
+            if (!transfer.m_file)
+                return transfer.refuse(Refusal::CannotWrite, transfer.m_openError);
+            if (std::fwrite(bytes, 1, count, transfer.m_file.get()) != count)
+                return transfer.refuse(Refusal::CannotWrite, errno);
+            return count;
+        }
+        if (!transfer.m_job.budget->take(count, transfer.m_job.limits.inMemoryBytes))
+            return transfer.refuse(Refusal::OverBudget);
+        transfer.m_counted += count;
         transfer.m_body.append(bytes, count);
         return count;
     }
 
     HttpJob m_job;
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> m_file{nullptr, std::fclose};
+    std::uint64_t m_received = 0;
+    // Taken from the budget for the body.
+    std::uint64_t m_counted = 0;
+    Refusal m_refusal = Refusal::None;
+    int m_errno = 0;
+    int m_openError = 0;
     TextList m_headers;
     TextList m_detours;
     std::string m_body;

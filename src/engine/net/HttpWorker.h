@@ -13,6 +13,8 @@ struct HttpJob {
     HttpLimits limits;
     // Host names that are served from a loopback port.
     std::map<std::string, int> loopbackPorts;
+    // Where the bodies in memory are counted; it outlives the worker.
+    HttpBudget* budget = nullptr;
 };
 
 // The thread on which HttpClient's transfers run. Destroying it fails those that have not ended.

@@ -1,6 +1,7 @@
 #include "moduleinapppurchase/cpp/ShopCatalogue.h"
 
 #include "core/common/CommonModuleUtils.h"
+#include "core/config/RemoteClass.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -68,13 +69,14 @@ void fillUp(ShopItems& shelf, std::size_t capacity, const ShopItems& items, Pred
 } // namespace
 
 ShopCatalogue::ShopCatalogue(const engine::ValueList& rows) {
-    for (const engine::Value& row : rows) {
-        if (const auto item = parseItem(row)) {
+    RowFaults faults("InAppPurchase", engine::log::Level::Warning);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (const auto item = parseItem(rows[index])) {
             m_items.push_back(*item);
             m_productIds.push_back(item->m_productId);
         } else {
-            engine::log::warning("InAppPurchase: row \"{}\" lacks a product or a reward type",
-                                 row["objectId"].asString());
+            faults.add(index,
+                       fmt::format("(\"{}\") lacks a product or a reward type", rows[index]["objectId"].asString()));
         }
     }
     loadData();

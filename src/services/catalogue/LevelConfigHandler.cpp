@@ -71,31 +71,28 @@ struct CheckedRow {
     int id;
 };
 
-void leaveOut(std::size_t index, std::string_view why) {
-    engine::log::error("Levels: row {} {}; it is left out", index, why);
-}
-
 // The rows fit for this version that name a level the lobby can show, each once. Level ids run from 0 with no gap, as
-// the passes over the catalogue expect: a row past a gap is left out, as is any row that fails, with a line for each.
-// Rows for another version are left out without a word, since the backend keeps them for other versions of the app.
+// the passes over the catalogue expect: a row past a gap is left out, as is any row that fails, and one line tells
+// them. Rows for another version are left out without a word, since the backend keeps them for other versions.
 std::vector<CheckedRow> checkRows(const engine::ValueList& rows) {
+    RowFaults faults("Levels");
     std::vector<CheckedRow> checked;
     std::set<std::pair<int, std::string>> seen;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const engine::Value& row = rows[index];
         if (!row.isMap()) {
-            leaveOut(index, "is not a dictionary");
+            faults.add(index, "is not a dictionary");
             continue;
         }
         if (!isFitForThisVersion(row))
             continue;
         const std::optional<int> id = levelIdOf(row);
         if (!id)
-            leaveOut(index, row.contains("level") ? fmt::format("has the \"level\" {}, which is no level id",
-                                                                engine::toJson(row["level"]))
-                                                  : "has no \"level\"");
+            faults.add(index, row.contains("level") ? fmt::format("has the \"level\" {}, which is no level id",
+                                                                  engine::toJson(row["level"]))
+                                                    : "has no \"level\"");
         else if (!seen.emplace(*id, row["platform"].asString()).second)
-            leaveOut(index, fmt::format("repeats level {} for the platform \"{}\"", *id, row["platform"].asString()));
+            faults.add(index, fmt::format("repeats level {} for the platform \"{}\"", *id, row["platform"].asString()));
         else
             checked.push_back({index, *id});
     }
@@ -106,10 +103,10 @@ std::vector<CheckedRow> checkRows(const engine::ValueList& rows) {
     int firstMissing = 0;
     while (ids.contains(firstMissing))
         ++firstMissing;
-    std::erase_if(checked, [firstMissing](const CheckedRow& row) {
+    std::erase_if(checked, [&faults, firstMissing](const CheckedRow& row) {
         if (row.id < firstMissing)
             return false;
-        leaveOut(row.index, fmt::format("has level {}, and no row has level {}", row.id, firstMissing));
+        faults.add(row.index, fmt::format("has level {}, and no row has level {}", row.id, firstMissing));
         return true;
     });
     return checked;

@@ -67,13 +67,19 @@ void LevelBundleDownloader::downloadLevelBundle(bool updateOnly) {
 }
 
 void LevelBundleDownloader::requestArchive(const std::string& url, std::string folder) {
-    ++m_requestsLeft;
-    fetch(url, [this, folder = std::move(folder)](std::string_view bytes) { fileRequestCompleted(bytes, folder); });
+    // Beside the update's folder, which becomes the installed one.
+    const std::string update = LevelFiles::bundleUpdateFolder(levelId());
+    std::string archive =
+        fmt::format("{}.{}.zip", std::string_view(update).substr(0, update.size() - 1), m_requestsLeft++);
+    fetchToFile(url, archive, kSizeLimit, [this, archive, folder = std::move(folder)](bool saved) {
+        fileRequestCompleted(saved, archive, folder);
+    });
 }
 
-void LevelBundleDownloader::fileRequestCompleted(std::string_view bytes, const std::string& folder) {
+void LevelBundleDownloader::fileRequestCompleted(bool saved, const std::string& archive, const std::string& folder) {
     // Once one archive has failed, the others need not be written.
-    m_hasFailed = m_hasFailed || bytes.empty() || !m_unpacker.unpack(bytes, folder);
+    m_hasFailed = m_hasFailed || !saved || !m_unpacker.unpackFile(archive, folder);
+    files().removeFile(archive);
     if (--m_requestsLeft > 0)
         return engine::dispatch(kLevelBundleDownloadProgress, {levelId(), m_requestsLeft});
     if (!m_hasFailed && !installUpdateFolder())

@@ -43,7 +43,7 @@ public:
 
 private:
     void requestArchive(const std::string& url, std::string folder);
-    void fileRequestCompleted(std::string_view bytes, const std::string& folder);
+    void fileRequestCompleted(bool saved, const std::string& archive, const std::string& folder);
     bool installUpdateFolder() const;
     void synchLocalVersionToUserDefaults() const;
     void postDownloadTimeEvent() const;

@@ -19,8 +19,12 @@ protected:
     const LevelConfigModel& row() const { return *m_row; }
     int levelId() const { return m_row->levelId; }
 
-    // A download that fails gives no bytes.
-    void fetch(const std::string& url, std::function<void(std::string_view bytes)> onCompleted) const;
+    // A download that fails gives no bytes. `largest` bounds the reply; 0 is the HTTP client's bound.
+    void fetch(const std::string& url, std::function<void(std::string_view bytes)> onCompleted,
+               std::uint64_t largest = 0) const;
+    // Puts the download in the file as it comes, which is there, and not empty, when it succeeded.
+    void fetchToFile(const std::string& url, const std::string& path, std::uint64_t largest,
+                     std::function<void(bool saved)> onCompleted) const;
     void sendCallback(bool success) { engine::invokeOnce(m_callback, levelId(), success); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/common/Unpacker.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
 #include "services/catalogue/LevelFiles.h"
 
@@ -80,7 +81,8 @@ bool LevelJackpotJsonDownloader::isDownloadNeeded() const {
 
 void LevelJackpotJsonDownloader::downloadLevelJackpotJson() {
     if (isDownloadNeeded())
-        fetch(row().jackpotUrl, std::bind_front(&LevelJackpotJsonDownloader::fileRequestCompleted, this));
+        fetch(row().jackpotUrl, std::bind_front(&LevelJackpotJsonDownloader::fileRequestCompleted, this),
+              engine::bounds::kDocumentBytes);
     else
         sendCallback(true);
 }

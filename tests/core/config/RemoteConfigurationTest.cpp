@@ -52,6 +52,40 @@ TEST_F(RemoteConfiguration, AClassIsFetchedCachedAndUsedAtTheNextOfflineStart) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Thing.plist")));
 }
 
+TEST_F(RemoteConfiguration, AReplyWithMoreThanAClassCanUseLeavesTheCacheAsItWas) {
+    setRows("Thing", R"([{"n": 2}])");
+    start();
+    const std::string cache = dataFolder() + "Module/Thing.plist";
+    const std::optional<std::string> cached = engine::files().read(cache);
+    // The embedded backend serves no more than a hundred rows; a download holds any reply.
+    ParseHandler::initialize("id", "key", backend::Backend::downloadUrl(""));
+    const auto reply = [](std::size_t count, std::size_t textBytes) {
+        std::string list = R"({"results": [)";
+        for (std::size_t row = 0; row < count; ++row)
+            list += fmt::format(R"({}{{"n": 5, "text": "{}"}})", row == 0 ? "" : ",", std::string(textBytes, 'x'));
+        return list + "]}";
+    };
+    const std::pair<std::string, const char*> cases[]{
+        {reply(1'001, 0), "Thing: the backend's reply has 1001 rows, and a class may have 1000"},
+        {reply(2, 70'000), "Thing: the backend's reply has a row 0 of 700"},
+        // Cut off by the client, as a failed request is.
+        {reply(600, 2'000), nullptr},
+    };
+    for (const auto& [text, error] : cases) {
+        SCOPED_TRACE(error ? error : "too large");
+        backend().setDownload("classes/Thing", text);
+        EXPECT_THAT(start(), ElementsAre(2));
+        EXPECT_EQ(engine::files().read(cache), cached);
+        const std::vector<std::string> errors = takeErrors();
+        EXPECT_EQ(errors.size(), error ? 1u : 0u);
+        if (error && !errors.empty()) {
+            EXPECT_THAT(errors[0], testing::StartsWith(error));
+        }
+    }
+    backend().setDownload("classes/Thing", reply(1'000, 0));
+    EXPECT_THAT(start(), ElementsAre(2, 5));
+}
+
 TEST_F(RemoteConfiguration, EachFailureGivesItsErrorDocument) {
     const std::pair<Fault, std::string> cases[]{
         {Fault::Fail, "HTTP status 500"}, {Fault::Cut, "Transferred a partial file"},

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/files/FileSystem.h"
 #include "support/BackendTest.h"
 
 namespace engine {
@@ -12,8 +13,9 @@ class Http : public testing_support::BackendTest {
 protected:
     Http() { backend().setDownload("a.bin", kBytes); }
 
-    void get(std::string url) {
-        http().send({.url = std::move(url)}, [this](const HttpResponse& response) { replies.push_back(response); });
+    void get(std::string url, HttpRequest request = {}) {
+        request.url = std::move(url);
+        http().send(std::move(request), [this](const HttpResponse& response) { replies.push_back(response); });
     }
 
     const std::string kBytes{"a\0\xff", 3};
@@ -47,6 +49,54 @@ TEST_F(Http, EveryBadAddressAndPeerGivesOneFailureOnALaterStep) {
         EXPECT_EQ(replies[0].status, status);
         EXPECT_THAT(replies[0].error, HasSubstr(error));
     }
+}
+
+TEST_F(Http, RepliesInMemoryShareOneBoundUntilTheirCallbacksHaveReturned) {
+    http().setLimits({.inMemoryBytes = 5});
+    get(kUrl);
+    EXPECT_EQ(http().bytesInMemory(), 3u);
+    get(kUrl);
+    step();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].body, kBytes);
+    EXPECT_THAT(replies[1].error, HasSubstr("too large together"));
+    EXPECT_EQ(http().bytesInMemory(), 0u);
+
+    // A reply that fails gives its bytes back at once.
+    backend().setFault(Fault::Endless, "endless");
+    get(kUrl + "-endless");
+    EXPECT_EQ(http().bytesInMemory(), 0u);
+    get(kUrl);
+    get(kUrl);
+    step();
+    EXPECT_TRUE(replies.at(3).succeeded());
+    EXPECT_FALSE(replies.at(4).succeeded());
+    EXPECT_EQ(http().bytesInMemory(), 0u);
+}
+
+TEST_F(Http, ABodyGoesToItsFileWithinItsOwnBoundAndOnlyAWholeOneStays) {
+    http().setLimits({.inMemoryBytes = 1});
+    backend().setFault(Fault::Endless, "endless");
+    const std::string file = dataFolder() + "reply.bin";
+    const std::tuple<std::string, HttpRequest, const char*> cases[]{
+        {kUrl, {.saveTo = file}, nullptr},
+        {kUrl, {.replyBytes = 2, .saveTo = file}, "too large"},
+        {kUrl + "-endless", {.replyBytes = 100'000, .saveTo = file}, "too large"},
+        {kUrl + "-missing", {.saveTo = file}, "404"},
+        {kUrl, {.saveTo = dataFolder() + "no/such/folder/reply.bin"}, "cannot be written"},
+    };
+    for (const auto& [url, request, error] : cases) {
+        SCOPED_TRACE(url);
+        replies.clear();
+        get(url, request);
+        step();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_TRUE(replies[0].body.empty());
+        EXPECT_THAT(replies[0].error, HasSubstr(error ? error : ""));
+        EXPECT_EQ(engine::files().read(request.saveTo), error ? std::nullopt : std::optional(kBytes));
+        engine::files().removeFile(file);
+    }
+    EXPECT_EQ(http().bytesInMemory(), 0u);
 }
 
 TEST_F(Http, ASlowPeerHoldsUpNoOtherAndQuittingAnswersAll) {
