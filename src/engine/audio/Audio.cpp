@@ -61,7 +61,8 @@ std::shared_ptr<const OggClip> Audio::clip(std::string_view file) {
     if (auto parsed = OggClip::parse(files().read(path).value_or("")))
         entry->second = std::make_shared<const OggClip>(std::move(*parsed));
     else
-        log::error("{}: {}", file, path.empty() ? "no such sound" : "not a whole Ogg Vorbis file");
+        log::error("{}: {}", file,
+                   path.empty() ? "no such sound" : "not a whole Ogg Vorbis file within the bounds of a sound");
     return entry->second;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/OggClip.h"
 
+#include "engine/files/ReadBounds.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -49,14 +51,19 @@ std::uint64_t countFrames(std::string_view page) {
 } // namespace
 
 std::optional<OggClip> OggClip::parse(std::string bytes) {
+    if (bytes.size() > bounds::kSoundBytes)
+        return std::nullopt;
     const std::uint64_t frames = countFrames(bytes);
     const std::uint64_t channels = littleEndian(bytes, kChannelsAt);
     const std::uint64_t rate = littleEndian(bytes, kSampleRateAt, sizeof(std::uint32_t));
     if (frames == 0 || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxSampleRate ||
         bytes.compare(kPacketAt, kVorbisMark.size(), kVorbisMark) != 0)
         return std::nullopt;
-    return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate),
-                   static_cast<double>(frames) / static_cast<double>(rate)};
+    // A length past the bound would keep a sound playing, and whatever waits for its end waiting, for ever.
+    const double seconds = static_cast<double>(frames) / static_cast<double>(rate);
+    if (seconds > bounds::kSoundSeconds)
+        return std::nullopt;
+    return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate), seconds};
 }
 
 } // namespace engine
