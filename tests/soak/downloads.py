@@ -214,23 +214,24 @@ SHIPPED_DAMAGE = {
 
 def game_with(folder, name, change):
     """A copy of the game whose resources have that file changed, or left out when the change gives None: the program
-    and the few folders on the way to the file are new, and the rest are links to the built ones."""
+    and the folders on the way to the file are new, and all else in them is a link to what was built."""
     built = soak.PLAYTEST.parent.parent
     (folder / "bin").mkdir()
     shutil.copy2(soak.PLAYTEST, folder / "bin")
     (folder / "lib").symlink_to(built / "lib")
-    source, target = built / "assets", folder / "assets"
-    for part in ["", *pathlib.PurePath(name).parent.parts]:
-        source, target = source / part, target / part
-        target.mkdir(exist_ok=True)
+    path = pathlib.PurePath("assets", name)
+    source, target = built / path.parts[0], folder / path.parts[0]
+    target.mkdir()
+    for part in path.parts[1:]:
         for entry in source.iterdir():
-            if not (target / entry.name).exists() and entry.name != "lock":
+            if entry.name not in (part, "lock"):
                 (target / entry.name).symlink_to(entry)
-    source = built / "assets" / name
-    (target / source.name).unlink()
+        source, target = source / part, target / part
+        if part != path.name:
+            target.mkdir()
     changed = change(source.read_bytes()) if change else None
     if changed is not None:
-        (target / source.name).write_bytes(changed)
+        target.write_bytes(changed)
     return folder / "bin/playtest"
 
 
