@@ -3,6 +3,7 @@
 #include "engine/files/Settings.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
+#include "support/OggFrames.h"
 
 #include <csignal>
 #include <filesystem>
@@ -298,14 +299,6 @@ TEST_F(DownloadsTest, AMachineWithoutItsPicturesIsNotInstalled) {
     }
 }
 
-// The Ogg file with its last page claiming that many frames, which the framing alone tells.
-std::string claimingFrames(std::string ogg, std::uint64_t frames) {
-    const std::size_t lastPage = ogg.rfind("OggS");
-    for (std::size_t byte = 0; byte < sizeof frames; ++byte)
-        ogg[lastPage + 6 + byte] = static_cast<char>(frames >> (8 * byte));
-    return ogg;
-}
-
 // What only a bonus game or a sound reads is checked as the pictures are: a bonus that a trigger pays must be there and
 // make sense, and a sound must be there and be one, within the bounds.
 TEST_F(DownloadsTest, AMachineWhoseBonusGameOrSoundsDoNotReadIsNotInstalled) {
@@ -330,7 +323,8 @@ TEST_F(DownloadsTest, AMachineWhoseBonusGameOrSoundsDoNotReadIsNotInstalled) {
          "ZuruRavo.json: BonusValues[0]"},
         {"sfx.zip", replacing(sounds, "fruit-win.ogg", std::nullopt), "fruit-win.ogg: named by LevelAssetsConfig.json"},
         {"sfx.zip", replacing(sounds, "fruit-win.ogg", win.substr(0, win.size() / 2)), "fruit-win.ogg"},
-        {"sfx.zip", replacing(sounds, "fruit-win.ogg", claimingFrames(win, std::uint64_t{1} << 40)), "fruit-win.ogg"},
+        {"sfx.zip", replacing(sounds, "fruit-win.ogg", testing_support::lasting(win, std::uint64_t{1} << 40)),
+         "fruit-win.ogg"},
     };
     for (const auto& [archive, entries, error] : cases) {
         SCOPED_TRACE(error);

@@ -1,5 +1,6 @@
 #include "engine/audio/OggClip.h"
 
+#include "engine/files/FileSystem.h"
 #include "engine/files/ReadBounds.h"
 
 #include <cstdint>
@@ -64,6 +65,14 @@ std::optional<OggClip> OggClip::parse(std::string bytes) {
     if (seconds > bounds::kSoundSeconds)
         return std::nullopt;
     return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate), seconds};
+}
+
+std::optional<OggClip> OggClip::load(const std::string& path) {
+    const std::optional<FileState> state = FileSystem::stateOf(path);
+    if (!state || state->size > bounds::kSoundBytes)
+        return std::nullopt;
+    std::optional<std::string> bytes = files().read(path);
+    return bytes ? parse(std::move(*bytes)) : std::nullopt;
 }
 
 } // namespace engine

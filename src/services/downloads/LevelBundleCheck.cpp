@@ -115,7 +115,7 @@ bool LevelBundleCheck::checkSound(std::string_view name, std::string_view namedB
         return fault(fileName, namedBy, "is missing");
     if (m_checked.contains(path))
         return true;
-    if (!engine::OggClip::parse(files().read(noteRead(path)).value_or("")))
+    if (!engine::OggClip::load(noteRead(path)))
         return fault(path, namedBy, "is not a whole sound within the bounds");
     m_checked.insert(path);
     return true;
