@@ -92,6 +92,14 @@ def negative_weight(definition):
     return json.dumps(level).encode()
 
 
+def negative_free_spins(definition):
+    """The definition, its first free-spin mode giving -5 spins: a count out of its range and nothing else wrong."""
+    level = json.loads(definition)
+    free = next(mode for mode in level["GameModes"] if "FreeSpinCount" in mode["Properties"])
+    free["Properties"]["FreeSpinCount"] = -5
+    return json.dumps(level).encode()
+
+
 LIES = {
     "claims-500MiB": lambda: claiming(common(), 500 * MEGABYTE),
     "claims-less": lambda: claiming(common(), 1),
@@ -106,6 +114,8 @@ PARTS_MISSING = {
     "no-entries": lambda: zipped([]),
     "negative-weight": lambda: zipped([(name, negative_weight(data) if name == "LevelConfig.json" else data)
                                        for name, data in entries(common())]),
+    "negative-free-spins": lambda: zipped([(name, negative_free_spins(data) if name == "LevelConfig.json" else data)
+                                           for name, data in entries(common())]),
 }
 # In place of the pictures for playtest's window.
 PICTURES_MISSING = {
@@ -114,15 +124,6 @@ PICTURES_MISSING = {
     "cut-sheet-picture": lambda: zipped([(name, data[:24] if name == "CoralDeep.png" else data)
                                          for name, data in entries(pictures())]),
 }
-# A definition whose only fault is a count out of its range.
-def negative_free_spins(definition):
-    level = json.loads(definition)
-    next(mode for mode in level["GameModes"] if "FreeSpinCount" in mode["Properties"])["Properties"]["FreeSpinCount"] = -5
-    return json.dumps(level).encode()
-
-
-PARTS_MISSING["negative-free-spins"] = lambda: zipped(
-    [(name, negative_free_spins(data) if name == "LevelConfig.json" else data) for name, data in entries(common())])
 
 # Star Forge, whose wheel three bonus symbols start: its bonus game's file and its sounds, damaged in its archives.
 FORGE = soak.ROOT / "build/assets/downloads/bundles/level4"
@@ -605,7 +606,7 @@ def cases(short):
         yield f"download-lie-{kind}", lying_archive, kind
     missing = [*PARTS_MISSING, *PICTURES_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip",
                "empty-sfx.zip"]
-    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip"] if short else missing:
+    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip", "negative-free-spins"] if short else missing:
         yield f"download-part-{kind}", part_missing, kind
     for kind in ["no-wheel", "deep-wheel", "endless-sound"] if short else FORGE_REFUSED:
         yield f"download-forge-{kind}", forge_refused, kind
