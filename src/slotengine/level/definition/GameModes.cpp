@@ -30,8 +30,9 @@ int readFreeSpins(const Json& count) {
 
 PropertyPointer readFreeSpinCount(const Json& json) {
     if (json.isArray() && !reading::nonEmptyItems(json).empty()) {
-        for (const Json& count : json.items())
-            readFreeSpins(count);
+        // Only the ends are read.
+        readFreeSpins(json.at(0));
+        readFreeSpins(json.at(json.size() - 1));
         return readRange<FreeSpinCountProperty>(json);
     }
     // A number that is not whole gives none, as older machines expect.
