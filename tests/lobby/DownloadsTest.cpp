@@ -363,7 +363,9 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
     ASSERT_EQ(install(), true);
     int damaged = 0;
     const auto listening = engine::listen(kLevelBundleDamaged, 1, [&](int) { ++damaged; });
-    for (const char* file : {"gfx/HD/FruitParade.png", "gfx/HD/fruit_win3.atlas", "LevelAssetsConfig.json"}) {
+    const char* const damagedFiles[] = {"gfx/HD/FruitParade.png", "gfx/HD/fruit_win3.atlas", "LevelAssetsConfig.json",
+                                        "ZuruRavo.json", "sfx/fruit-win.ogg"};
+    for (const char* file : damagedFiles) {
         SCOPED_TRACE(file);
         const std::string path = LevelFiles::bundleFolder(0) + file;
         const std::string before = files().read(path).value();
@@ -381,7 +383,7 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
             0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
         EXPECT_EQ(needed, false);
     }
-    EXPECT_EQ(damaged, 3);
+    EXPECT_EQ(damaged, std::ssize(damagedFiles));
 }
 
 // A damaged folder may hold what cannot be copied, such as a pipe: the machine is fetched again without it.

@@ -251,7 +251,8 @@ def shipped_bonus_damaged(kind):
 
 
 # Files of an installed machine that go missing or are damaged on the disk.
-LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json"]
+LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json",
+              "sfx/coral-win.ogg"]
 # The machine's main sheet and its picture, for playtest's window.
 SHEET = "gfx/HDR/CoralDeep.plist"
 SHEET_PICTURE = "gfx/HDR/CoralDeep.png"
