@@ -22,8 +22,13 @@ void GameFactory::addPopupObservers() {
     observe(kUnsupportedLevelSelected, [this] { onUnsupportedLevelSelected(); });
     observe(kLevelNotReady, [this] { onLevelNotReadyEvent(); });
     observe(kLevelBundleDamaged, [this](int) { m_game.popups.add<LevelDamagedPopupLink>(); });
-    // Told of in the lobby, which clears the queue as it comes.
-    observe(kLevelFailedToOpen, [this](int level) { m_levelFailedToOpen = level; });
+    // Told of in the lobby, which clears the queue as it comes: at once when the lobby is there to stay.
+    observe(kLevelFailedToOpen, [this](int level) {
+        if (ViewManager::isMainMenuSceneLoaded() && !ViewManager::isSceneChanging())
+            onLevelFailedToOpen(level);
+        else
+            m_levelFailedToOpen = level;
+    });
     observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
     observe(kOpenPayTablePopup, [this] {
         ViewManager::showPopup(

@@ -3,6 +3,7 @@
 #include "engine/files/Settings.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
+#include "support/OggFrames.h"
 
 #include <csignal>
 #include <filesystem>
@@ -37,7 +38,7 @@ protected:
 
     // The machine is the first shipped one, with its pictures for the two smaller classes.
     DownloadsTest() {
-        backend().setDownload("sfx.zip", makeZip({{"deep/sfx.txt", "sfx"}}));
+        backend().setDownload("sfx.zip", makeZip(shippedFiles("sfx/", {{"deep/sfx.txt", "sfx"}})));
         for (const std::string resolution : {"HD", "SD"})
             backend().setDownload(fmt::format("gfx_{}.zip", resolution), makeZip(shippedPictures(resolution)));
         serveCommon({{"deep/common.txt", "common"}});
@@ -46,17 +47,21 @@ protected:
 
     // The shipped machine's pictures for that class, and a file of the test's.
     static Entries shippedPictures(const std::string& resolution) {
-        Entries entries{{"deep/gfx.txt", "gfx"}};
-        const std::string folder =
-            engine::folderOf(files().resolve("levels/level0/gfx/" + resolution + "/GridLayer.csb"));
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        return shippedFiles("gfx/" + resolution + "/", {{"deep/gfx.txt", "gfx"}});
+    }
+
+    // The files of a folder of the shipped machine, after these.
+    static Entries shippedFiles(const std::string& folder, Entries entries) {
+        const std::string machine = engine::folderOf(files().resolve("levels/level0/LevelConfig.json"));
+        for (const auto& entry : std::filesystem::directory_iterator(machine + folder))
             entries.emplace_back(entry.path().filename(), files().read(entry.path().string()).value());
         return entries;
     }
 
-    // The common archive, with the level's definition, the description of its looks, and these.
+    // The common archive, with the level's definition, its card game's prizes, the description of its looks, and these.
     Entries common(Entries entries) const {
         entries.emplace_back("LevelConfig.json", kDefinition);
+        entries.emplace_back("ZuruRavo.json", kCardGame);
         entries.emplace_back("LevelAssetsConfig.json", kLooks);
         return entries;
     }
@@ -82,6 +87,7 @@ protected:
 
     const std::string kDefinition = files().read("levels/level0/LevelConfig.json").value();
     const std::string kLooks = files().read("levels/level0/LevelAssetsConfig.json").value();
+    const std::string kCardGame = files().read("levels/level0/ZuruRavo.json").value();
 
     static std::optional<bool> install() {
         std::optional<bool> result;
@@ -293,6 +299,57 @@ TEST_F(DownloadsTest, AMachineWithoutItsPicturesIsNotInstalled) {
     }
 }
 
+// What only a bonus game or a sound reads is checked as the pictures are: a bonus that a trigger pays must be there and
+// make sense, and a sound must be there and be one, within the bounds.
+TEST_F(DownloadsTest, AMachineWhoseBonusGameOrSoundsDoNotReadIsNotInstalled) {
+    const auto replacing = [](Entries entries, const std::string& name, std::optional<std::string> bytes) {
+        std::erase_if(entries, [&](const auto& entry) { return entry.first == name; });
+        if (bytes)
+            entries.emplace_back(name, std::move(*bytes));
+        return entries;
+    };
+    const Entries sounds = shippedFiles("sfx/", {});
+    const std::string win = files().read("levels/level0/sfx/fruit-win.ogg").value();
+    const struct {
+        const char* archive;
+        Entries entries;
+        std::string error;
+    } cases[] = {
+        {"common.zip", replacing(common({}), "ZuruRavo.json", std::nullopt), "ZuruRavo.json: no such file"},
+        {"common.zip", replacing(common({}), "ZuruRavo.json", kCardGame.substr(0, 60)), "ZuruRavo.json: line"},
+        {"common.zip", replacing(common({}), "ZuruRavo.json", std::string(100'000, '[') + std::string(100'000, ']')),
+         "ZuruRavo.json"},
+        {"common.zip", replacing(common({}), "ZuruRavo.json", "{\"BonusValues\": [[-8, 8, 10, 10]]}"),
+         "ZuruRavo.json: BonusValues[0]"},
+        {"sfx.zip", replacing(sounds, "fruit-win.ogg", std::nullopt), "fruit-win.ogg: named by LevelAssetsConfig.json"},
+        {"sfx.zip", replacing(sounds, "fruit-win.ogg", win.substr(0, win.size() / 2)), "fruit-win.ogg"},
+        {"sfx.zip", replacing(sounds, "fruit-win.ogg", testing_support::lasting(win, std::uint64_t{1} << 40)),
+         "fruit-win.ogg"},
+    };
+    for (const auto& [archive, entries, error] : cases) {
+        SCOPED_TRACE(error);
+        backend().setDownload(archive, makeZip(entries));
+        EXPECT_EQ(install(), false);
+        EXPECT_FALSE(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"));
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr(error)));
+        backend().setDownload("common.zip", makeZip(common({})));
+        backend().setDownload("sfx.zip", makeZip(sounds));
+    }
+    EXPECT_EQ(install(), true);
+}
+
+// Whatever else its definition holds, a machine for a newer app asks for the update, at the download and at the tap.
+TEST_F(DownloadsTest, AMachineForANewerAppIsInstalledAndAsksForTheUpdate) {
+    backend().setDownload(
+        "common.zip", makeZip({{"LevelConfig.json", R"({"MinEngineVersion": "99.0", "Reels": "of another form"})"}}));
+    EXPECT_EQ(install(), true);
+    EXPECT_EQ(LevelFiles::installedVersion(0), 4);
+    std::optional<bool> needed;
+    Catalogue::openAndStartLevel(
+        0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
+    EXPECT_EQ(needed, false);
+}
+
 TEST_F(DownloadsTest, EveryShippedMachineIsWholeAtEveryResolution) {
     for (const int level : {0, 1, 2}) {
         const std::string folder =
@@ -306,7 +363,9 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
     ASSERT_EQ(install(), true);
     int damaged = 0;
     const auto listening = engine::listen(kLevelBundleDamaged, 1, [&](int) { ++damaged; });
-    for (const char* file : {"gfx/HD/FruitParade.png", "gfx/HD/fruit_win3.atlas", "LevelAssetsConfig.json"}) {
+    const char* const damagedFiles[] = {"gfx/HD/FruitParade.png", "gfx/HD/fruit_win3.atlas", "LevelAssetsConfig.json",
+                                        "ZuruRavo.json", "sfx/fruit-win.ogg"};
+    for (const char* file : damagedFiles) {
         SCOPED_TRACE(file);
         const std::string path = LevelFiles::bundleFolder(0) + file;
         const std::string before = files().read(path).value();
@@ -324,7 +383,7 @@ TEST_F(DownloadsTest, AnInstalledMachineThatHasLostAFileSaysSoAndIsFetchedAgain)
             0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
         EXPECT_EQ(needed, false);
     }
-    EXPECT_EQ(damaged, 3);
+    EXPECT_EQ(damaged, std::ssize(damagedFiles));
 }
 
 // A damaged folder may hold what cannot be copied, such as a pipe: the machine is fetched again without it.

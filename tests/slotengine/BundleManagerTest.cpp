@@ -24,6 +24,7 @@ protected:
         bundles.setLevelCatalogue(this);
         for (const auto event : {kLevelSelected, kLevelNotReady, kUnsupportedLevelSelected})
             m_subscriptions += engine::listen(event, 1, [this, event] { lastEvent = event.name; });
+        m_subscriptions += engine::listen(kLevelFailedToOpen, 1, [this](int) { lastEvent = kLevelFailedToOpen.name; });
     }
 
     LevelListing describeLevel(int level) const override {
@@ -74,10 +75,11 @@ TEST_F(BundleManagerTest, ALevelThatCannotBePlayedLeavesTheCurrentOne) {
         bool isLogged;
     } cases[] = {
         {R"({"MinEngineVersion": "99.0", "Format": "new"})", kPlainAssets, "UNSUPPORTED_LEVEL_SELECTED", false},
-        {"{", kPlainAssets, "LEVEL_NOT_READY", true},
-        {Definition().text(), "{'TileViews': []}", "LEVEL_NOT_READY", true},
-        {Definition().text(), "[", "LEVEL_NOT_READY", true},
-        {Definition{.rows = "[3, 3, 3], 'Free': [3, 3]", .lines = ""}.text(), kPlainAssets, "LEVEL_NOT_READY", true},
+        {"{", kPlainAssets, "LEVEL_FAILED_TO_OPEN", true},
+        {Definition().text(), "{'TileViews': []}", "LEVEL_FAILED_TO_OPEN", true},
+        {Definition().text(), "[", "LEVEL_FAILED_TO_OPEN", true},
+        {Definition{.rows = "[3, 3, 3], 'Free': [3, 3]", .lines = ""}.text(), kPlainAssets, "LEVEL_FAILED_TO_OPEN",
+         true},
     };
     for (const auto& bad : cases) {
         install(bad.definition, bad.assets);
@@ -90,7 +92,54 @@ TEST_F(BundleManagerTest, ALevelThatCannotBePlayedLeavesTheCurrentOne) {
     install(Definition().text(), kPlainAssets);
     needsDownload = true;
     EXPECT_FALSE(bundles.selectLevel(kDownloaded));
+    EXPECT_EQ(lastEvent, "LEVEL_NOT_READY");
     EXPECT_EQ(player.getCurrentLevel(), 1);
+}
+
+// A bonus game's prizes may come from a download too. One that is missing or makes no sense keeps its level shut, with
+// one line that names the file and the key, where a trigger would otherwise pay nothing.
+TEST_F(BundleManagerTest, ABonusGameThatMakesNoSenseKeepsItsLevelShut) {
+    const std::string wheel = "100, 8, 20, 10, 30, 5, 15, 10, 50, 8, 20, 10, 25, 5, 12, 8";
+    const std::string cards = "[-1, -1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6], [7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12]";
+    const struct {
+        std::string game, file, error;
+    } cases[] = {
+        {"WheelSpin", "", "WheelSpin.json: no such file"},
+        {"WheelSpin", "{'BetMultipliers': [100, 8, 20", "WheelSpin.json: line 1"},
+        {"WheelSpin", "{'BetMultipliers': [-" + wheel + "]}", "WheelSpin.json: BetMultipliers[0]: must be from 0"},
+        {"WheelSpin", "{'BetMultipliers': [" + wheel + ", 'x']}", "BetMultipliers[16]: expected a number"},
+        {"WheelSpin", "{'BetMultipliers': [8, " + wheel + "]}", "BetMultipliers: needs 16 values"},
+        {"WheelSpin", "{'BetMultipliers': [8, 20]}", "BetMultipliers: needs at least 16 values"},
+        {"WheelSpin", "{'Multipliers': [" + wheel + "]}", "WheelSpin.json: BetMultipliers"},
+        {"PickAnObject", "{'BetMultipliers': [2, 4, 6, 8]}", "PickAnObject.json: BetMultipliers: needs at least 5"},
+        {"ZuruRavo", "{'BonusValues': [[-1, 2, 2], [2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7]]}", "BonusValues[0]: needs 12"},
+        {"ZuruRavo", "{'BonusValues': [[1, 1, -2, 3, 4, 5, 6, 7, 8, 9, 10, 11]]}",
+         "BonusValues[0][2]: must be above 0"},
+        {"ZuruRavo", "{'BonusValues': [[-1, -1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6]]}", "BonusValues: needs boards"},
+    };
+    for (const auto& [game, file, error] : cases) {
+        SCOPED_TRACE(file);
+        install(withPiece(Definition().text(), "'PickAnObject'", "'" + game + "'"), kPlainAssets);
+        if (file.empty())
+            engine::files().removeFile(dataFolder() + game + ".json");
+        else
+            writeFile(game + ".json", json(file));
+        EXPECT_FALSE(bundles.selectLevel(kDownloaded));
+        EXPECT_EQ(lastEvent, "LEVEL_FAILED_TO_OPEN");
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_FALSE(levels.isLevelDataLoaded(kDownloaded));
+        EXPECT_THAT(bonusGames.getWheelSpinAmounts(kDownloaded, 1), IsEmpty());
+    }
+
+    writeBonusGame();
+    writeFile("WheelSpin.json", json("{'BetMultipliers': [" + wheel + "]}"));
+    writeFile("ZuruRavo.json", json("{'BonusValues': [" + cards + "]}"));
+    for (const std::string game : {"WheelSpin", "ZuruRavo", "PickAnObject"}) {
+        install(withPiece(Definition().text(), "'PickAnObject'", "'" + game + "'"), kPlainAssets);
+        EXPECT_TRUE(bundles.selectLevel(kDownloaded)) << game;
+    }
+    EXPECT_THAT(bonusGames.getPickAnObjectData(kDownloaded), ElementsAre(2, 4, 6, 8, 10));
+    EXPECT_THAT(bonusGames.getWheelSpinAmounts(kDownloaded, 1), IsEmpty());
 }
 
 TEST_F(BundleManagerTest, FilesAreReadAgainOnlyAfterASuccessfulDownload) {

@@ -25,12 +25,6 @@ const Definition kRich{
     .groups = "{'Name': 'Any', 'Paytable': [{'Count': 3, 'Reward': 1}, {'Count': 5, 'Reward': 9}]}",
 };
 
-// The text of a definition with one of its pieces written otherwise.
-std::string withPiece(std::string text, std::string_view good, std::string_view bad) {
-    text.replace(text.find(json(std::string(good))), good.size(), json(std::string(bad)));
-    return text;
-}
-
 TEST_F(LevelParserTest, ReadsModesTilesAndTriggersWithTheirFallbacks) {
     open(kRich);
     const LevelData& level = *modes.getLevelData();
@@ -139,8 +133,9 @@ TEST_F(LevelParserTest, RefusesABrokenDefinitionNamingFileAndKey) {
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("Mystery")));
 }
 
-// A definition may come from a download. A weight below 0 would quietly take its tile off the reels, and a negative
-// reward or multiplier would take credits from the player.
+// A definition may come from a download. A weight below 0 would quietly take its tile off the reels, a negative
+// reward or multiplier would take credits from the player, and a count, a length or a place out of its range would
+// change a game that the player cannot see.
 TEST_F(LevelParserTest, RefusesSenselessNumbersInOneLineThatNamesTheField) {
     const struct {
         std::string good, bad, key;
@@ -167,11 +162,31 @@ TEST_F(LevelParserTest, RefusesSenselessNumbersInOneLineThatNamesTheField) {
          "'ExtraFlags': {'Default': {'Multiplier': {'ValueProbabilities': [{'Value': 2, 'Probability': -50}]}}}, "
          "'PayTable': [{'Reel': 4",
          "ValueProbabilities[0].Probability: must not be negative"},
+        {"'FreeSpinCount': 3", "'FreeSpinCount': -5", "GameModes[1].Properties.FreeSpinCount: must be from 0 to 1000"},
+        {"[5, 7, 9]", "[-5, 7, 9]", "ActionProperties.FreeSpinCount[0]: must be from 0 to 1000"},
+        {"[5, 7, 9]", "[5, 7, 9000]", "ActionProperties.FreeSpinCount[2]: must be from 0 to 1000"},
+        {"[5, 7, 9]", "5000", "ActionProperties.FreeSpinCount: must be from 0 to 1000"},
+        {"'Param': 'XPMultiplier', 'Values': [2]", "'Param': 'FreeSpinCount', 'Values': [-2]",
+         "RewardOptions.Values[0]: must be from 0 to 1000"},
+        {"'Start': 0", "'Start': -1", "GameModes[0].Properties.Meters[0].Start: must be from 0 to 100"},
+        {"'ExitPoint': 50", "'ExitPoint': 150", "ExitPoints[0].ExitPoint: must be from 0 to 100"},
+        {"'Height': [1, 2]}", "'Height': [1, 2]}, 'Sticky': {'Duration': 0}", "Sticky.Duration: must be from 1"},
+        {"'Height': [1, 2]}", "'Height': [1, 2]}, 'Sticky': {'Start': {'RandomCount': -2}}",
+         "Sticky.Start.RandomCount: must be from 0"},
+        {"'Height': [1, 2]}", "'Height': [1, 2]}, 'Sticky': {'Start': {'Positions': [{'Reel': 40, 'Row': 0}]}}",
+         "Sticky.Start.Positions[0].Reel: must be from 0 to 31"},
+        {"'Height': [1, 2]}", "'Height': [1, 2]}, 'AffectedMeters': [{'MeterName': 'M', 'EffectAmount': 500}]",
+         "AffectedMeters[0].EffectAmount: must be from -100 to 100"},
     };
     for (const auto& [good, bad, key] : cases) {
         EXPECT_FALSE(levels.load(writeFile("Broken.json", withPiece(kRich.text(), good, bad)), 0)) << bad;
         EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("Broken.json"), HasSubstr(key)))) << bad;
     }
+
+    // A nudge pulls its reel onto the first line.
+    const Definition nudgesNowhere{.lines = "", .tiles = {tile('N', flags("'ClassicNudge': {'Direction': 1}"))}};
+    EXPECT_FALSE(levels.load(writeFile("Broken.json", nudgesNowhere.text()), 0));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no line to nudge them onto")));
 
     // Nothing is the least of each, and 0 keeps taking a tile out of a mode.
     std::string text = kRich.text();

@@ -72,10 +72,25 @@ struct Definition {
     }
 };
 
+// The text of a definition with one of its pieces written otherwise.
+inline std::string withPiece(std::string text, std::string_view good, std::string_view bad) {
+    text.replace(text.find(json(std::string(good))), good.size(), json(std::string(bad)));
+    return text;
+}
+
+// In the data folder, beside the definitions that tests write there: the prizes of the bonus game that every
+// definition names.
+inline void writeBonusGame() {
+    engine::files().write(engine::files().writablePath() + "PickAnObject.json",
+                          json("{'BetMultipliers': [2, 4, 6, 8, 10]}"));
+}
+
 // The slot engine put together as in the game, for a new player.
 class MachineTest : public testing_support::EngineTest {
 protected:
     static constexpr std::int64_t kBet = 1000;
+
+    MachineTest() { writeBonusGame(); }
 
     void open(const Definition& definition) { openFile(writeFile("LevelConfig.json", definition.text())); }
 

@@ -17,6 +17,8 @@ using namespace testing;
 
 class SimulationTest : public testing_support::EngineTest {
 protected:
+    SimulationTest() { writeBonusGame(); }
+
     // Three reels of one row.
     bool simulate(Definition definition, const SimulationOptions& options) {
         definition.rows = "[1, 1, 1]";

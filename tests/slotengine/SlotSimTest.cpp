@@ -17,6 +17,8 @@ using namespace testing;
 // Runs the real program, which is built beside the tests.
 class SlotSimTest : public testing_support::EngineTest {
 protected:
+    SlotSimTest() { writeBonusGame(); }
+
     int run(const std::string& arguments) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("slot-sim");
         const int status = std::system(
@@ -55,6 +57,9 @@ TEST_F(SlotSimTest, TellsABrokenDefinitionFromBadArguments) {
     writeFile("Broken.json", Definition{.lines = "[1, 1, 1, 1, 3]"}.text());
     EXPECT_EQ(run("--definition Broken.json"), 1);
     EXPECT_THAT(read("err"), HasSubstr("Broken.json: Winlines.Default[0][4]"));
+    writeFile("Negative.json", withPiece(Definition().text(), "'FreeSpinCount': 3", "'FreeSpinCount': -5"));
+    EXPECT_EQ(run("--definition Negative.json"), 1);
+    EXPECT_THAT(read("err"), HasSubstr("Negative.json: GameModes[1].Properties.FreeSpinCount: must be from 0"));
 
     for (const char* arguments :
          {"", "--level 0 --definition Broken.json", "--level 0 --spins 0", "--level 0 --runs 2 --jobs 0"}) {

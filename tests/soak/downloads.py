@@ -5,7 +5,9 @@ installed version whole, and still plays."""
 import io
 import json
 import os
+import pathlib
 import random
+import shutil
 import signal
 import socket
 import struct
@@ -90,6 +92,14 @@ def negative_weight(definition):
     return json.dumps(level).encode()
 
 
+def negative_free_spins(definition):
+    """The definition, its first free-spin mode giving -5 spins: a count out of its range and nothing else wrong."""
+    level = json.loads(definition)
+    free = next(mode for mode in level["GameModes"] if "FreeSpinCount" in mode["Properties"])
+    free["Properties"]["FreeSpinCount"] = -5
+    return json.dumps(level).encode()
+
+
 LIES = {
     "claims-500MiB": lambda: claiming(common(), 500 * MEGABYTE),
     "claims-less": lambda: claiming(common(), 1),
@@ -104,6 +114,8 @@ PARTS_MISSING = {
     "no-entries": lambda: zipped([]),
     "negative-weight": lambda: zipped([(name, negative_weight(data) if name == "LevelConfig.json" else data)
                                        for name, data in entries(common())]),
+    "negative-free-spins": lambda: zipped([(name, negative_free_spins(data) if name == "LevelConfig.json" else data)
+                                           for name, data in entries(common())]),
 }
 # In place of the pictures for playtest's window.
 PICTURES_MISSING = {
@@ -112,8 +124,135 @@ PICTURES_MISSING = {
     "cut-sheet-picture": lambda: zipped([(name, data[:24] if name == "CoralDeep.png" else data)
                                          for name, data in entries(pictures())]),
 }
+
+# Star Forge, whose wheel three bonus symbols start: its bonus game's file and its sounds, damaged in its archives.
+FORGE = soak.ROOT / "build/assets/downloads/bundles/level4"
+FORGE_PLAYER = [f"include {soak.PLAYTHROUGHS}/no_placements.lines", f"include {soak.PLAYTHROUGHS}/rich_player.lines"]
+FORGE_NOT_INSTALLED = ['expect setting:LEVEL_BUNDLE_VERSION_4 == ""',
+                       'expect file:ModuleLevelConfig/Level4/WheelSpin.json == ""']
+THREE_BONUS_SYMBOLS = "reels 12 12 12 2 3"
+
+
+def forge(archive):
+    return (FORGE / archive).read_bytes()
+
+
+def replaced(archive, name, change):
+    """The archive with that entry changed, or left out when the change gives None."""
+    changed = [(entry, change(data) if entry == name else data) for entry, data in entries(archive)]
+    return zipped([(entry, data) for entry, data in changed if data is not None])
+
+
+def negative_wheel(wheel):
+    values = json.loads(wheel)
+    values["BetMultipliers"][0] = -values["BetMultipliers"][0]
+    return json.dumps(values).encode()
+
+
+def claiming_hours(ogg):
+    """The sound, its last page claiming ten hours: what the framing alone tells."""
+    data = bytearray(ogg)
+    struct.pack_into("<Q", data, data.rfind(b"OggS") + 6, 10 * 3600 * 48000)
+    return bytes(data)
+
+
+FORGE_REFUSED = {
+    "no-wheel": ("common.zip", lambda: replaced(forge("common.zip"), "WheelSpin.json", lambda data: None)),
+    "cut-wheel": ("common.zip", lambda: replaced(forge("common.zip"), "WheelSpin.json", lambda data: data[:len(data) // 2])),
+    "deep-wheel": ("common.zip", lambda: replaced(forge("common.zip"), "WheelSpin.json",
+                                                  lambda data: b"[" * 100_000 + b"]" * 100_000)),
+    "negative-wheel": ("common.zip", lambda: replaced(forge("common.zip"), "WheelSpin.json", negative_wheel)),
+    "short-wheel": ("common.zip", lambda: replaced(
+        forge("common.zip"), "WheelSpin.json",
+        lambda data: json.dumps({"BetMultipliers": json.loads(data)["BetMultipliers"][:15]}).encode())),
+    "no-sound": ("sfx.zip", lambda: replaced(forge("sfx.zip"), "forge-win.ogg", lambda data: None)),
+    "cut-sound": ("sfx.zip", lambda: replaced(forge("sfx.zip"), "forge-win.ogg", lambda data: data[:len(data) // 2])),
+    "endless-sound": ("sfx.zip", lambda: replaced(forge("sfx.zip"), "forge-win.ogg", claiming_hours)),
+}
+
+
+def forge_refused(kind):
+    """Star Forge with its wheel's file or a sound missing or senseless is never installed, and the honest one then
+    pays its wheel: three bonus symbols leave the player with more than before the bet."""
+    archive, make = FORGE_REFUSED[kind]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        data = folder / "data"
+        path = folder / archive
+        path.write_bytes(make())
+        play_measured([*FORGE_PLAYER, *REFUSALS, "allow error WheelSpin.json", "allow error forge-win.ogg",
+                       f'always "backend download file bundles/level4/{archive} {path}"', "lobby",
+                       "scroll to level 4", "tap level4/Download_Button", 'until "=DOWNLOAD FAILED"',
+                       *FORGE_NOT_INSTALLED, "restart", "lobby", *FORGE_NOT_INSTALLED, *soak.STILL_PLAYS],
+                      "--data", data)
+        play_measured([*FORGE_PLAYER, "lobby", "level 4", "expect setting:LEVEL_BUNDLE_VERSION_4 == 1",
+                       THREE_BONUS_SYMBOLS, "remember before credits", "spin 1", "expect credits > $before"],
+                      "--data", data)
+
+
+def for_a_newer_app():
+    """A machine for a newer app, in a form that this one cannot read: its download is kept, and a tap on it says that
+    the app needs an update, also after a restart."""
+    level = {"MinEngineVersion": "99.0", "GameModes": "of another form"}
+    archive = zipped([(name, json.dumps(level).encode() if name == "LevelConfig.json" else data)
+                      for name, data in entries(common()) if name != "LevelAssetsConfig.json"])
+    asks = ["lobby", "scroll to level 3", "tap level3", 'until "=UPDATE NEEDED"', "expect scene == lobby"]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        lines = [*MACHINE, serve(folder, "common.zip", archive), "lobby", "scroll to level 3",
+                 "tap level3/Download_Button", "until setting:LEVEL_BUNDLE_VERSION_3 == 1", "until gone level3/Progress_Bar",
+                 *asks, "restart", *asks, *soak.STILL_PLAYS]
+        play_measured(lines, "--data", folder / "data")
+
+
+SHIPPED_CARD_GAME = "levels/level0/ZuruRavo.json"
+SHIPPED_DAMAGE = {
+    "no-card-game": None,
+    "cut-card-game": lambda data: data[:len(data) // 2],
+    "negative-card-game": lambda data: data.replace(b"[-1, -1, -1, -1, 8,", b"[-1, -1, -1, -1, -8,", 1),
+}
+
+
+def game_with(folder, name, change):
+    """A copy of the game whose resources have that file changed, or left out when the change gives None: the program
+    and the folders on the way to the file are new, and all else in them is a link to what was built."""
+    built = soak.PLAYTEST.parent.parent
+    (folder / "bin").mkdir()
+    shutil.copy2(soak.PLAYTEST, folder / "bin")
+    (folder / "lib").symlink_to(built / "lib")
+    path = pathlib.PurePath("assets", name)
+    source, target = built / path.parts[0], folder / path.parts[0]
+    target.mkdir()
+    for part in path.parts[1:]:
+        for entry in source.iterdir():
+            if entry.name not in (part, "lock"):
+                (target / entry.name).symlink_to(entry)
+        source, target = source / part, target / part
+        if part != path.name:
+            target.mkdir()
+    changed = change(source.read_bytes()) if change else None
+    if changed is not None:
+        target.write_bytes(changed)
+    return folder / "bin/playtest"
+
+
+def shipped_bonus_damaged(kind):
+    """A shipped machine whose bonus game's file is missing or damaged says that it cannot open, and the lobby stays
+    and plays."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        program = game_with(folder, "resources/" + SHIPPED_CARD_GAME, SHIPPED_DAMAGE[kind])
+        lines = [*MACHINE, "allow error ZuruRavo.json", "lobby", "scroll to level 0", "tap level0",
+                 'until "=CANNOT OPEN"', "expect scene == lobby", "back", "level 1", "spin 1"]
+        run = subprocess.run([program, "-"], input="\n".join(lines), capture_output=True, text=True, errors="replace",
+                             timeout=soak.SECONDS_FOR_A_SCRIPT)
+        if run.returncode != 0:
+            raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
+
+
 # Files of an installed machine that go missing or are damaged on the disk.
-LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json"]
+LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json",
+              "sfx/coral-win.ogg"]
 # The machine's main sheet and its picture, for playtest's window.
 SHEET = "gfx/HDR/CoralDeep.plist"
 SHEET_PICTURE = "gfx/HDR/CoralDeep.png"
@@ -468,8 +607,13 @@ def cases(short):
         yield f"download-lie-{kind}", lying_archive, kind
     missing = [*PARTS_MISSING, *PICTURES_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip",
                "empty-sfx.zip"]
-    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip"] if short else missing:
+    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip", "negative-free-spins"] if short else missing:
         yield f"download-part-{kind}", part_missing, kind
+    for kind in ["no-wheel", "deep-wheel", "endless-sound"] if short else FORGE_REFUSED:
+        yield f"download-forge-{kind}", forge_refused, kind
+    yield "download-for-a-newer-app", for_a_newer_app
+    for kind in ["negative-card-game"] if short else SHIPPED_DAMAGE:
+        yield f"download-shipped-{kind}", shipped_bonus_damaged, kind
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
     for kind in ["garbled-picture", "sheet-on-a-smaller-picture"] if short else UNOPENABLE:

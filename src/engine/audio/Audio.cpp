@@ -58,10 +58,11 @@ std::shared_ptr<const OggClip> Audio::clip(std::string_view file) {
     const auto [entry, isNew] = m_clips.try_emplace(path.empty() ? std::string(file) : path);
     if (!isNew)
         return entry->second;
-    if (auto parsed = OggClip::parse(files().read(path).value_or("")))
+    if (auto parsed = OggClip::load(path))
         entry->second = std::make_shared<const OggClip>(std::move(*parsed));
     else
-        log::error("{}: {}", file, path.empty() ? "no such sound" : "not a whole Ogg Vorbis file");
+        log::error("{}: {}", file,
+                   path.empty() ? "no such sound" : "not a whole Ogg Vorbis file within the bounds of a sound");
     return entry->second;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/audio/OggClip.h"
 
+#include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -49,14 +52,27 @@ std::uint64_t countFrames(std::string_view page) {
 } // namespace
 
 std::optional<OggClip> OggClip::parse(std::string bytes) {
+    if (bytes.size() > bounds::kSoundBytes)
+        return std::nullopt;
     const std::uint64_t frames = countFrames(bytes);
     const std::uint64_t channels = littleEndian(bytes, kChannelsAt);
     const std::uint64_t rate = littleEndian(bytes, kSampleRateAt, sizeof(std::uint32_t));
     if (frames == 0 || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxSampleRate ||
         bytes.compare(kPacketAt, kVorbisMark.size(), kVorbisMark) != 0)
         return std::nullopt;
-    return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate),
-                   static_cast<double>(frames) / static_cast<double>(rate)};
+    // A length past the bound would keep a sound playing, and whatever waits for its end waiting, for ever.
+    const double seconds = static_cast<double>(frames) / static_cast<double>(rate);
+    if (seconds > bounds::kSoundSeconds)
+        return std::nullopt;
+    return OggClip{std::move(bytes), static_cast<int>(channels), static_cast<int>(rate), seconds};
+}
+
+std::optional<OggClip> OggClip::load(const std::string& path) {
+    const std::optional<FileState> state = FileSystem::stateOf(path);
+    if (!state || state->size > bounds::kSoundBytes)
+        return std::nullopt;
+    std::optional<std::string> bytes = files().read(path);
+    return bytes ? parse(std::move(*bytes)) : std::nullopt;
 }
 
 } // namespace engine

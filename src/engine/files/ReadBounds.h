@@ -34,4 +34,8 @@ inline constexpr std::uint64_t kRepliesInMemoryBytes = std::uint64_t{64} << 20;
 inline constexpr std::size_t kClassRows = 1'000;
 inline constexpr std::size_t kClassRowBytes = std::size_t{64} << 10;
 
+// One sound: its bytes, still compressed, and its length. The longest shipped one, a tune, is 60 s in 800 KB.
+inline constexpr std::uint64_t kSoundBytes = std::uint64_t{16} << 20;
+inline constexpr double kSoundSeconds = 600;
+
 } // namespace engine::bounds

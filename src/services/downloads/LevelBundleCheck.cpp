@@ -1,6 +1,7 @@
 #include "services/downloads/LevelBundleCheck.h"
 
 #include "core/common/Json.h"
+#include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/files/FileSystem.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteFrame.h"
 #include "services/catalogue/LevelFiles.h"
+#include "slotengine/bonus/BonusGamesManager.h"
+#include "slotengine/level/BundleManager.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
 
@@ -21,9 +24,18 @@ using engine::files;
 
 constexpr const char* kLooksName = "LevelAssetsConfig.json";
 constexpr const char* kMachineLayout = "GridLayer.csb";
+constexpr std::string_view kSoundEnding = ".ogg";
 
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
+
+// A sound is named without its file's ending, or with another one, and the game plays the Ogg file of that name.
+std::string soundFileName(std::string_view name) {
+    const std::string ending = engine::fileExtension(name);
+    if (ending == kSoundEnding)
+        return std::string(name);
+    return fmt::format("{}{}", ending.empty() ? name : name.substr(0, name.find(ending)), kSoundEnding);
+}
 
 std::optional<engine::Value> readJson(const std::string& path) {
     const std::optional<std::string> text = files().read(path);
@@ -38,16 +50,29 @@ LevelBundleCheck::LevelBundleCheck(std::string folder, std::string resolutionNam
 bool LevelBundleCheck::isWhole() {
     for (const std::string& folder : {m_folder, m_gfxFolder, m_folder + "sfx/"})
         noteRead(folder);
+    // Asked first, as opening the level does: a level for a newer app may be in a form that this one cannot read, and
+    // opening it shows the update notice.
+    const std::string definition = noteRead(m_folder + LevelFiles::kDefinitionName);
+    if (BundleManager::needsNewerEngine(definition))
+        return true;
+    // The parser logs what it finds wrong.
+    const std::optional<LevelData> level = LevelParser().parseLevelData(Json::load(definition));
+    if (!level || !readsBonusGames(*level))
+        return false;
     // Another level's folder on the search paths may have a file of that name.
     const std::string machine = m_gfxFolder + kMachineLayout;
     if (!files().exists(machine))
-        return readsDefinition() && fault(machine, LevelFiles::kDefinitionName, "is missing");
-    return readsDefinition() && checkLayout(kMachineLayout, LevelFiles::kDefinitionName) && readsLooks();
+        return fault(machine, LevelFiles::kDefinitionName, "is missing");
+    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName) && readsLooks();
 }
 
-bool LevelBundleCheck::readsDefinition() {
-    // The parser logs what it finds wrong.
-    return LevelParser().parseLevelData(Json::load(noteRead(m_folder + LevelFiles::kDefinitionName))).has_value();
+bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
+    for (const std::string& name : level.bonusGameNames) {
+        if (const std::string path = BonusGamesManager::filePath(m_folder, name); !path.empty())
+            noteRead(path);
+    }
+    // As opening the level reads them; it logs what it finds wrong.
+    return BonusGamesManager().loadBonusGameLayers(m_folder, level.bonusGameNames, 0);
 }
 
 bool LevelBundleCheck::readsLooks() {
@@ -74,6 +99,25 @@ bool LevelBundleCheck::readsLooks() {
                 return false;
         }
     }
+    for (const auto* sounds : {&looks->preloadSfx, &looks->preloadMusic}) {
+        for (const std::string& sound : *sounds) {
+            if (!sound.empty() && !checkSound(sound, kLooksName))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkSound(std::string_view name, std::string_view namedBy) {
+    const std::string fileName = soundFileName(name);
+    const std::string path = find(fileName);
+    if (path.empty())
+        return fault(fileName, namedBy, "is missing");
+    if (m_checked.contains(path))
+        return true;
+    if (!engine::OggClip::load(noteRead(path)))
+        return fault(path, namedBy, "is not a whole sound within the bounds");
+    m_checked.insert(path);
     return true;
 }
 

@@ -15,6 +15,8 @@ class Value;
 
 namespace zx {
 
+struct LevelData;
+
 // What a check that found a level whole went by: the state of each file that it read and of the folders that it looked
 // in, where the game's own files answered the names that the level's folders lack, and the frames that it took from
 // the game's own sheets.
@@ -33,10 +35,12 @@ private:
     std::vector<std::string> m_gameFrames;
 };
 
-// Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition and
-// the description of its looks read, and every layout, sheet, skeleton, particle file and picture that these name is
-// there and reads (a picture's header measures within the limits). A name that the level's folders lack may come from
-// the game's own files, as at play. The first fault is logged once, with the file and what names it.
+// Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition, its
+// bonus games' files and the description of its looks read, and every layout, sheet, skeleton, particle file, picture
+// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits).
+// A level for a newer app counts as whole once its definition says so, since opening it asks for the update alone. A
+// name that the level's folders lack may come from the game's own files, as at play. The first fault is logged once,
+// with the file and what names it.
 class LevelBundleCheck {
 public:
     // The folder ends with "/"; the class is "HDR", "HD" or "SD".
@@ -47,7 +51,7 @@ public:
     const LevelBundleStamp& stamp() const { return m_stamp; }
 
 private:
-    bool readsDefinition();
+    bool readsBonusGames(const LevelData& level);
     bool readsLooks();
     bool checkLayout(std::string_view name, std::string_view namedBy);
     bool checkNode(const engine::Value& node, std::string_view layout);
@@ -56,6 +60,7 @@ private:
     bool checkPicture(std::string_view frameOrFile, std::string_view namedBy);
     bool checkSkeleton(std::string_view name, std::string_view namedBy);
     bool checkParticles(std::string_view name, std::string_view namedBy);
+    bool checkSound(std::string_view name, std::string_view namedBy);
     // A picture or a page, its header within the limits.
     bool measure(const std::string& picture);
 

@@ -20,9 +20,14 @@ public:
 
     static constexpr int kWheelSectorCount = 16;
 
-    // Replaces the level's values. A missing file is skipped; a broken one is logged and skipped.
-    void loadBonusGameLayers(const std::string& levelFolder, const std::set<std::string>& names, int levelIndex);
+    // Replaces the level's values. A game of a known kind needs its file, read whole and making sense (the wheel's 16
+    // amounts, enough prizes, no negative ones): else the first fault is logged with the file and the key, the level
+    // keeps no values and the result is false. A name of no known kind is skipped.
+    bool loadBonusGameLayers(const std::string& levelFolder, const std::set<std::string>& names, int levelIndex);
     void clear() { m_levels.clear(); }
+
+    // The file of the game of that name; empty for a name of no known kind, or one that is not a plain file name.
+    static std::string filePath(const std::string& levelFolder, const std::string& name);
 
     // Empty when the level has none.
     const std::vector<std::vector<int>>& getZuruRavoData(int levelIndex) const { return find(levelIndex).zuruRavo; }

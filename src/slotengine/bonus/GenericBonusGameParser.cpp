@@ -37,8 +37,8 @@ std::vector<GenericBonusGameData> parseGenericBonusGameData(const Json& document
     std::vector<GenericBonusGameData> rounds;
     for (const Json& entry : document.required("Rounds").items()) {
         GenericBonusGameData& round = rounds.emplace_back();
-        round.playerPicks = entry.get("PlayerPicks", 0);
-        round.playerMatches = entry.get("PlayerMatches", 0);
+        round.playerPicks = reading::inRange(entry["PlayerPicks"], 0, kMaxAmount);
+        round.playerMatches = reading::inRange(entry["PlayerMatches"], 0, kMaxAmount);
         round.boxes = parseBoxes(entry.required("Boxes"));
     }
     return rounds;

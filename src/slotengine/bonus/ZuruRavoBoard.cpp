@@ -21,8 +21,10 @@ bool isPlayable(const std::vector<int>& row) {
     return row.size() == ZuruRavoBoard::kCardCount && std::ranges::all_of(row, isCard) && hasPair;
 }
 
+} // namespace
+
 // Only the rows that a player can reach matter.
-bool arePlayable(const ZuruRavoTables& tables) {
+bool ZuruRavoBoard::canBePlayedToAnEnd(const ZuruRavoTables& tables) {
     for (int level = 1; level <= std::ssize(tables) && isPlayable(tables[level - 1]); ++level) {
         const auto higherWins = std::ranges::count(tables[level - 1], ZuruRavoBoard::kHigherWin);
         if (level == ZuruRavoBoard::kLevelCount)
@@ -33,8 +35,10 @@ bool arePlayable(const ZuruRavoTables& tables) {
     return false;
 }
 
+namespace {
+
 const ZuruRavoTables& chooseTables(const ZuruRavoTables& tables) {
-    if (arePlayable(tables))
+    if (ZuruRavoBoard::canBePlayedToAnEnd(tables))
         return tables;
     if (!tables.empty())
         engine::log::error("ZuruRavo.json: \"BonusValues\" cannot be played to an end; using the built-in rows");

@@ -28,6 +28,9 @@ public:
     // played to an end.
     explicit ZuruRavoBoard(const ZuruRavoTables& tables);
 
+    // Every board that a player can reach has kCardCount cards with a pair among them, and the last has no kHigherWin.
+    static bool canBePlayedToAnEnd(const ZuruRavoTables& tables);
+
     // Deals a level (from 1) face down.
     void selectAndShuffleCards(int level);
     void dealNextLevel() { selectAndShuffleCards(m_level + 1); }

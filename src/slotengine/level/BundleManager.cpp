@@ -25,13 +25,6 @@ std::string localLevelPath(int levelIndex) {
     return fmt::format("levels/level{}/", levelIndex);
 }
 
-// Asked before the definition is parsed: one made for a newer app may be in a format that this one would reject.
-bool needsNewerEngine(const std::string& definitionPath) {
-    const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
-    return definition && (*definition)["MinEngineVersion"].isText() &&
-           !CommonModule::getInstance()->isVersionCompatible((*definition)["MinEngineVersion"].asString());
-}
-
 // The scene builds its reels once, so it cannot show a mode that has more or fewer of them.
 bool keepsItsReels(const LevelData& level, const std::string& definitionPath) {
     const std::size_t reelCount = level.gameModes.at(GameMode::m_defaultGameModeName).rowCounts->size();
@@ -58,15 +51,30 @@ BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels,
                                  [this](const auto& download) { onLevelConfigPackageUpdate(download); });
 }
 
+bool BundleManager::needsNewerEngine(const std::string& definitionPath) {
+    const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
+    return definition && (*definition)["MinEngineVersion"].isText() &&
+           !CommonModule::getInstance()->isVersionCompatible((*definition)["MinEngineVersion"].asString());
+}
+
 bool BundleManager::selectLevel(int levelIndex) {
-    const LoadResult result =
-        describeLevel(levelIndex).needsDownload ? LoadResult::Failed : loadLevelConfigurations(levelIndex);
-    if (result != LoadResult::Loaded) {
-        engine::dispatch(result == LoadResult::Unsupported ? kUnsupportedLevelSelected : kLevelNotReady);
+    if (describeLevel(levelIndex).needsDownload) {
+        engine::dispatch(kLevelNotReady);
+        return false;
+    }
+    const LoadResult result = loadLevelConfigurations(levelIndex);
+    if (result == LoadResult::Unsupported) {
+        engine::dispatch(kUnsupportedLevelSelected);
+        return false;
+    }
+    if (result == LoadResult::Failed || !configureBonusGamesValues(levelIndex)) {
+        // What it read is damaged: a downloaded level is fetched again, and a shipped one says that it cannot open.
+        m_levels.removeLevelData(levelIndex);
+        m_levelAssets.removeLevelAssetData(levelIndex);
+        engine::dispatch(kLevelFailedToOpen, levelIndex);
         return false;
     }
 
-    configureBonusGamesValues(levelIndex);
     m_player.enterLevel(levelIndex);
     engine::dispatch(kLevelSelected);
     return true;
@@ -101,9 +109,9 @@ void BundleManager::validateLevelConfigurationFile(const std::string& path, int 
                      : fmt::format("Level {} JSON Crash: level directory does not exist", levelIndex));
 }
 
-void BundleManager::configureBonusGamesValues(int levelIndex) {
-    m_bonusGames.loadBonusGameLayers(getLevelPathByIndex(levelIndex), m_levels.getLevelData(levelIndex)->bonusGameNames,
-                                     levelIndex);
+bool BundleManager::configureBonusGamesValues(int levelIndex) {
+    return m_bonusGames.loadBonusGameLayers(getLevelPathByIndex(levelIndex),
+                                            m_levels.getLevelData(levelIndex)->bonusGameNames, levelIndex);
 }
 
 void BundleManager::onLevelConfigPackageUpdate(const LevelBundleDownload& download) {

@@ -32,8 +32,13 @@ public:
     void setLevelCatalogue(const ILevelCatalogue* catalogue) { m_catalogue = catalogue; }
 
     // Loads the level, makes it the player's current one and dispatches kLevelSelected. Otherwise gives false, with the
-    // current level unchanged, and dispatches kUnsupportedLevelSelected (it needs a newer app) or kLevelNotReady.
+    // current level unchanged, and dispatches kLevelNotReady (it is still to be downloaded), kUnsupportedLevelSelected
+    // (it needs a newer app) or kLevelFailedToOpen (a file that it reads is missing or damaged).
     bool selectLevel(int levelIndex);
+
+    // Whether the definition asks for a newer app than this one. Asked before anything else of a level is read: a
+    // level made for a newer app may be in a form that this one cannot read.
+    static bool needsNewerEngine(const std::string& definitionPath);
 
     // Forgets everything that was loaded.
     void resetLevels();
@@ -66,7 +71,7 @@ private:
     LevelListing describeLevel(int levelIndex) const;
     LoadResult loadLevelConfigurations(int levelIndex);
     void validateLevelConfigurationFile(const std::string& path, int levelIndex) const;
-    void configureBonusGamesValues(int levelIndex);
+    bool configureBonusGamesValues(int levelIndex);
     void onLevelConfigPackageUpdate(const LevelBundleDownload& download);
 
     std::string m_resolutionFolder;

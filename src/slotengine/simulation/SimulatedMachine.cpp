@@ -30,7 +30,8 @@ std::optional<SimulatedMachine> SimulatedMachine::load(const std::string& defini
 
     const std::string folder = engine::folderOf(engine::files().resolve(definitionPath));
     SimulatedMachine machine{.level = levels.getLevelData(kLevelIndex), .jackpot = loadJackpot(folder)};
-    machine.bonusGames.loadBonusGameLayers(folder, machine.level->bonusGameNames, kLevelIndex);
+    if (!machine.bonusGames.loadBonusGameLayers(folder, machine.level->bonusGameNames, kLevelIndex))
+        return std::nullopt;
     return machine;
 }
 

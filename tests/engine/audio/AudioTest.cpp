@@ -3,7 +3,9 @@
 #include "engine/audio/OggClip.h"
 #include "engine/audio/Voice.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
 #include "support/EngineTest.h"
+#include "support/OggFrames.h"
 
 namespace engine {
 namespace {
@@ -47,9 +49,14 @@ TEST_F(Sounds, WithNoSoundCardOnlyANaturalEndCallsBackAndOnTime) {
     audio().setVolume(kNoSound, 1);
 }
 
+// A sound from a download may be past the bounds too: one that lasted for hours would keep whatever waits for its end
+// waiting, and its file is measured before it is read.
 TEST_F(Sounds, AMissingOrBrokenFileIsOneError) {
+    const std::uint64_t tenHours = std::uint64_t{10} * 3600 * static_cast<std::uint64_t>(kClip->sampleRate);
     for (const std::string& file : {std::string("none.ogg"), writeFile("empty.ogg", ""), writeFile("text.ogg", "OggS"),
-                                    writeFile("cut.ogg", kClip->bytes.substr(0, kClip->bytes.size() - 1))}) {
+                                    writeFile("cut.ogg", kClip->bytes.substr(0, kClip->bytes.size() - 1)),
+                                    writeFile("endless.ogg", testing_support::lasting(kClip->bytes, tenHours)),
+                                    writeFile("large.ogg", kClip->bytes + std::string(bounds::kSoundBytes, '\0'))}) {
         EXPECT_EQ(audio().play(file), kNoSound);
         EXPECT_EQ(audio().play(file), kNoSound);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));

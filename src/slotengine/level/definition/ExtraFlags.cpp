@@ -1,6 +1,7 @@
 #include "slotengine/level/definition/Sections.h"
 
 #include "slotengine/level/JsonReading.h"
+#include "slotengine/meters/MeterDetector.h"
 
 namespace zx::definition {
 namespace {
@@ -20,7 +21,8 @@ int readStep(const Json& direction, const char* axis) {
 
 StickyExtraFlag parseStickyExtraFlag(const Json& json) {
     StickyExtraFlag flag;
-    flag.duration = json.get("Duration", flag.duration);
+    if (json.has("Duration"))
+        flag.duration = reading::inRange(json["Duration"], 1, flag.duration);
 
     const Json direction = json["Direction"];
     flag.hasDirection = json.has("Direction");
@@ -30,9 +32,11 @@ StickyExtraFlag parseStickyExtraFlag(const Json& json) {
 
     const Json start = json["Start"];
     flag.hasStart = json.has("Start");
-    flag.randomStartCount = start.get("RandomCount", 0);
+    flag.randomStartCount = reading::inRange(start["RandomCount"], 0, kMaxGridSize * kMaxGridSize);
+    // Checked against each mode's grid when the mode begins.
     for (const Json& position : start["Positions"].items())
-        flag.startPositions.push_back({position.get<int>("Reel"), position.get<int>("Row")});
+        flag.startPositions.push_back({reading::inRange(position.required("Reel"), 0, kMaxGridSize - 1),
+                                       reading::inRange(position.required("Row"), 0, kMaxGridSize - 1)});
     return flag;
 }
 
@@ -73,7 +77,9 @@ ClassicNudgExtraFlag parseClassicNudgeExtraFlag(const Json& json) {
 AffectedMetersExtraFlag parseAffectedMetersExtraFlag(const Json& json) {
     AffectedMetersExtraFlag flag;
     for (const Json& effect : json.items())
-        flag.meters.push_back({effect.get<std::string>("MeterName"), effect.get<int>("EffectAmount")});
+        flag.meters.push_back(
+            {effect.get<std::string>("MeterName"),
+             reading::inRange(effect.required("EffectAmount"), -MeterDetector::kMaxValue, MeterDetector::kMaxValue)});
     return flag;
 }
 

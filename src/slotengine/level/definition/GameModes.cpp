@@ -24,10 +24,19 @@ PropertyPointer readPopAndDrop(const Json& json) {
     return std::make_shared<PopAndDropProperty>(reading::isTrue(json));
 }
 
+int readFreeSpins(const Json& count) {
+    return reading::inRange(count, 0, kMaxFreeSpinCount);
+}
+
 PropertyPointer readFreeSpinCount(const Json& json) {
-    if (json.isArray() && !reading::nonEmptyItems(json).empty())
+    if (json.isArray() && !reading::nonEmptyItems(json).empty()) {
+        // Only the ends are read.
+        readFreeSpins(json.at(0));
+        readFreeSpins(json.at(json.size() - 1));
         return readRange<FreeSpinCountProperty>(json);
-    const int count = json.isInteger() ? json.as<int>() : 0;
+    }
+    // A number that is not whole gives none, as older machines expect.
+    const int count = json.isInteger() ? readFreeSpins(json) : 0;
     return std::make_shared<FreeSpinCountProperty>(count, count);
 }
 

@@ -15,6 +15,8 @@ namespace zx::definition {
 
 // The most reels, rows on a reel, and rows in a stack.
 inline constexpr int kMaxGridSize = 32;
+// The most free spins that one trigger gives; the shipped machines give at most 20.
+inline constexpr int kMaxFreeSpinCount = 1000;
 
 // The sections, in reading order.
 void parseGameModesData(LevelData& level, const Json& document);

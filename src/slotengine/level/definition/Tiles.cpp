@@ -129,6 +129,10 @@ void checkModeCanBeDrawn(const std::string& name, const GameModeData& mode, cons
                 fmt::format("no tile of \"Height\" 1 has a \"Probability\" on reel {} in mode \"{}\"", reel, name));
     }
 
+    // A nudge pulls its reel onto the centre line, the first.
+    if (mode.hasClassicNudgeTiles && mode.winlines->empty())
+        section.fail(fmt::format("mode \"{}\" has tiles that nudge, and no line to nudge them onto", name));
+
     const bool hasMystery = std::ranges::any_of(mode.tiles, [](const SlotTile& tile) { return tile.flags.mystery; });
     if (hasMystery && std::ranges::none_of(mode.tiles, &SlotTile::isMysteryReplacer))
         section.fail(fmt::format("no tile can replace the \"Mystery\" tiles of mode \"{}\"", name));

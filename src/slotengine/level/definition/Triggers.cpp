@@ -2,6 +2,7 @@
 
 #include "slotengine/bonus/GenericBonusGameParser.h"
 #include "slotengine/level/JsonReading.h"
+#include "slotengine/meters/MeterDetector.h"
 #include "slotengine/rules/TriggerRules.h"
 
 #include <cstdlib>
@@ -82,7 +83,8 @@ std::vector<MeterExitPoint> parseExitPoints(const Json& entries, int start, cons
     std::vector<MeterExitPoint> exitPoints;
     for (const Json& entry : entries.items()) {
         MeterExitPoint& exitPoint = exitPoints.emplace_back();
-        exitPoint.exitPoint = entry.get<int>("ExitPoint");
+        exitPoint.exitPoint =
+            reading::inRange(entry.required("ExitPoint"), MeterDetector::kMinValue, MeterDetector::kMaxValue);
         exitPoint.priority = entry.get<int>("Priority");
         exitPoint.properties = getGameModePropertiesForTrigger(entry, processTransitionType(exitPoint, entry, level));
     }
@@ -120,8 +122,10 @@ TransitionType stringToTransition(const Json& name) {
 void getRewardOptionsForTrigger(AbstractTrigger& trigger, const Json& entry) {
     const Json options = entry.required("RewardOptions");
     trigger.hiddenSelectionRewardType = getHiddenSelectionRewardTypeByString(options.required("Param"));
+    const bool areFreeSpins = trigger.hiddenSelectionRewardType == HiddenSelectionRewardType::FreeSpinCount;
     for (const Json& value : reading::nonEmptyItems(options.required("Values")))
-        trigger.rewardValues.push_back(reading::nonNegative<int>(value));
+        trigger.rewardValues.push_back(areFreeSpins ? reading::inRange(value, 0, kMaxFreeSpinCount)
+                                                    : reading::nonNegative<int>(value));
 }
 
 void getGameModeOptionsForTrigger(AbstractTrigger& trigger, const Json& entry, const LevelData& level) {
@@ -134,7 +138,7 @@ void getGameModeOptionsForTrigger(AbstractTrigger& trigger, const Json& entry, c
 std::shared_ptr<MetersProperty> parseMetersProperty(const Json& entries, const LevelData& level) {
     auto meters = std::make_shared<std::vector<Meter>>();
     for (const Json& entry : entries.items()) {
-        const int start = entry.get<int>("Start");
+        const int start = reading::inRange(entry.required("Start"), MeterDetector::kMinValue, MeterDetector::kMaxValue);
         meters->push_back(
             {start, entry.get<std::string>("Name"), parseExitPoints(entry.required("ExitPoints"), start, level)});
     }
