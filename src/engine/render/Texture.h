@@ -97,11 +97,12 @@ private:
     bool m_isFirstDrawReduced = false;
 };
 
-// The pictures that were found damaged, each reported once. One whose file has changed since is tried again.
+// The pictures, or the sheets that cut them, that were found damaged, each reported once. One whose file has changed
+// since is tried again.
 class PictureRefusals {
 public:
-    // Logs the refusal.
-    void refuse(const std::string& path);
+    // Logs the refusal, in one line: the path and why.
+    void refuse(const std::string& path, std::string_view why = "the picture is damaged");
     bool isRefused(const std::string& path);
 
 private:

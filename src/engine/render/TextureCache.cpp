@@ -39,8 +39,8 @@ bool PictureRefusals::isRefused(const std::string& path) {
     return false;
 }
 
-void PictureRefusals::refuse(const std::string& path) {
-    log::error("{}: the picture is damaged", path);
+void PictureRefusals::refuse(const std::string& path, std::string_view why) {
+    log::error("{}: {}", path, why);
     m_refused.insert_or_assign(path, FileSystem::stateOf(path));
 }
 

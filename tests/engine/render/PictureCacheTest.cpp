@@ -13,6 +13,7 @@ namespace {
 
 using namespace engine;
 using namespace testing_support;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using namespace std::string_view_literals;
@@ -205,3 +206,21 @@ TEST_F(PictureCache, APageAndItsBandsArePlainFilesWithinTheGamesFolders) {
 }
 
 } // namespace
+
+TEST_F(PictureCache, ASheetWithASenselessFrameIsRefusedWholeAndToldOnceUntilItsFileChanges) {
+    const std::string path = writeSheet("claims", 10);
+    const Value good = parsePropertyList(*files().read(path));
+    ValueMap frames = good["frames"].asMap();
+    frames.emplace("vast.png", ValueMap{{"rect", ValueList{0, 0, 10, 10}}, {"source", ValueList{1e9, 1e9}}});
+    writePropertyList(path, ValueMap{{"texture", "claims.png"}, {"frames", frames}});
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_FALSE(spriteFrames().addSheet(path));
+        EXPECT_EQ(spriteFrames().find("item.png"), nullptr);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("claims.plist"), HasSubstr("\"vast.png\""),
+                                                HasSubstr("the sheet is damaged"))));
+    writePropertyList(dataFolder() + "claims.new.plist", good);
+    ASSERT_TRUE(files().rename(dataFolder() + "claims.new.plist", path));
+    EXPECT_TRUE(spriteFrames().addSheet(path));
+    EXPECT_EQ(itemWidth(), 10);
+}
