@@ -2,6 +2,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -23,8 +24,6 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr double kLongestSide = 8192;
-constexpr int kLongestPageSide = 4096;
 // The height of a page's bands is a multiple of this, so that they halve alone for as many mipmaps.
 constexpr int kBandRows = 128;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
@@ -125,9 +124,14 @@ struct Header {
 
 std::optional<Header> ifReasonable(Header header) {
     const Size size = header.size;
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide)
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > bounds::kPictureSide)
         return std::nullopt;
     return header;
+}
+
+// Both sides are whole numbers within a picture's bounds, so the product is exact.
+bool isWithin(Size size, std::uint64_t mostPixels) {
+    return static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height) <= mostPixels;
 }
 
 // Walks the segments that come before the frame header, by the length that each gives. Anything else there (stray
@@ -201,7 +205,7 @@ std::optional<PictureFile> measurePage(const std::string& path) {
     const Value& bands = (*page)["bands"];
     const auto side = [&size](std::size_t index) {
         const double pixels = size.at(index).isNumber() ? size.at(index).asDouble() : 0;
-        return pixels >= 1 && pixels <= kLongestPageSide && pixels == std::floor(pixels) ? pixels : 0;
+        return pixels >= 1 && pixels <= bounds::kPageSide && pixels == std::floor(pixels) ? pixels : 0;
     };
     if (!size.isList() || size.asList().size() != 2 || !side(0) || !side(1) || !bands.isList() ||
         bands.asList().empty())
@@ -517,13 +521,14 @@ OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, st
     return parts;
 }
 
-std::optional<PictureFile> measurePicture(const std::string& path) {
-    if (fileExtension(path) == ".page")
-        return measurePage(path);
-    const std::optional<Header> header = measureImage(path, true, true);
-    if (!header)
-        return std::nullopt;
-    return PictureFile{header->size, {{path, 0, static_cast<int>(header->size.height), header->kind}}, false};
+std::optional<PictureFile> measurePicture(const std::string& path, std::uint64_t mostPixels) {
+    std::optional<PictureFile> measured;
+    if (fileExtension(path) == ".page") {
+        measured = measurePage(path);
+    } else if (const std::optional<Header> header = measureImage(path, true, true)) {
+        measured = PictureFile{header->size, {{path, 0, static_cast<int>(header->size.height), header->kind}}, false};
+    }
+    return measured && isWithin(measured->size, mostPixels) ? measured : std::nullopt;
 }
 
 std::optional<Bitmap> decodePicture(const std::string& path) {

@@ -121,6 +121,12 @@ public:
     // Drops the textures that nothing else holds.
     void purgeUnused();
 
+    // Pictures whose paths start so hold no more than that many pixels; the longest start that a path has counts.
+    // Others are bound by their sides alone.
+    void boundPixels(std::string pathStart, std::uint64_t mostPixels);
+    // What get() would go by, from the file's header, within its bounds: null for what it would refuse.
+    std::optional<PictureFile> measure(const std::string& path) const;
+
     // For a host that draws every frame: get() starts decoding too. While it is off, a preload decodes nothing and ends
     // on the next step. Turning it off waits for the decoders.
     void setDecodesAhead(bool decodes);
@@ -139,6 +145,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<FileTexture>> m_textures;
     std::deque<Preload> m_preloads;
     PictureRefusals m_refusals;
+    std::map<std::string, std::uint64_t, std::less<>> m_pixelBounds;
     bool m_decodesAhead = false;
 };
 

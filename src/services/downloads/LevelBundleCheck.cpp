@@ -10,6 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/SheetFrames.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "services/catalogue/LevelFiles.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
@@ -246,7 +247,7 @@ std::string LevelBundleCheck::find(std::string_view name) {
 }
 
 std::optional<engine::Size> LevelBundleCheck::measure(const std::string& picture) {
-    const std::optional<engine::PictureFile> measured = engine::measurePicture(noteRead(picture));
+    const std::optional<engine::PictureFile> measured = engine::textures().measure(noteRead(picture));
     if (!measured)
         return std::nullopt;
     // A page's bands.

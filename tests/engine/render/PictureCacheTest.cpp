@@ -224,3 +224,20 @@ TEST_F(PictureCache, ASheetWithASenselessFrameIsRefusedWholeAndToldOnceUntilItsF
     EXPECT_TRUE(spriteFrames().addSheet(path));
     EXPECT_EQ(itemWidth(), 10);
 }
+
+TEST_F(PictureCache, APictureIsBoundByThePixelsOfItsPlace) {
+    std::filesystem::create_directories(dataFolder() + "roomy");
+    // 20x20 each.
+    const std::string tight = writeBlocks(dataFolder() + "tight.png", {{kRed}});
+    const std::string roomy = writeBlocks(dataFolder() + "roomy/picture.png", {{kRed}});
+    const std::string page = writePage(dataFolder() + "tight.page", patchwork(20, 20), {20});
+    textures().boundPixels(dataFolder(), 399);
+    textures().boundPixels(dataFolder() + "roomy/", 400);
+    EXPECT_EQ(textures().measure(tight), std::nullopt);
+    EXPECT_EQ(textures().measure(page), std::nullopt);
+    EXPECT_EQ(textures().get(tight), nullptr);
+    EXPECT_EQ(textures().get(tight), nullptr);
+    ASSERT_NE(textures().get(roomy), nullptr);
+    EXPECT_EQ(textures().get(roomy)->pixelSize(), (Size{20, 20}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tight.png: the picture is damaged")));
+}
