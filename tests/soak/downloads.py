@@ -422,6 +422,24 @@ UNOPENABLE = ["garbled-picture", "sheet-on-a-smaller-picture", "sheet-on-a-page-
               "sheet-taller-than-the-reels"]
 
 
+def waiting_for_ever(looks):
+    """The looks, the reels waiting a billion seconds before they stop and as long to land."""
+    data = json.loads(looks)
+    data["SpinSettingsPerType"] = {"RegularSpinSettings": {"DelayBeforeFirstReelStopping": 1e9,
+                                                           "ReelsSettings": {"timeToStop": 1e9}}}
+    return json.dumps(data).encode()
+
+
+def slow_reels():
+    """A machine whose looks would have the reels wait for ever: the senseless numbers are told, and it spins."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        archive = zipped([(name, waiting_for_ever(data) if name == "LevelAssetsConfig.json" else data)
+                          for name, data in entries(common())])
+        play_measured([*MACHINE, 'allow error "seconds"', serve(folder, "common.zip", archive), *INSTALLS],
+                      "--data", folder / "data")
+
+
 def marked(archive):
     """The archive with one more entry, the mark of the next version; nothing else is compressed again."""
     out = io.BytesIO(archive)
@@ -639,6 +657,7 @@ def cases(short):
         yield f"download-lost-{name}", lost_file, name
     for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:
         yield f"download-fails-to-open-{kind}", fails_to_open, kind
+    yield "download-reels-waiting-for-ever", slow_reels
     for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
         yield f"download-update-fails-{archive}", failed_update, archive
     for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
