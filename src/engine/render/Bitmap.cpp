@@ -318,13 +318,15 @@ bool decodeJpeg(std::string_view bytes, Bitmap& to) {
     // Opaque, four bytes a pixel, as the bitmap holds them.
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
-    while (decoder.output_scanline < decoder.output_height) {
+    bool isWhole = true;
+    while (isWhole && decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(&to.pixels[to.index(0, static_cast<int>(decoder.output_scanline))]);
-        jpeg_read_scanlines(&decoder, &row, 1);
+        isWhole = jpeg_read_scanlines(&decoder, &row, 1) == 1;
     }
-    jpeg_finish_decompress(&decoder);
+    if (isWhole)
+        jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
-    return true;
+    return isWhole;
 }
 
 void premultiply(Bitmap& bitmap) {
