@@ -4,8 +4,11 @@
 #include "core/common/ResolutionSelector.h"
 #include "core/config/ConfigurationStorageHandler.h"
 #include "engine/animation/Layout.h"
+#include "engine/files/ReadBounds.h"
+#include "engine/render/SpriteFrame.h"
 #include "scene/grid/GridAnimationManager.h"
 #include "scene/grid/LevelAnimationManager.h"
+#include "scene/grid/SpinItemFactory.h"
 #include "scene/sound/SoundEngine.h"
 #include "scene/wins/WinlineLayer.h"
 #include "slotengine/MachineTest.h"
@@ -136,7 +139,21 @@ TEST_F(GridLayerTest, ALayoutThatCannotHoldTheReelsIsRefused) {
         EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("reelRect")));
     }
 
+    // Symbols' pictures that claim to be taller than the reels, as a sheet within the limits may: the reels would
+    // take hours to land.
     Node* layout = loadMachine(0);
+    for (const SlotTile& tile : modes.getCurrentTiles()) {
+        const std::string name = SpinItemFactory::getPictureName({.tile = &tile});
+        if (const FrameRef frame = spriteFrames().find(name)) {
+            SpriteFrame tall = *frame;
+            tall.size.height = bounds::kPictureSide;
+            spriteFrames().add(name, std::make_shared<SpriteFrame>(tall));
+        }
+    }
+    EXPECT_EQ(measure(layout), nullptr);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("taller than the reel")));
+
+    layout = loadMachine(0);
     open(Definition()); // its tile has no picture
     EXPECT_EQ(measure(layout), nullptr);
     EXPECT_EQ(measure(nullptr), nullptr);

@@ -167,9 +167,14 @@ TEST_F(BundleManagerTest, LaysALevelsSoundsAndTimingOverTheDefaults) {
     const LevelAssetsData& data = loadAssets(
         "{'TileViews': [{'ItemKey': 1, 'Properties': {'Default': {'SpineAnimationSound': 'zap'}}}], 'BigWinData': {'BigWin': 8}, "
         "'Sounds': [{'Default': {'reel_stop': 'thud', 'triggers': [{'id': 1, 'sfx': 'first'}, {'id': 1, 'sfx': 'second'}]}}], "
-        "'SpinSettingsPerType': {'RegularSpinSettings': {'ReelsSettings': {'speed': 1e30}}, "
+        "'SpinSettingsPerType': {'RegularSpinSettings': {'ReelsSettings': {'speed': 1e30, 'timeToStop': 1e9}, "
+        "'DelayBeforeFirstReelStopping': 1e9, 'DelayBetweenEachReelStopping': -1}, "
         "'FastSpinSettings': {'ReelsSettings': {'speed': 0, 'stopEffect': 'BounceOut'}}}}");
-    EXPECT_THAT(takeErrors(), AllOf(SizeIs(2), Each(HasSubstr("ReelsSettings.speed"))));
+    // Reels that would never land, or land only after hours.
+    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(
+                                  HasSubstr("ReelsSettings.speed"), HasSubstr("ReelsSettings.timeToStop"),
+                                  HasSubstr("DelayBeforeFirstReelStopping"), HasSubstr("DelayBetweenEachReelStopping"),
+                                  HasSubstr("ReelsSettings.speed")));
     EXPECT_THAT(data.preloadSfx, ElementsAre("zap", "first", "thud"));
     EXPECT_EQ(data.bigWinData.highRtp.bigWin, 8);
 
@@ -177,6 +182,9 @@ TEST_F(BundleManagerTest, LaysALevelsSoundsAndTimingOverTheDefaults) {
     EXPECT_EQ(data.spinSettings.fast.reelSettings.speed, game.fast.reelSettings.speed);
     EXPECT_EQ(data.spinSettings.fast.reelSettings.stopEffect, engine::Easing::BounceOut);
     EXPECT_EQ(data.spinSettings.regular.reelSettings.stopEffect, game.regular.reelSettings.stopEffect);
+    EXPECT_EQ(data.spinSettings.regular.reelSettings.timeToStop, game.regular.reelSettings.timeToStop);
+    EXPECT_EQ(data.spinSettings.regular.delayBeforeFirstReelStopping, game.regular.delayBeforeFirstReelStopping);
+    EXPECT_EQ(data.spinSettings.regular.delayBetweenEachReelStopping, game.regular.delayBetweenEachReelStopping);
 }
 
 } // namespace

@@ -117,12 +117,28 @@ PARTS_MISSING = {
     "negative-free-spins": lambda: zipped([(name, negative_free_spins(data) if name == "LevelConfig.json" else data)
                                            for name, data in entries(common())]),
 }
+def sheet_claiming(sheet, size):
+    """The sheet, every frame's untrimmed size claimed to be size x size, its rect left as it was."""
+    text = sheet.decode()
+    for at in reversed([at for at in range(len(text)) if text.startswith("<key>source</key>", at)]):
+        start = text.index("<array>", at) + len("<array>")
+        text = text[:start] + f"<real>{size}</real><real>{size}</real>" + text[text.index("</array>", start):]
+    return text.encode()
+
+
+# Sheets whose frames claim senseless sizes: no version of the machine may be recorded.
+SENSELESS_SHEETS = {f"sheet-claiming-{size}": size for size in ["100000", "1e9", "1e300"]}
+
+
 # In place of the pictures for playtest's window.
 PICTURES_MISSING = {
     "no-pictures": lambda: zipped([]),
     "no-sheet-picture": lambda: zipped([entry for entry in entries(pictures()) if entry[0] != "CoralDeep.png"]),
     "cut-sheet-picture": lambda: zipped([(name, data[:24] if name == "CoralDeep.png" else data)
                                          for name, data in entries(pictures())]),
+    **{kind: (lambda size=size: zipped([(name, sheet_claiming(data, size) if name == "CoralDeep.plist" else data)
+                                        for name, data in entries(pictures())]))
+       for kind, size in SENSELESS_SHEETS.items()},
 }
 
 # Star Forge, whose wheel three bonus symbols start: its bonus game's file and its sounds, damaged in its archives.
@@ -376,6 +392,9 @@ def spoil(files, kind, elsewhere):
         import pictures
         pictures.write_page(elsewhere, "Outside", files / SHEET_PICTURE)
         point_sheet(files, "../" * 12 + str(elsewhere / "Outside.page").lstrip("/"))
+    elif kind == "sheet-taller-than-the-reels":
+        # Within what a picture may measure, and far taller than the reels: a spin would take hours to land.
+        (files / SHEET).write_bytes(sheet_claiming((files / SHEET).read_bytes(), 8192))
     elif kind == "pipe-for-a-picture":
         (files / SHEET_PICTURE).unlink()
         os.mkfifo(files / SHEET_PICTURE)
@@ -399,7 +418,26 @@ def fails_to_open(kind):
                 raise soak.Failure(f"{name} was not fetched again")
 
 
-UNOPENABLE = ["garbled-picture", "sheet-on-a-smaller-picture", "sheet-on-a-page-outside", "pipe-for-a-picture"]
+UNOPENABLE = ["garbled-picture", "sheet-on-a-smaller-picture", "sheet-on-a-page-outside", "pipe-for-a-picture",
+              "sheet-taller-than-the-reels"]
+
+
+def waiting_for_ever(looks):
+    """The looks, the reels waiting a billion seconds before they stop and as long to land."""
+    data = json.loads(looks)
+    data["SpinSettingsPerType"] = {"RegularSpinSettings": {"DelayBeforeFirstReelStopping": 1e9,
+                                                           "ReelsSettings": {"timeToStop": 1e9}}}
+    return json.dumps(data).encode()
+
+
+def slow_reels():
+    """A machine whose looks would have the reels wait for ever: the senseless numbers are told, and it spins."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        archive = zipped([(name, waiting_for_ever(data) if name == "LevelAssetsConfig.json" else data)
+                          for name, data in entries(common())])
+        play_measured([*MACHINE, 'allow error "seconds"', serve(folder, "common.zip", archive), *INSTALLS],
+                      "--data", folder / "data")
 
 
 def marked(archive):
@@ -607,7 +645,8 @@ def cases(short):
         yield f"download-lie-{kind}", lying_archive, kind
     missing = [*PARTS_MISSING, *PICTURES_MISSING, "missing-sfx.zip", "missing-gfx_", "cut-common.zip",
                "empty-sfx.zip"]
-    for kind in ["no-definition", "no-sheet-picture", "missing-sfx.zip", "negative-free-spins"] if short else missing:
+    for kind in ["no-definition", "no-sheet-picture", "sheet-claiming-1e9", "missing-sfx.zip",
+                 "negative-free-spins"] if short else missing:
         yield f"download-part-{kind}", part_missing, kind
     for kind in ["no-wheel", "deep-wheel", "endless-sound"] if short else FORGE_REFUSED:
         yield f"download-forge-{kind}", forge_refused, kind
@@ -616,8 +655,9 @@ def cases(short):
         yield f"download-shipped-{kind}", shipped_bonus_damaged, kind
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
-    for kind in ["garbled-picture", "sheet-on-a-smaller-picture"] if short else UNOPENABLE:
+    for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:
         yield f"download-fails-to-open-{kind}", fails_to_open, kind
+    yield "download-reels-waiting-for-ever", slow_reels
     for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
         yield f"download-update-fails-{archive}", failed_update, archive
     for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:

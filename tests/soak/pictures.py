@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import zipfile
+import zlib
 
 from PIL import Image
 
@@ -31,6 +32,10 @@ VISIT = ["lobby", f"until file:ModuleLevelConfig/LevelParts_3/{BUTTON_PICTURE} !
 # The sheet of the button's animated part, for which a page then stands in.
 SHEET = "files/ModuleLevelConfig/LevelParts_3/CharmsAnimation.plist"
 SHEET_PICTURE = "CharmsAnimation.png"
+# Within the bound of a side, and far more pixels than a button shows; a refusal that draws the lobby may cost this much
+# more than the honest lobby, drawn.
+VAST_SIDE = 8192
+VAST_SPARE_MEMORY = 64 * MEGABYTE
 # The rows of a page's bands but the last.
 BAND_ROWS = 128
 # An honest page, and the ways of spoiling one (see spoil_sheet).
@@ -44,6 +49,17 @@ def jpeg_claiming(side):
     data = bytearray(out.getvalue())
     struct.pack_into(">HH", data, data.index(b"\xff\xc0") + 5, side, side)
     return bytes(data)
+
+
+def one_colour_png(side):
+    """An honest PNG of side x side opaque pixels of one colour, made a row at a time: a few tens of kilobytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer = zlib.compressobj(9)
+    row = b"\0" + bytes((200, 30, 40, 255)) * side
+    pixels = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
 
 
 def button_with(picture):
@@ -94,6 +110,25 @@ def lying_button(side):
                                "the honest lobby")
         # The refused file is still in the data folder.
         _, log = play_checked([f'expect error "{DAMAGED}"', *VISIT, *soak.STILL_PLAYS], "--data", folder / "data")
+        expect_lines(log, BUTTON_PICTURE, 1)
+
+
+def vast_button():
+    """The button's picture is an honest PNG of more pixels than a button shows: refused once for each start, with the
+    lobby drawn at no more cost in memory than the honest one."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = pathlib.Path(scratch)
+        archive = folder / "button_HDR.zip"
+        archive.write_bytes(button_with(one_colour_png(VAST_SIDE)))
+        serving = f'always "backend download file bundles/level3/button_HDR.zip {archive}"'
+        honest, _ = play_checked(["profile", *VISIT], "--data", folder / "honest")
+        peak, log = play_checked([serving, f'expect error "{DAMAGED}"', "profile", *VISIT], "--data", folder / "data")
+        expect_lines(log, BUTTON_PICTURE, 1)
+        if peak > honest + VAST_SPARE_MEMORY:
+            raise soak.Failure(f"refusing the picture took {(peak - honest) // MEGABYTE} MiB more than "
+                               "the honest lobby")
+        _, log = play_checked([f'expect error "{DAMAGED}"', "profile", *VISIT, *soak.STILL_PLAYS], "--data",
+                              folder / "data")
         expect_lines(log, BUTTON_PICTURE, 1)
 
 
@@ -154,5 +189,6 @@ def page_case(kind):
 def cases(short):
     for side in [12000, 60000]:
         yield f"picture-lie-{side}", lying_button, side
+    yield f"picture-vast-{VAST_SIDE}", vast_button
     for kind in ["honest", "band-fifo", "outside"] if short else PAGE_KINDS:
         yield f"picture-page-{kind}", page_case, kind

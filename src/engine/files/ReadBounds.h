@@ -22,6 +22,14 @@ inline constexpr std::size_t kLayoutNodes = 20'000;
 inline constexpr int kPictureSide = 8192;
 inline constexpr int kPageSide = 4096;
 
+// A downloaded picture's pixels, by its place, with ample room over what the place shows at the largest class; a
+// picture is decoded whole, four bytes a pixel. A machine's own (its sheets, its scenery) fill the screen: the largest
+// shipped is 2752x1152, 3.2 million.
+inline constexpr std::uint64_t kMachinePicturePixels = std::uint64_t{4096} * 4096;
+// The rest show in a card or a popup: a machine's button (440x640 shipped), a promotion (680x620), the icon of one of
+// our other games (400x580).
+inline constexpr std::uint64_t kShownPicturePixels = std::uint64_t{2048} * 2048;
+
 // What one reply may hold, by what it brings. A reply of the backend or the analytics service (the largest shipped
 // class is 4 KB); a file that is kept whole in memory, such as a picture (the largest shipped one is 2 MB).
 inline constexpr std::uint64_t kServiceReplyBytes = std::uint64_t{1} << 20;

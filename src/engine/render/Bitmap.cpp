@@ -2,13 +2,16 @@
 
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <csetjmp>
 #include <cstddef>
+#include <cstdio>
 #include <fcntl.h>
 #include <future>
 #include <limits>
@@ -16,6 +19,9 @@
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -23,8 +29,6 @@ namespace {
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr double kLongestSide = 8192;
-constexpr int kLongestPageSide = 4096;
 // The height of a page's bands is a multiple of this, so that they halve alone for as many mipmaps.
 constexpr int kBandRows = 128;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
@@ -125,9 +129,14 @@ struct Header {
 
 std::optional<Header> ifReasonable(Header header) {
     const Size size = header.size;
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide)
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > bounds::kPictureSide)
         return std::nullopt;
     return header;
+}
+
+// Both sides are whole numbers within a picture's bounds, so the product is exact.
+bool isWithin(Size size, std::uint64_t mostPixels) {
+    return static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height) <= mostPixels;
 }
 
 // Walks the segments that come before the frame header, by the length that each gives. Anything else there (stray
@@ -201,7 +210,7 @@ std::optional<PictureFile> measurePage(const std::string& path) {
     const Value& bands = (*page)["bands"];
     const auto side = [&size](std::size_t index) {
         const double pixels = size.at(index).isNumber() ? size.at(index).asDouble() : 0;
-        return pixels >= 1 && pixels <= kLongestPageSide && pixels == std::floor(pixels) ? pixels : 0;
+        return pixels >= 1 && pixels <= bounds::kPageSide && pixels == std::floor(pixels) ? pixels : 0;
     };
     if (!size.isList() || size.asList().size() != 2 || !side(0) || !side(1) || !bands.isList() ||
         bands.asList().empty())
@@ -261,27 +270,87 @@ bool copySurface(SDL_Surface* surface, Bitmap& to, int top, int height) {
     return true;
 }
 
+// Straight into the bitmap, which has the picture's size; false when the file does not decode to that.
+bool decodePng(std::string_view bytes, Bitmap& to) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return false;
+    // Our pictures are of sRGB, at 16 bits a channel too.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    image.format = PNG_FORMAT_RGBA;
+    const bool fits = static_cast<int>(image.width) == to.width && static_cast<int>(image.height) == to.height;
+    const bool done = fits && png_image_finish_read(&image, nullptr, to.pixels.data(),
+                                                    static_cast<png_int_32>(to.width * sizeof(Color)), nullptr);
+    png_image_free(&image);
+    return done;
+}
+
+// The JPEG library tells of damage by a jump back to where the decoding started, past its own frames alone.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->back, 1);
+}
+
+// As decodePng. Nothing with a destructor may live here between the jump's start and its end.
+bool decodeJpeg(std::string_view bytes, Bitmap& to) {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors{};
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(errors.back) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK || static_cast<int>(decoder.image_width) != to.width ||
+        static_cast<int>(decoder.image_height) != to.height) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    // Opaque, four bytes a pixel, as the bitmap holds them.
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    bool isWhole = true;
+    while (isWhole && decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&to.pixels[to.index(0, static_cast<int>(decoder.output_scanline))]);
+        isWhole = jpeg_read_scanlines(&decoder, &row, 1) == 1;
+    }
+    if (isWhole)
+        jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return isWhole;
+}
+
+void premultiply(Bitmap& bitmap) {
+    // Nearly every pixel of a sheet is either clear or opaque.
+    for (Color& pixel : bitmap.pixels)
+        pixel = pixel.a == 255 ? pixel : pixel.a == 0 ? kTransparent : premultiplied(pixel);
+}
+
 // The picture, when the file is still what was measured: a file that was replaced since by one that claims more is
-// not decoded either.
+// not decoded either. The pixels are decoded into the bitmap itself, so that there is never more than one copy of
+// them.
 std::optional<Bitmap> decodeImage(const std::string& path, const Header& measured, bool followsLinks) {
-    static std::once_flag decodersLoaded;
-    std::call_once(decodersLoaded, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
     const PictureReader file(path, followsLinks);
-    // A memory reader takes no more.
+    // However it is stored, no picture within the bounds takes more.
     if (file.size() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
     const std::string bytes = file.read(0, file.size());
     const bool isJpeg = measured.kind == PictureKind::Jpeg;
     if (!file.isOpen() || bytes.size() != file.size() || readHeader(MemoryReader{bytes}, isJpeg) != measured)
         return std::nullopt;
-    SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source)
-        return std::nullopt;
-    SDL_Surface* const surface = isJpeg ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source);
-    SDL_RWclose(source);
     Bitmap pixels(static_cast<int>(measured.size.width), static_cast<int>(measured.size.height));
-    if (!copySurface(surface, pixels, 0, pixels.height))
+    if (!(isJpeg ? decodeJpeg(bytes, pixels) : decodePng(bytes, pixels)))
         return std::nullopt;
+    premultiply(pixels);
     return pixels;
 }
 
@@ -517,13 +586,14 @@ OpaqueCells::ClearParts OpaqueCells::clearWithin(const Rect& area, int reach, st
     return parts;
 }
 
-std::optional<PictureFile> measurePicture(const std::string& path) {
-    if (fileExtension(path) == ".page")
-        return measurePage(path);
-    const std::optional<Header> header = measureImage(path, true, true);
-    if (!header)
-        return std::nullopt;
-    return PictureFile{header->size, {{path, 0, static_cast<int>(header->size.height), header->kind}}, false};
+std::optional<PictureFile> measurePicture(const std::string& path, std::uint64_t mostPixels) {
+    std::optional<PictureFile> measured;
+    if (fileExtension(path) == ".page") {
+        measured = measurePage(path);
+    } else if (const std::optional<Header> header = measureImage(path, true, true)) {
+        measured = PictureFile{header->size, {{path, 0, static_cast<int>(header->size.height), header->kind}}, false};
+    }
+    return measured && isWithin(measured->size, mostPixels) ? measured : std::nullopt;
 }
 
 std::optional<Bitmap> decodePicture(const std::string& path) {
@@ -595,6 +665,8 @@ std::optional<DecodedPicture> decodePicture(const PictureFile& file, bool withMi
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& path) {
+    static std::once_flag encoderLoaded;
+    std::call_once(encoderLoaded, IMG_Init, IMG_INIT_PNG);
     // A surface has no read-only form, but saving does not write to it.
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), bitmap.width,
                                                              bitmap.height, 32, bitmap.width * int{sizeof(Color)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/files/ReadBounds.h"
 
 #include <cstdint>
 #include <optional>
@@ -93,6 +94,9 @@ private:
 
 enum class PictureKind { Png, Jpeg };
 
+// As many pixels as a picture's longest sides allow.
+inline constexpr std::uint64_t kAnyPicturePixels = std::uint64_t{bounds::kPictureSide} * bounds::kPictureSide;
+
 // A picture file as it is stored: a PNG or a JPEG is one band; a page (".page") is several PNG bands of its width,
 // stacked from the top, that decode side by side. A page and its bands are regular files, never links, and its bands
 // lie beside it.
@@ -130,8 +134,8 @@ struct DecodedPicture {
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing, and so does
 // anything but a regular file, which is never waited for. A size comes from the file's header, so that one which
 // claims too much is refused before a pixel is decoded: of a PNG its two ends, of a JPEG the segments up to its frame
-// header, and of a page its description and the two ends of each band.
-std::optional<PictureFile> measurePicture(const std::string& path);
+// header, and of a page its description and the two ends of each band. One of more than `mostPixels` is refused too.
+std::optional<PictureFile> measurePicture(const std::string& path, std::uint64_t mostPixels = kAnyPicturePixels);
 // Safe on any thread.
 std::optional<Bitmap> decodePicture(const std::string& path);
 // Each band on a thread of its own. Nothing when a band is missing, damaged or no longer what was measured.

@@ -4,26 +4,17 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/graph/Stage.h"
+#include "engine/render/SheetFrames.h"
 
 namespace engine {
 namespace {
 
-// Null when the entry does not describe a part of the texture.
-FrameRef readFrame(const std::shared_ptr<Texture>& texture, const Value& entry) {
-    const auto number = [&](std::string_view key, std::size_t index) { return entry[key].at(index).asDouble(); };
-    const Rect source{{number("rect", 0), number("rect", 1)}, {number("rect", 2), number("rect", 3)}};
-    const Rect whole{{}, texture->pixelSize()};
-    if (source.size.width <= 0 || source.size.height <= 0 || !whole.contains(source.origin) ||
-        !whole.contains({source.maxX(), source.maxY()}))
-        return nullptr;
-
-    SpriteFrame frame = cutFrame(texture, source);
-    if (entry.contains("source")) {
-        const double scale = stage().contentScale();
-        frame.size = Size{number("source", 0), number("source", 1)} * (1 / scale);
-        const double trimmedBelow = number("source", 1) - number("offset", 1) - source.size.height;
-        frame.content.origin = Vec2{number("offset", 0), trimmedBelow} / scale;
-    }
+FrameRef cutSheetFrame(const std::shared_ptr<Texture>& texture, const SheetFrame& part) {
+    SpriteFrame frame = cutFrame(texture, part.rect);
+    const double scale = stage().contentScale();
+    frame.size = part.source * (1 / scale);
+    const double trimmedBelow = part.source.height - part.offset.y - part.rect.size.height;
+    frame.content.origin = Vec2{part.offset.x, trimmedBelow} / scale;
     return std::make_shared<SpriteFrame>(std::move(frame));
 }
 
@@ -52,22 +43,26 @@ bool SpriteFrameCache::addSheet(std::string_view plistFile) {
 }
 
 std::optional<SpriteFrameCache::Frames> SpriteFrameCache::readSheet(const std::string& path) {
+    if (m_refusals.isRefused(path))
+        return std::nullopt;
     const Value sheet = parsePropertyList(files().read(path).value_or(""));
-    if (!sheet["texture"].isText() || !sheet["frames"].isMap()) {
+    const std::optional<std::string> picture = SheetFrames::pictureOf(sheet);
+    if (!picture) {
         log::error("{}: not a sheet with \"texture\" and \"frames\"", path);
         return std::nullopt;
     }
-    const auto texture = textures().get(folderOf(path) + sheet["texture"].asString());
+    const auto texture = textures().get(folderOf(path) + *picture);
     if (!texture)
         return std::nullopt;
-
-    Frames frames;
-    for (const auto& [name, entry] : sheet["frames"].asMap()) {
-        if (FrameRef frame = readFrame(texture, entry))
-            frames.emplace(name, std::move(frame));
-        else
-            log::error("{}: the frame \"{}\" is not within the texture", path, name);
+    std::string fault;
+    const std::optional<SheetFrames::Frames> parts = SheetFrames::read(sheet, texture->pixelSize(), fault);
+    if (!parts) {
+        m_refusals.refuse(path, fmt::format("{}, so the sheet is damaged", fault));
+        return std::nullopt;
     }
+    Frames frames;
+    for (const auto& [name, part] : *parts)
+        frames.emplace(name, cutSheetFrame(texture, part));
     return frames;
 }
 

@@ -27,7 +27,8 @@ SpriteFrame cutFrame(std::shared_ptr<Texture> texture, const Rect& source);
 // The frames of the loaded sheets, by name.
 class SpriteFrameCache {
 public:
-    // Adding or removing a sheet twice is harmless. False, with a logged error, when it cannot be read.
+    // Adding or removing a sheet twice is harmless. False, with a logged error, when it cannot be read; a sheet with a
+    // frame that makes no sense on its picture (see SheetFrames) is damaged, and is told once until its file changes.
     bool addSheet(std::string_view plistFile);
     void removeSheet(std::string_view plistFile);
     void add(std::string_view name, FrameRef frame);
@@ -47,11 +48,12 @@ private:
         Frames frames;
     };
 
-    static std::optional<Frames> readSheet(const std::string& path);
+    std::optional<Frames> readSheet(const std::string& path);
 
     // Levels reuse frame names, so the sheet that was added last comes first.
     std::vector<Sheet> m_sheets;
     Frames m_added;
+    PictureRefusals m_refusals;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -97,11 +97,12 @@ private:
     bool m_isFirstDrawReduced = false;
 };
 
-// The pictures that were found damaged, each reported once. One whose file has changed since is tried again.
+// The pictures, or the sheets that cut them, that were found damaged, each reported once. One whose file has changed
+// since is tried again.
 class PictureRefusals {
 public:
-    // Logs the refusal.
-    void refuse(const std::string& path);
+    // Logs the refusal, in one line: the path and why.
+    void refuse(const std::string& path, std::string_view why = "the picture is damaged");
     bool isRefused(const std::string& path);
 
 private:
@@ -119,6 +120,12 @@ public:
     void preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded = {});
     // Drops the textures that nothing else holds.
     void purgeUnused();
+
+    // Pictures whose paths start so hold no more than that many pixels; the longest start that a path has counts.
+    // Others are bound by their sides alone.
+    void boundPixels(std::string pathStart, std::uint64_t mostPixels);
+    // What get() would go by, from the file's header, within its bounds: null for what it would refuse.
+    std::optional<PictureFile> measure(const std::string& path) const;
 
     // For a host that draws every frame: get() starts decoding too. While it is off, a preload decodes nothing and ends
     // on the next step. Turning it off waits for the decoders.
@@ -138,6 +145,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<FileTexture>> m_textures;
     std::deque<Preload> m_preloads;
     PictureRefusals m_refusals;
+    std::map<std::string, std::uint64_t, std::less<>> m_pixelBounds;
     bool m_decodesAhead = false;
 };
 

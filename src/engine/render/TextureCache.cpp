@@ -39,8 +39,8 @@ bool PictureRefusals::isRefused(const std::string& path) {
     return false;
 }
 
-void PictureRefusals::refuse(const std::string& path) {
-    log::error("{}: the picture is damaged", path);
+void PictureRefusals::refuse(const std::string& path, std::string_view why) {
+    log::error("{}: {}", path, why);
     m_refused.insert_or_assign(path, FileSystem::stateOf(path));
 }
 
@@ -137,13 +137,30 @@ std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
         return known->second;
     if (m_refusals.isRefused(path))
         return nullptr;
-    const bool isPage = fileExtension(path) == ".page";
-    std::optional<PictureFile> measured = isPage && !isInGameFolders(path) ? std::nullopt : measurePicture(path);
+    std::optional<PictureFile> measured = measure(path);
     if (!measured) {
         m_refusals.refuse(path);
         return nullptr;
     }
     return m_textures[path] = std::make_shared<FileTexture>(path, std::move(*measured), m_refusals);
+}
+
+void TextureCache::boundPixels(std::string pathStart, std::uint64_t mostPixels) {
+    m_pixelBounds.insert_or_assign(std::move(pathStart), mostPixels);
+}
+
+std::optional<PictureFile> TextureCache::measure(const std::string& path) const {
+    if (fileExtension(path) == ".page" && !isInGameFolders(path))
+        return std::nullopt;
+    std::uint64_t mostPixels = kAnyPicturePixels;
+    std::size_t longest = 0;
+    for (const auto& [start, pixels] : m_pixelBounds) {
+        if (path.starts_with(start) && start.size() >= longest) {
+            longest = start.size();
+            mostPixels = pixels;
+        }
+    }
+    return measurePicture(path, mostPixels);
 }
 
 void TextureCache::preload(std::string_view file, std::function<void(std::shared_ptr<Texture>)> onLoaded) {

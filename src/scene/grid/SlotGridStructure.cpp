@@ -68,6 +68,14 @@ bool SlotGridStructure::populateSpinlineData(const RowCounts& rowsPerReel) {
         // Symbols and the gaps between them share the height that the symbols would take alone.
         if (const int symbols = (rows + 1) / 2; m_hasEmptySpace)
             cell.height = cell.height * symbols / rows;
+        // A reel shows its rows whole, so a cell taller than the reel comes of a senseless picture; and a reel turns
+        // a few cells a second, so on such cells a spin would take hours to land.
+        if (cell.height > box.size.height) {
+            engine::log::error("GridLayer.csb: a symbol's picture makes the cells of \"{}\" {} high, taller than the "
+                               "reel",
+                               name, cell.height);
+            return false;
+        }
         const double bottomY = (box.size.height - (rows - 1) * cell.height) / 2;
         m_reels.push_back({.rowCount = rows,
                            .origin = {box.center().x, box.minY()},

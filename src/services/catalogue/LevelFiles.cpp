@@ -38,8 +38,16 @@ std::string buttonLayout(int designId) {
     return fmt::format("LevelButton_{}.csb", designId);
 }
 
+std::string bundleFoldersStart() {
+    return root() + "Level";
+}
+
+std::string buttonPartsFoldersStart() {
+    return root() + "LevelParts_";
+}
+
 std::string bundleFolder(int levelId) {
-    return fmt::format("{}Level{}/", root(), levelId);
+    return fmt::format("{}{}/", bundleFoldersStart(), levelId);
 }
 
 std::string bundleUpdateFolder(int levelId) {
@@ -47,7 +55,7 @@ std::string bundleUpdateFolder(int levelId) {
 }
 
 std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId) {
-    return fmt::format("{}LevelParts_{}/", root(), levelId);
+    return fmt::format("{}{}/", buttonPartsFoldersStart(), levelId);
 }
 
 std::string getLevelButtonPartsGraphicsPath(int levelId) {

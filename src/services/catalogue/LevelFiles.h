@@ -25,6 +25,9 @@ std::string getLevelButtonPartsGraphicsDirectoryPath(int levelId);
 std::string getLevelButtonPartsGraphicsPath(int levelId);
 std::string getLevelButtonGraphicsPath(int levelId);
 std::string getLevelJackpotJsonFileNameWithPath(int levelId);
+// How every level's bundle folder and its update's begin, and every button's parts folder.
+std::string bundleFoldersStart();
+std::string buttonPartsFoldersStart();
 
 inline constexpr int kNeverDownloaded = -1;
 // Lower than any bundle's version, so the level is fetched again as an update.

@@ -8,7 +8,9 @@
 #include "engine/files/JsonValue.h"
 #include "engine/files/PropertyList.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SheetFrames.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "services/catalogue/LevelFiles.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
@@ -168,12 +170,19 @@ bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view name
     if (m_checked.contains(path))
         return true;
     const engine::Value sheet = engine::parsePropertyList(files().read(noteRead(path)).value_or(""));
-    if (!sheet["texture"].isText() || !sheet["frames"].isMap())
+    const std::optional<std::string> texture = engine::SheetFrames::pictureOf(sheet);
+    if (!texture)
         return fault(path, namedBy, "is not a sheet");
-    const std::string picture = engine::folderOf(path) + sheet["texture"].asString();
-    if (!measure(picture))
+    const std::string picture = engine::folderOf(path) + *texture;
+    const std::optional<engine::Size> size = measure(picture);
+    if (!size)
         return fault(picture, path, "is missing or damaged");
-    for (const auto& [frame, entry] : sheet["frames"].asMap())
+    // As the game will cut them.
+    std::string why;
+    const std::optional<engine::SheetFrames::Frames> frames = engine::SheetFrames::read(sheet, *size, why);
+    if (!frames)
+        return fault(path, namedBy, why);
+    for (const auto& [frame, part] : *frames)
         m_frames.insert(frame);
     m_checked.insert(path);
     return true;
@@ -237,14 +246,14 @@ std::string LevelBundleCheck::find(std::string_view name) {
     return path;
 }
 
-bool LevelBundleCheck::measure(const std::string& picture) {
-    const std::optional<engine::PictureFile> measured = engine::measurePicture(noteRead(picture));
+std::optional<engine::Size> LevelBundleCheck::measure(const std::string& picture) {
+    const std::optional<engine::PictureFile> measured = engine::textures().measure(noteRead(picture));
     if (!measured)
-        return false;
+        return std::nullopt;
     // A page's bands.
     for (const engine::PictureFile::Band& band : measured->bands)
         noteRead(band.path);
-    return true;
+    return measured->size;
 }
 
 const std::string& LevelBundleCheck::noteRead(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/files/FileSystem.h"
 
 #include <map>
@@ -37,10 +38,11 @@ private:
 
 // Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition, its
 // bonus games' files and the description of its looks read, and every layout, sheet, skeleton, particle file, picture
-// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits).
-// A level for a newer app counts as whole once its definition says so, since opening it asks for the update alone. A
-// name that the level's folders lack may come from the game's own files, as at play. The first fault is logged once,
-// with the file and what names it.
+// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits,
+// and a sheet's frames make sense on its picture, as SheetFrames reads them at play). A level for a newer app counts
+// as whole once its definition says so, since opening it asks for the update alone. A name that the level's folders
+// lack may come from the game's own files, as at play. The first fault is logged once, with the file and what names
+// it.
 class LevelBundleCheck {
 public:
     // The folder ends with "/"; the class is "HDR", "HD" or "SD".
@@ -61,8 +63,8 @@ private:
     bool checkSkeleton(std::string_view name, std::string_view namedBy);
     bool checkParticles(std::string_view name, std::string_view namedBy);
     bool checkSound(std::string_view name, std::string_view namedBy);
-    // A picture or a page, its header within the limits.
-    bool measure(const std::string& picture);
+    // A picture's or a page's size, its header within the limits.
+    std::optional<engine::Size> measure(const std::string& picture);
 
     // In the level's own folders first, then where the game looks for its files; "" when it is nowhere.
     std::string find(std::string_view name);

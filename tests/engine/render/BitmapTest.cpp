@@ -174,6 +174,34 @@ TEST_F(Decoding, AJpegDecodesAsItWasMeasuredAndAFileThatClaimsMoreSinceIsNotDeco
     EXPECT_FALSE(decodePicture(path));
 }
 
+TEST_F(Decoding, APictureThatMeasuresButDoesNotDecodeGivesNothing) {
+    Bitmap blocks(48, 32);
+    std::ranges::fill(blocks.pixels, kGreen);
+    const std::string png = *files().read(dataFolder() + (savePng(blocks, dataFolder() + "whole.png"), "whole.png"));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(blocks.pixels.data(), blocks.width, blocks.height, 32,
+                                                              blocks.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SaveJPG(surface, (dataFolder() + "whole.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(surface);
+    const std::string jpeg = *files().read(dataFolder() + "whole.jpg");
+
+    // Each keeps the header and the ends that it is measured by.
+    std::string garbled = png;
+    garbled.replace(png.find("IDAT") + 4, 2, "\xff\xff");
+    std::string badTable = jpeg;
+    badTable[jpeg.find("\xff\xc4"sv) + 4] = '\x5f';
+    std::string badScan = jpeg;
+    badScan[jpeg.find("\xff\xda"sv) + 4] = '\x09';
+    for (const auto& [name, bytes] :
+         {std::pair{"garbled.png", garbled}, {"bad-table.jpg", badTable}, {"bad-scan.jpg", badScan}}) {
+        SCOPED_TRACE(name);
+        const std::optional<PictureFile> measured = measurePicture(writeFile(name, bytes));
+        ASSERT_TRUE(measured);
+        EXPECT_FALSE(decodePicture(*measured, false));
+    }
+    EXPECT_TRUE(decodePicture(dataFolder() + "whole.png"));
+    EXPECT_TRUE(decodePicture(dataFolder() + "whole.jpg"));
+}
+
 TEST(Halvings, HalveEachSideDownToOnePixelAndTakeTheMeanOfFour) {
     struct Case {
         int width, height;

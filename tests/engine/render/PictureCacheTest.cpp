@@ -13,6 +13,7 @@ namespace {
 
 using namespace engine;
 using namespace testing_support;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using namespace std::string_view_literals;
@@ -205,3 +206,38 @@ TEST_F(PictureCache, APageAndItsBandsArePlainFilesWithinTheGamesFolders) {
 }
 
 } // namespace
+
+TEST_F(PictureCache, ASheetWithASenselessFrameIsRefusedWholeAndToldOnceUntilItsFileChanges) {
+    const std::string path = writeSheet("claims", 10);
+    const Value good = parsePropertyList(*files().read(path));
+    ValueMap frames = good["frames"].asMap();
+    frames.emplace("vast.png", ValueMap{{"rect", ValueList{0, 0, 10, 10}}, {"source", ValueList{1e9, 1e9}}});
+    writePropertyList(path, ValueMap{{"texture", "claims.png"}, {"frames", frames}});
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_FALSE(spriteFrames().addSheet(path));
+        EXPECT_EQ(spriteFrames().find("item.png"), nullptr);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("claims.plist"), HasSubstr("\"vast.png\""),
+                                                HasSubstr("the sheet is damaged"))));
+    writePropertyList(dataFolder() + "claims.new.plist", good);
+    ASSERT_TRUE(files().rename(dataFolder() + "claims.new.plist", path));
+    EXPECT_TRUE(spriteFrames().addSheet(path));
+    EXPECT_EQ(itemWidth(), 10);
+}
+
+TEST_F(PictureCache, APictureIsBoundByThePixelsOfItsPlace) {
+    std::filesystem::create_directories(dataFolder() + "roomy");
+    // 20x20 each.
+    const std::string tight = writeBlocks(dataFolder() + "tight.png", {{kRed}});
+    const std::string roomy = writeBlocks(dataFolder() + "roomy/picture.png", {{kRed}});
+    const std::string page = writePage(dataFolder() + "tight.page", patchwork(20, 20), {20});
+    textures().boundPixels(dataFolder(), 399);
+    textures().boundPixels(dataFolder() + "roomy/", 400);
+    EXPECT_EQ(textures().measure(tight), std::nullopt);
+    EXPECT_EQ(textures().measure(page), std::nullopt);
+    EXPECT_EQ(textures().get(tight), nullptr);
+    EXPECT_EQ(textures().get(tight), nullptr);
+    ASSERT_NE(textures().get(roomy), nullptr);
+    EXPECT_EQ(textures().get(roomy)->pixelSize(), (Size{20, 20}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("tight.png: the picture is damaged")));
+}

@@ -17,6 +17,16 @@ float parseSpeed(const Json& json, float inherited) {
     return inherited;
 }
 
+// A spin waits for each of these, so a machine's senseless one would keep it from ever ending.
+float parseSeconds(const Json& json, float inherited) {
+    constexpr float kLongestWait = 10.0f;
+    const float seconds = json.as(inherited);
+    if (seconds >= 0.0f && seconds <= kLongestWait)
+        return seconds;
+    engine::log::error("{}: must be from 0 to {} seconds", json.where(), kLongestWait);
+    return inherited;
+}
+
 Easing parseStopEffect(const Json& name, Easing inherited) {
     const reading::NameTable<Easing> m_reelActionsMap = {
         {"BackIn", Easing::BackIn},         {"BackOut", Easing::BackOut},     {"BackInOut", Easing::BackInOut},
@@ -30,16 +40,16 @@ Easing parseStopEffect(const Json& name, Easing inherited) {
 ReelSettings parseReelSettings(const Json& json, const ReelSettings& defaults) {
     return {
         .speed = parseSpeed(json["speed"], defaults.speed),
-        .timeToStop = json.get("timeToStop", defaults.timeToStop),
+        .timeToStop = parseSeconds(json["timeToStop"], defaults.timeToStop),
         .stopEffect = parseStopEffect(json["stopEffect"], defaults.stopEffect),
     };
 }
 
 SpinSettings parseSpinSettings(const Json& json, const SpinSettings& defaults) {
     return {
-        json.get("DelayBeforeFirstReelStopping", defaults.delayBeforeFirstReelStopping),
-        json.get("DelayBetweenEachReelStopping", defaults.delayBetweenEachReelStopping),
-        json.get("DelayBetweenEachReelFastStopping", defaults.delayBetweenEachReelFastStopping),
+        parseSeconds(json["DelayBeforeFirstReelStopping"], defaults.delayBeforeFirstReelStopping),
+        parseSeconds(json["DelayBetweenEachReelStopping"], defaults.delayBetweenEachReelStopping),
+        parseSeconds(json["DelayBetweenEachReelFastStopping"], defaults.delayBetweenEachReelFastStopping),
         parseReelSettings(json["ReelsSettings"], defaults.reelSettings),
     };
 }
