@@ -64,7 +64,8 @@ void ExternalTriggerCommand::onLevelGivenUp(LoadingWait::End end) {
     m_isLevelGivenUp = true;
     m_triggers.clear();
     if (end == LoadingWait::End::TimedOut)
-        showDownloadFailedPopup();
+        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
     complete();
 }
 

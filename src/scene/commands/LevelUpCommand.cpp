@@ -161,7 +161,7 @@ void LevelUpCommand::onLevelOpenGivenUp(LoadingWait::End end) {
     m_isLevelOpenGivenUp = true;
     if (end == LoadingWait::End::TimedOut)
         ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-            localized("Download_fail_title"), localized("Download_fail_desc"), localized("Ok_button"), true));
+            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
     onLevelUpSequenceComplete();
 }
 
