@@ -15,7 +15,8 @@ constexpr unsigned kRowCount = 100;
 } // namespace
 
 void LeaderboardPopupLink::showOn(engine::Node* popupLayer) {
-    m_wait.show(popupLayer, {.onGiveUp = keptAlive([this](LoadingWait::End end) { giveUp(end); })});
+    // The wait is the task's own, and calls back only while the task lives.
+    m_wait.show(popupLayer, {.onGiveUp = [this](LoadingWait::End end) { giveUp(end); }});
     m_leaderboard.postLeaderboardPlayerData(
         keptAlive([this, popupLayer = engine::WeakRef<engine::Node>(popupLayer)](bool posted) {
             if (popupLayer)
