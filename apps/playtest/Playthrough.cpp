@@ -120,6 +120,20 @@ void Playthrough::hold(Node& node, double seconds) {
     step();
 }
 
+void Playthrough::press(Node& node) {
+    m_finger = centerOf(node);
+    dispatchTouch(TouchPhase::Began, *m_finger);
+    step();
+}
+
+bool Playthrough::lift() {
+    if (!m_finger)
+        return false;
+    dispatchTouch(TouchPhase::Ended, *std::exchange(m_finger, std::nullopt));
+    step();
+    return true;
+}
+
 void Playthrough::drag(Vec2 from, Vec2 offset, double seconds) {
     const long steps = std::max(stepsIn(seconds), 1L);
     dispatchTouch(TouchPhase::Began, from);

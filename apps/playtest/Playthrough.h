@@ -6,6 +6,7 @@
 #include "host/Host.h"
 
 #include <atomic>
+#include <optional>
 
 namespace engine {
 class Window;
@@ -66,6 +67,10 @@ public:
     void tap(std::string_view path) { hold(reach(path), 0); }
     // A finger on the node's centre, for at least one step.
     void hold(engine::Node& node, double seconds);
+    // A finger put down on the node's centre, which stays until it is lifted where it is.
+    void press(engine::Node& node);
+    // False when no finger is down.
+    bool lift();
     void drag(engine::Vec2 from, engine::Vec2 offset, double seconds);
     void pressBack();
 
@@ -90,6 +95,7 @@ private:
     StepWrapper m_stepWrapper;
     Ending m_ending = Ending::None;
     std::unique_ptr<engine::Window> m_window;
+    std::optional<engine::Vec2> m_finger;
     std::unique_ptr<host::Host> m_host;
 };
 

@@ -2,9 +2,12 @@
 #include "app/EntryPoint.h"
 #include "app/GameFactory.h"
 #include "core/common/AppEvents.h"
+#include "core/common/LoadingWait.h"
 #include "core/social/VersionUpdateModule.h"
 #include "core/statistics/PlayerActionsManager.h"
 #include "engine/files/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/Label.h"
 #include "support/GameTest.h"
 
 namespace zx {
@@ -98,6 +101,26 @@ TEST_F(ApplicationTest, TheSettingsWaitTheirTurnAndFreeTheQueue) {
         EXPECT_EQ(popupCount(), expected);
         pressBack();
     }
+}
+
+// Its overlay shows in its own turn, never over the popup before it, and goes after a time with the error.
+TEST_F(ApplicationTest, TheBoardWaitsItsTurnAndGivesUpAfterItsTime) {
+    launch();
+    engine::http().hold("Leaderboard");
+    engine::dispatch(kOpenSettingsPopup);
+    engine::dispatch(kOpenLeaderboardPopup);
+    wait(1);
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+    pressBack();
+    wait(1);
+    EXPECT_TRUE(scene().find("CommonLoadingLayer"));
+    wait(LoadingWait::kDefaultTimeoutSeconds);
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+    EXPECT_EQ(scene().require<engine::Label>("common_popup_title")->text(), "LEADERBOARD");
+    pressBack();
+    engine::http().release();
+    wait(2);
+    EXPECT_EQ(popupCount(), 0U);
 }
 
 TEST_F(ApplicationTest, CreditsRewardsBeyond32Bits) {

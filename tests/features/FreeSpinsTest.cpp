@@ -1,6 +1,9 @@
 #include "core/common/AppEvents.h"
+#include "core/common/LoadingWait.h"
+#include "core/common/ViewManager.h"
 #include "engine/files/Settings.h"
 #include "features/freespins/FreeSpinsHandler.h"
+#include "monetisation/ads/AdsHandler.h"
 #include "services/notifications/LocalNotificationHandler.h"
 #include "support/PopupModuleTest.h"
 
@@ -41,6 +44,32 @@ TEST_F(FreeSpinsTest, TheFirstAnswerStands) {
     wait(1);
     EXPECT_EQ(answers, Answers{true});
     EXPECT_EQ(triggered, Answers{true});
+}
+
+// The gift waits for its video behind an overlay, through the video's trip to the background, but not for ever.
+TEST_F(FreeSpinsTest, AVideoThatNeverEndsStandsNotInTheGiftsWayForLong) {
+    struct Game : IAdsEngineDelegate {
+        bool isPayingUser() const override { return false; }
+        engine::Node* getPopupLayer() const override { return ViewManager::getPopupLayer(); }
+    };
+    AdsHandler::initializeAds(std::make_shared<Game>());
+    step();
+    phone().reply("setAdsCacheStatus", json(R"({"FyberVideo": true, "VungleVideo": true, "AdColonyVideo": true})"));
+    start(R"([{"Platform": "all", "MaxSessions": 1, "MaxDaily": 2, "Incentivised": true, "IncentOverride": 0}])");
+    offer();
+    tapOn("greenButton");
+    ASSERT_EQ(phone().sent("showVideoAd").size(), 1U);
+    engine::dispatch(kAppComesBackground);
+    wait(LoadingWait::kDefaultTimeoutSeconds - 1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(scene().find("FreeSpinsNormalPopup/CommonLoadingLayer"));
+    wait(2);
+    EXPECT_EQ(answers, Answers{true});
+    phone().reply("videoAdClosedCallback");
+    wait(1);
+    EXPECT_EQ(answers, Answers{true});
+    EXPECT_EQ(triggered, Answers{true});
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
 }
 
 TEST_F(FreeSpinsTest, KeepsToItsLimits) {

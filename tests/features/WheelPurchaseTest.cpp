@@ -1,3 +1,4 @@
+#include "core/common/LoadingWait.h"
 #include "engine/base/Clock.h"
 #include "engine/files/PropertyList.h"
 #include "features/wheel/BonusGameWheelSpinHandler.h"
@@ -59,6 +60,26 @@ TEST_F(WheelPurchaseTest, TheBackKeyDoesNotUndoAPayment) {
     EXPECT_TRUE(Wheel::isPeriodSpedUp());
     EXPECT_EQ(m_finished, 0);
     EXPECT_EQ(PurchaseShopHandler::getPendingInAppPurchaseItem(), nullptr);
+}
+
+// A failure and a store that never answers both give the offer back for another try, the second with the alert.
+TEST_F(WheelPurchaseTest, ThePurchaseEndsItsWaitAtAFailureOrAfterItsTime) {
+    ASSERT_TRUE(scene().find("CommonLoadingLayer"));
+    phone().reply("onFailure", json(R"({"purchasedID": "x", "message": "no"})"));
+    step();
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+
+    press("offerButton");
+    ASSERT_TRUE(scene().find("CommonLoadingLayer"));
+    wait(LoadingWait::kDefaultTimeoutSeconds);
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+    EXPECT_EQ(textOf("common_popup_title"), "STORE");
+    press("Btn_Ok");
+    EXPECT_EQ(m_finished, 0);
+    pay(kItem);
+    wait(2);
+    EXPECT_FALSE(Wheel::isPeriodSpedUp());
+    EXPECT_NE(PurchaseShopHandler::getPendingInAppPurchaseItem(), nullptr);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/common/LoadingWait.h"
 #include "engine/files/Settings.h"
 #include "moduleinapppurchase/cpp/LowCurrencyHandler.h"
 #include "moduleinapppurchase/cpp/ShopPurchase.h"
@@ -149,6 +150,53 @@ TEST_F(ShopTest, AShopWaitsForThePrices) {
     press("close_btn");
     EXPECT_THAT(m_rewards, ElementsAre(kNothing));
     EXPECT_EQ(popupCount(), 0);
+}
+
+// A failure and a store that never answers both give the popup back, with the alert; a payment that comes later still
+// stays pending.
+TEST_F(ShopTest, APurchaseEndsItsWaitAtAFailureOrAfterItsTime) {
+    openStore();
+    Shop::showPurchaseShopUI(popupLayer(), recordReward());
+    for (const bool answers : {true, false}) {
+        press("coins1/buy_button");
+        ASSERT_TRUE(scene().find("CommonLoadingLayer"));
+        if (answers)
+            phone().reply("onFailure", json(R"({"purchasedID": "x", "message": "no"})"));
+        else
+            wait(LoadingWait::kDefaultTimeoutSeconds);
+        step();
+        EXPECT_FALSE(scene().find("CommonLoadingLayer")) << answers;
+        EXPECT_EQ(textOf("common_popup_title"), "STORE") << answers;
+        press("Btn_Ok");
+    }
+    pay("coins1");
+    press("close_btn");
+    EXPECT_THAT(m_rewards, ElementsAre(kNothing));
+    EXPECT_EQ(Shop::getPendingInAppPurchaseItem()->m_objectId, "coins1");
+    EXPECT_EQ(popupCount(), 0);
+}
+
+// Prices that fail or do not come close the shop, with the alert; those that come later are kept.
+TEST_F(ShopTest, AShopEndsItsWaitForThePricesAtAFailureOrAfterItsTime) {
+    Shop::initialize(m_wallet);
+    for (const bool answers : {true, false}) {
+        Shop::showMiniShopUI(popupLayer(), recordReward());
+        step();
+        ASSERT_TRUE(scene().find("CommonLoadingLayer"));
+        if (answers)
+            phone().reply("onProductRequestFailure", json(R"({"message": "closed"})"));
+        else
+            wait(LoadingWait::kDefaultTimeoutSeconds);
+        step();
+        EXPECT_FALSE(scene().find("CommonLoadingLayer")) << answers;
+        EXPECT_EQ(textOf("common_popup_title"), "STORE") << answers;
+        press("Btn_Ok");
+        EXPECT_EQ(popupCount(), 0) << answers;
+    }
+    sendPrices();
+    Shop::showMiniShopUI(popupLayer(), recordReward());
+    press("close_btn");
+    EXPECT_THAT(m_rewards, ElementsAre(kNothing, kNothing, kNothing));
 }
 
 TEST_F(ShopTest, ASingleItemIsAnsweredOnceAndOnlyForItsProduct) {

@@ -1,3 +1,4 @@
+#include "core/common/AppEvents.h"
 #include "core/common/CommonModuleUtils.h"
 #include "lobby/popups/FreeCoinsPopup.h"
 #include "monetisation/ads/AdsHandler.h"
@@ -48,6 +49,18 @@ TEST_F(AdsTest, NetworksAreUsedUpInOrderOfPriority) {
 
     EXPECT_EQ(popupCount(), 1);
     wait(5.1);
+    EXPECT_EQ(popupCount(), 0);
+}
+
+// The ad itself takes the game to the background, which its overlay outlives; the close takes it away.
+TEST_F(AdsTest, TheOverlayOfAnAdGoesWithItsClose) {
+    start();
+    ASSERT_TRUE(AdsHandler::showVideoAd({}));
+    dispatch(kAppComesBackground);
+    step();
+    EXPECT_EQ(popupCount(), 1);
+    phone().reply("videoAdClosedCallback");
+    step();
     EXPECT_EQ(popupCount(), 0);
 }
 

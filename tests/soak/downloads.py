@@ -352,7 +352,7 @@ def lost_file(name):
             else:
                 path.unlink()
             play_measured([*MACHINE, f"allow error {path.name}", "lobby", "scroll to level 3", "tap level3",
-                           'until "=DOWNLOADING AGAIN"', "back", "until gone level3/Progress_Bar", "level 3",
+                           'until "=FILES DAMAGED"', "back", "until gone level3/Progress_Bar", "level 3",
                            "spin 1"], "--data", data)
             if path.read_bytes() != whole:
                 raise soak.Failure(f"{name} was not fetched again")
@@ -411,7 +411,7 @@ def fails_to_open(kind):
         whole = {name: (files / name).read_bytes() for name in (SHEET, SHEET_PICTURE)}
         spoil(files, kind, folder)
         play_measured([*MACHINE, soak.ANY_ERROR, "profile", "lobby", "scroll to level 3", "tap level3",
-                       'until "=DOWNLOADING AGAIN"', "expect scene == lobby", "back", "until gone level3/Progress_Bar",
+                       'until "=FILES DAMAGED"', "expect scene == lobby", "back", "until gone level3/Progress_Bar",
                        "level 3", "spin 1"], "--data", data)
         for name, bytes_ in whole.items():
             if not (files / name).is_file() or (files / name).read_bytes() != bytes_:

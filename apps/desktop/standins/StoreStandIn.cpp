@@ -1,5 +1,7 @@
+#include "backend/Backend.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
+#include "host/Host.h"
 #include "host/StandIn.h"
 
 #include <algorithm>
@@ -33,8 +35,9 @@ std::string withCommas(std::int64_t amount) {
     return digits;
 }
 
-Value rowsOf(const std::string& file) {
-    return engine::readJsonValue(engine::builtAssetsFolder() + file).value_or(Value())["results"];
+// The rows that the backend serves now, which are those that the game grants from.
+Value rowsOf(backend::Backend& server, const std::string& className) {
+    return Value(server.rows(className));
 }
 
 const Value& findRow(const Value& rows, std::string_view key, std::string_view value) {
@@ -68,8 +71,8 @@ Value boughtParameters(const Value& row, std::string_view key, std::string_view 
 }
 
 // What a timed boost sells, in the words of its own dialog: "Level Blast: x3 experience".
-std::optional<std::string> boostName(std::string_view objectId) {
-    static const Value rows = rowsOf("remote/SpecialOffer.json");
+std::optional<std::string> boostName(backend::Backend& server, std::string_view objectId) {
+    const Value rows = rowsOf(server, "SpecialOffer");
     static const Value texts =
         engine::readJsonValue(engine::builtAssetsFolder() +
                               "resources/ModuleSpecialOfferResources/localizations/localizable_en.json")
@@ -89,8 +92,8 @@ std::optional<std::string> boostName(std::string_view objectId) {
 }
 
 // What an offer of the bonus wheel sells: "Spin Again: 1 more wheel spin".
-std::optional<std::string> wheelOfferName(std::string_view objectId) {
-    static const Value rows = rowsOf("remote/SpecialOfferWheelSpin.json");
+std::optional<std::string> wheelOfferName(backend::Backend& server, std::string_view objectId) {
+    const Value rows = rowsOf(server, "SpecialOfferWheelSpin");
     static const Value texts =
         engine::readJsonValue(engine::builtAssetsFolder() + "resources/data/GameText_en.json").value_or(Value());
     const Value& row = findRow(rows, "IAP", objectId);
@@ -109,8 +112,8 @@ std::optional<std::string> wheelOfferName(std::string_view objectId) {
 
 // What the store's console calls a product, as a store sheet shows it: "2,000,000 Coins". The console is filled from
 // the rows of packs that the backend serves, and for an offer from the row of the offer that it starts.
-std::string itemName(std::string_view productId) {
-    static const Value rows = rowsOf("remote/InAppPurchase.json");
+std::string itemName(backend::Backend& server, std::string_view productId) {
+    const Value rows = rowsOf(server, "InAppPurchase");
     const Value& row = findRow(rows, "ProductID_Android", productId);
     if (row.isEmpty())
         return std::string(productId);
@@ -119,9 +122,9 @@ std::string itemName(std::string_view productId) {
     if (amount > 0 && (kind == "coins" || kind == "gems"))
         return fmt::format("{} {}", withCommas(amount), kind == "coins" ? "Coins" : "Gems");
     const std::string objectId = row["objectId"].asString();
-    if (auto name = boostName(objectId))
+    if (auto name = boostName(server, objectId))
         return *name;
-    return wheelOfferName(objectId).value_or("Special Offer");
+    return wheelOfferName(server, objectId).value_or("Special Offer");
 }
 
 // The app store. Answers: buy, cancel, fail.
@@ -163,7 +166,7 @@ private:
     ValueMap describe(const std::string& id, int cents) const {
         const std::string currency = state("currency").asString();
         return {{"productIdentifier", id},
-                {"title", itemName(id)},
+                {"title", itemName(host().backend(), id)},
                 {"description", "A test product"},
                 {"price", cents / 100.0},
                 {"priceStr", priceText(cents)},
@@ -176,7 +179,8 @@ private:
         const auto fail = [this, id] { reply("onFailure", {{"purchasedID", id}, {"message", "The payment failed"}}); };
         showSheet({.title = "Store",
                    .notice = "Test store: no money is charged",
-                   .detail = fmt::format("{}\nZunovexa Slots\n{}", itemName(id), priceText(centsOf(id).value_or(0))),
+                   .detail = fmt::format("{}\nZunovexa Slots\n{}", itemName(host().backend(), id),
+                                         priceText(centsOf(id).value_or(0))),
                    .picture = "kit-chest.png",
                    .choices = {{"Buy", [this, id] { buy(id); }}, {"Cancel", cancel, "grey"}, {"Fail", fail, "red"}},
                    .backAnswer = "cancel"});

@@ -80,8 +80,16 @@ std::string countEvents(Playthrough& play, const std::string& name) {
     }));
 }
 
+// Nothing else changes the client's limits, so the others keep their defaults.
+void setSilence(Playthrough&, const Arguments& args) {
+    HttpLimits limits;
+    limits.silenceSeconds = args.number(0);
+    http().setLimits(limits);
+}
+
 const Commands commands{
     {"offline", [](Playthrough&, const Arguments&) { http().setOffline(true); }, Nothing},
+    {"network silence SECONDS", setSilence, Nothing},
     {"online", [](Playthrough&, const Arguments&) { http().setOffline(false); }, Nothing},
     {"backend FAULT [TARGET]", setFault, Nothing},
     {"backend ok", clearFaults, Nothing},

@@ -30,6 +30,12 @@ const Commands commands{
      }},
     {"hold NAME SECONDS",
      [](Playthrough& play, const Arguments& args) { play.hold(play.reach(args[0]), args.number(1)); }},
+    {"press NAME", [](Playthrough& play, const Arguments& args) { play.press(play.reach(args[0])); }},
+    {"lift",
+     [](Playthrough& play, const Arguments&) {
+         if (!play.lift())
+             throw Failure("no finger is down");
+     }},
     {"drag NAME DX DY [SECONDS]", drag},
     {"wheel NAME NOTCHES", wheel},
     {"back", [](Playthrough& play, const Arguments&) { play.pressBack(); }},

@@ -28,6 +28,12 @@ const Commands commands{
          play.host().setHidden(false);
          play.step();
      }},
+    // The finger comes down as the game returns, before it has taken a step.
+    {"foreground pressing NAME",
+     [](Playthrough& play, const Arguments& args) {
+         play.host().setHidden(false);
+         play.press(play.reach(args[0]));
+     }},
     {"restart", [](Playthrough& play, const Arguments&) { play.end(Restart); }},
     {"kill", [](Playthrough& play, const Arguments&) { play.end(Kill); }},
     {"always LINE", [](Playthrough& play, const Arguments& args) { play.runInEveryLife(args[0]); },

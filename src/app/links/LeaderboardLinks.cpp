@@ -2,11 +2,9 @@
 
 #include "app/links/MessageLinks.h"
 #include "core/analytics/AnalyticsHandler.h"
-#include "core/common/CommonLoadingLayer.h"
-#include "core/common/CommonModuleUtils.h"
-#include "core/common/ViewManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "core/queues/PopUpQue.h"
+#include "features/leaderboard/LeaderboardDialog.h"
 #include "features/leaderboard/LeaderboardManager.h"
 
 namespace zx {
@@ -17,27 +15,48 @@ constexpr unsigned kRowCount = 100;
 } // namespace
 
 void LeaderboardPopupLink::showOn(engine::Node* popupLayer) {
-    LeaderboardHandler::showLeaderboardPopup(popupLayer, m_rowCount, m_onResult, completion());
+    // The wait is the task's own, and calls back only while the task lives.
+    m_wait.show(popupLayer, {.onGiveUp = [this](LoadingWait::End end) { giveUp(end); }});
+    m_leaderboard.postLeaderboardPlayerData(
+        keptAlive([this, popupLayer = engine::WeakRef<engine::Node>(popupLayer)](bool posted) {
+            if (popupLayer)
+                onPosted(popupLayer, posted);
+        }));
+}
+
+void LeaderboardPopupLink::onPosted(engine::Node* popupLayer, bool posted) {
+    if (!m_wait.isShown())
+        return;
+    if (!posted) {
+        onLoaded(false, localized("Leaderboard_error_desc"));
+        return complete();
+    }
+    m_dialog = LeaderboardHandler::showLeaderboardPopup(
+        popupLayer, kRowCount,
+        keptAlive([this](bool success, const std::string& errorText) { onLoaded(success, errorText); }), completion());
+}
+
+void LeaderboardPopupLink::onLoaded(bool success, const std::string& errorText) {
+    if (!m_wait.isShown())
+        return;
+    m_wait.end();
+    if (!success)
+        m_popups.add<LeaderboardLoadFailPopupLink>(errorText);
+}
+
+// A board that is still loading is invisible, and would take every touch: it goes too.
+void LeaderboardPopupLink::giveUp(LoadingWait::End end) {
+    if (end == LoadingWait::End::TimedOut)
+        m_popups.add<LeaderboardLoadFailPopupLink>(localized("Leaderboard_error_desc"));
+    if (m_dialog)
+        m_dialog->cancelLoading();
+    else
+        complete();
 }
 
 void openLeaderboard(LeaderboardManager& leaderboard, PopUpQue& popups) {
     AnalyticsHandler::postCustomEvent("DisplayLeaderboard", "1");
-    CommonLoadingLayer* loadingLayer = CommonModuleUtils::getLoadingLayer();
-    if (!ViewManager::showPopup(loadingLayer))
-        return;
-
-    const LeaderboardHandler::PopupResultCallback finishLoading =
-        engine::whileAlive(loadingLayer, [loadingLayer, &popups](bool success, const std::string& errorText) {
-            loadingLayer->removeFromParent();
-            if (!success)
-                popups.add<LeaderboardLoadFailPopupLink>(errorText);
-        });
-    leaderboard.postLeaderboardPlayerData(engine::whileAlive(loadingLayer, [finishLoading, &popups](bool posted) {
-        if (posted)
-            popups.add<LeaderboardPopupLink>(kRowCount, finishLoading);
-        else
-            finishLoading(false, localized("Leaderboard_error_desc"));
-    }));
+    popups.add<LeaderboardPopupLink>(leaderboard, popups);
 }
 
 } // namespace zx

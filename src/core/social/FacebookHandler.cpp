@@ -1,10 +1,10 @@
 #include "core/social/FacebookHandler.h"
 
 #include "core/common/AppEvents.h"
-#include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/ResolutionSelector.h"
 #include "core/localization/LocalizationHandler.h"
+#include "core/popups/NormalPopup.h"
 #include "core/social/FacebookPopups.h"
 #include "engine/bridge/Bridge.h"
 #include "engine/files/FileSystem.h"
@@ -189,15 +189,23 @@ void FacebookHandler::endLoginFlow() {
     engine::invokeOnce(m_onFlowFinished);
 }
 
+// The login takes the player away from the game, which comes back before the answer.
 void FacebookHandler::addLoadingLayer(engine::Node* layer) {
-    removeLoadingLayer();
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    layer->addChild(m_loadingLayer);
+    m_loginWait.show(
+        layer, {.outlivesBackground = true, .onGiveUp = [](LoadingWait::End) { getInstance()->onLoginGivenUp(); }});
 }
 
 void FacebookHandler::removeLoadingLayer() {
-    if (engine::Node* layer = std::exchange(m_loadingLayer, nullptr))
-        layer->removeFromParent();
+    m_loginWait.end();
+}
+
+// An answer that comes later still logs the player in, with no popup.
+void FacebookHandler::onLoginGivenUp() {
+    if (m_hostLayer)
+        m_hostLayer->addChild(NormalPopup::createSingleButtonPopup(localized("FACEBOOK/LOGIN_FAILED/TITLE"),
+                                                                   localized("FACEBOOK/LOGIN_FAILED/MESSAGE"),
+                                                                   localized("Ok_button"), true));
+    endLoginFlow();
 }
 
 } // namespace zx

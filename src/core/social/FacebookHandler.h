@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/IListening.h"
+#include "core/common/LoadingWait.h"
 #include "core/social/FacebookAnalyticsManager.h"
 #include "core/social/FacebookManager.h"
 #include "core/social/IFacebookListener.h"
@@ -71,6 +72,7 @@ private:
     void endLoginFlow();
     void addLoadingLayer(engine::Node* layer);
     void removeLoadingLayer();
+    void onLoginGivenUp();
 
     IListening<IFacebookListener> m_listeners;
     FacebookManager m_manager;
@@ -80,7 +82,7 @@ private:
 
     std::function<void()> m_onFlowFinished;
     engine::WeakRef<engine::Node> m_hostLayer;
-    engine::WeakRef<engine::Node> m_loadingLayer;
+    LoadingWait m_loginWait;
 };
 
 } // namespace zx

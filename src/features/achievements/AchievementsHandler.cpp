@@ -119,13 +119,13 @@ std::string AchievementsHandler::getNotificationStringForKey(int kind) {
 void AchievementsHandler::registerLocalNotifications() {
     if (!getActiveAchievementDataModel())
         return;
-    std::string first = getNotificationStringForKey(1);
-    std::string second = getNotificationStringForKey(2);
-    if (engine::randomInt(0, 1) == 1)
-        std::swap(first, second);
-    LocalNotificationHandler::registerLocalNotification("LocalNotification_30Min", first, kFirstReminderSeconds, false);
-    LocalNotificationHandler::registerLocalNotification("LocalNotification_24Hr", second, kSecondReminderSeconds,
-                                                        false);
+    // Shuffled like the sequence, and seeded again by the second of leaving, so that either text may come first.
+    std::vector<int> kinds{1, 2};
+    Rand48(engine::epochSeconds()).shuffle(kinds);
+    LocalNotificationHandler::registerLocalNotification(
+        "LocalNotification_30Min", getNotificationStringForKey(kinds[0]), kFirstReminderSeconds, false);
+    LocalNotificationHandler::registerLocalNotification("LocalNotification_24Hr", getNotificationStringForKey(kinds[1]),
+                                                        kSecondReminderSeconds, false);
 }
 
 } // namespace zx

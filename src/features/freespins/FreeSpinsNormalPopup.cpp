@@ -1,7 +1,5 @@
 #include "features/freespins/FreeSpinsNormalPopup.h"
 
-#include "core/common/CommonLoadingLayer.h"
-#include "core/common/CommonModuleUtils.h"
 #include "core/common/TextUtils.h"
 #include "core/common/Ui.h"
 #include "core/localization/LocalizationHandler.h"
@@ -55,11 +53,12 @@ void FreeSpinsNormalPopup::onSpinNowButton() {
     if (!m_isVideoFirst)
         return hideDialog(true);
     setInteractive(false);
-    CommonLoadingLayer* loading = CommonModuleUtils::getLoadingLayer();
-    addChild(loading);
-    const auto grant = [this, loading = WeakRef<Node>(loading)] {
-        if (loading)
-            loading->removeFromParent();
+    // A video that never reports is a video that could not be shown.
+    m_videoWait.show(this, {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { hideDialog(true); }});
+    const auto grant = [this] {
+        if (!m_videoWait.isShown())
+            return;
+        m_videoWait.end();
         hideDialog(true);
     };
     if (!AdsHandler::showVideoAd(whileAlive(this, grant)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "features/freespins/IFreeSpinsPopup.h"
 
 namespace zx {
@@ -15,6 +16,7 @@ private:
     void onSpinNowButton();
 
     bool m_isVideoFirst;
+    LoadingWait m_videoWait;
 };
 
 } // namespace zx

@@ -28,6 +28,9 @@ public:
     static LeaderboardDialog* create(unsigned rowCount, ResultCallback onResult, Callback onClose);
     LeaderboardDialog(unsigned rowCount, ResultCallback onResult, Callback onClose);
 
+    // Stops a loading that is under way and goes at once, as the back key does; giving up is a success.
+    void cancelLoading();
+
 private:
     // The slider and the list follow each other.
     void onSliderEvent(int percent);
@@ -39,7 +42,6 @@ private:
     void onPlayerGot(const sLeaderboardData* row);
     void onDataLoaded(const sLeaderboardData& own, std::int64_t rank);
     void onDataLoadingFailed(std::string_view errorKey);
-    void cancelLoading();
 
     void showDialog();
     void onCloseDialog();

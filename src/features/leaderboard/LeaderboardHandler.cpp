@@ -223,9 +223,12 @@ void LeaderboardHandler::scheduleNotifications(std::int64_t rank, int level, std
     }
 }
 
-void LeaderboardHandler::showLeaderboardPopup(engine::Node* parent, unsigned rowCount, PopupResultCallback onResult,
-                                              std::function<void()> onClose) {
-    parent->addChild(LeaderboardDialog::create(rowCount, std::move(onResult), std::move(onClose)));
+LeaderboardDialog* LeaderboardHandler::showLeaderboardPopup(engine::Node* parent, unsigned rowCount,
+                                                            PopupResultCallback onResult,
+                                                            std::function<void()> onClose) {
+    LeaderboardDialog* dialog = LeaderboardDialog::create(rowCount, std::move(onResult), std::move(onClose));
+    parent->addChild(dialog);
+    return dialog;
 }
 
 } // namespace zx

@@ -11,6 +11,8 @@ class Node;
 
 namespace zx {
 
+class LeaderboardDialog;
+
 // The client of the backend's "Leaderboard" class, in which each player owns one row.
 // One callback waits for each kind of request. It is called once: with the next reply of that kind, or with a failure
 // when a later request takes its place.
@@ -47,8 +49,8 @@ public:
     static void deleteProgress(ResultCallback callback);
 
     static void scheduleNotifications(std::int64_t rank, int level, std::int64_t coins);
-    static void showLeaderboardPopup(engine::Node* parent, unsigned rowCount, PopupResultCallback onResult,
-                                     std::function<void()> onClose);
+    static LeaderboardDialog* showLeaderboardPopup(engine::Node* parent, unsigned rowCount,
+                                                   PopupResultCallback onResult, std::function<void()> onClose);
 
 private:
     void requestPlayerProgress();

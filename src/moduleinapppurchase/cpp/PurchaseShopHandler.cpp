@@ -1,6 +1,5 @@
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 
-#include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/ResolutionSelector.h"
 #include "core/localization/LocalizationHandler.h"
@@ -87,15 +86,16 @@ void PurchaseShopHandler::loadShopData() {
         m_currentShopUI->showShopWithItems(m_catalogue);
         return;
     }
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    m_currentShopUI->parent()->addChild(m_loadingLayer);
+    // Prices that do not come in time are told as a failure.
+    m_productsWait.show(m_currentShopUI->parent(), {.onGiveUp = [this](LoadingWait::End end) {
+                            onProductsGivenUp(end == LoadingWait::End::TimedOut);
+                        }});
     if (m_state == ShopState::NotRequested)
         requestProducts();
 }
 
 void PurchaseShopHandler::removeLoadingLayer() {
-    if (Node* layer = std::exchange(m_loadingLayer, nullptr))
-        layer->removeFromParent();
+    m_productsWait.end();
 }
 
 void PurchaseShopHandler::stopListening(const IAPListener& popup) {
@@ -225,7 +225,7 @@ void PurchaseShopHandler::onProductRequestSuccess(const Products& products) {
     m_catalogue.applyProducts(products);
     m_state = ShopState::Ready;
     m_promoSystem.validatePromotions(m_catalogue.items());
-    if (m_loadingLayer && m_currentShopUI)
+    if (m_productsWait.isShown() && m_currentShopUI)
         loadShopData();
 }
 
@@ -238,6 +238,14 @@ void PurchaseShopHandler::onProductRequestFailure(const std::string& /*message*/
     alert->setAnswerCallback([onDone = m_currentShopUI->takeCallback()](DialogAnswer) { reportNoPurchase(onDone); });
     parent->addChild(alert);
     m_currentShopUI->closePopup();
+}
+
+// Either the late answer readies the catalogue, or the next opening asks again.
+void PurchaseShopHandler::onProductsGivenUp(bool tell) {
+    if (tell)
+        onProductRequestFailure({});
+    else if (m_currentShopUI)
+        m_currentShopUI->closePopup();
 }
 
 } // namespace zx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "engine/base/Events.h"
 #include "moduleinapppurchase/cpp/IAPPromo/IAPPromoSystemManager.h"
 #include "moduleinapppurchase/cpp/IInAppEngineDelegate.h"
@@ -84,6 +85,7 @@ private:
     void onCanceled(const Product& product) override;
     void onProductRequestSuccess(const Products& products) override;
     void onProductRequestFailure(const std::string& message) override;
+    void onProductsGivenUp(bool tell);
 
     RemoteClass m_remote{"InAppPurchase", "ModuleInAppPurchase/InAppPurchase.plist"};
     ShopCatalogue m_catalogue;
@@ -93,7 +95,7 @@ private:
 
     engine::WeakRef<ShopUI> m_currentShopUI;
     // Covers it while it waits for the prices.
-    engine::WeakRef<engine::Node> m_loadingLayer;
+    LoadingWait m_productsWait;
 };
 
 } // namespace zx

@@ -2,8 +2,6 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/AppEvents.h"
-#include "core/common/CommonLoadingLayer.h"
-#include "core/common/CommonModuleUtils.h"
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
@@ -61,8 +59,9 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
     postItemEvent("initiated_checkout", item);
     m_purchaseItem = item;
     setInteractive(false);
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    addChild(m_loadingLayer);
+    // A store that never answers is told as a failure; what it answers later stays pending, and is offered again.
+    m_purchaseWait.show(this,
+                        {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onFailure({}, {}); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
     shop().m_iapHandler.purchase(item.m_productId);
@@ -94,7 +93,7 @@ void ShopUI::onCanceled(const Product& /*product*/) {
 
 void ShopUI::purchaseFinished() {
     shop().stopListening(*this);
-    std::exchange(m_loadingLayer, nullptr)->removeFromParent();
+    m_purchaseWait.end();
     setInteractive(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "core/popups/ModalLayer.h"
 #include "moduleinapppurchase/cpp/ShopCatalogue.h"
 
@@ -42,7 +43,7 @@ private:
 
     RewardCallback m_callback;
     ShopItemModel m_purchaseItem;
-    engine::Node* m_loadingLayer = nullptr;
+    LoadingWait m_purchaseWait;
 };
 
 } // namespace zx

@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/AppEvents.h"
-#include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/sound/SoundsHandler.h"
 #include "engine/base/Log.h"
@@ -150,19 +149,14 @@ void AdsHandler::sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onC
     invokeCopy(onClosed);
 }
 
+// The ad itself takes the game to the background. What never closes is let go of after the time, with no call back.
 void AdsHandler::addLoadingLayerWithTimer(int seconds) {
-    removeLoadingLayer();
-    Node* popupLayer = m_delegate->getPopupLayer();
-    if (!popupLayer)
-        return;
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    m_loadingLayer->timers().after(seconds, [this] { removeLoadingLayer(); });
-    popupLayer->addChild(m_loadingLayer);
+    m_loadingWait.show(m_delegate->getPopupLayer(),
+                       {.timeoutSeconds = static_cast<double>(seconds), .outlivesBackground = true});
 }
 
 void AdsHandler::removeLoadingLayer() {
-    if (Node* layer = std::exchange(m_loadingLayer, nullptr))
-        layer->removeFromParent();
+    m_loadingWait.end();
 }
 
 Size AdsHandler::showBannerAd() {

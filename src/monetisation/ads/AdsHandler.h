@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "core/config/RemoteClass.h"
 #include "engine/base/Events.h"
 #include "engine/base/Timers.h"
@@ -97,7 +98,7 @@ private:
     AdsLimit m_videoLimit{"Rewarded Video", "REWARDED_VIDEO_LOGGED_DATE_"};
     AdsLimit m_placementLimit{"Placement Ads", "PLACEMENT_ADS_LOGGED_DATE_"};
 
-    engine::WeakRef<engine::Node> m_loadingLayer;
+    LoadingWait m_loadingWait;
     engine::Timers m_timers;
     engine::Subscription m_sessionEnd;
 };

@@ -1,7 +1,5 @@
 #include "scene/commands/ExternalTriggerCommand.h"
 
-#include "core/common/CommonLoadingLayer.h"
-#include "core/common/CommonModuleUtils.h"
 #include "core/common/ViewManager.h"
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
@@ -49,6 +47,8 @@ void ExternalTriggerCommand::onAnswer(bool accepted) {
 }
 
 void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
+    if (m_isLevelGivenUp)
+        return;
     if (ready) {
         m_onLevelReady(levelIndex);
     } else {
@@ -59,16 +59,24 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
     complete();
 }
 
+// The download goes on, and installs the machine for later; the trigger is dropped as after a failure.
+void ExternalTriggerCommand::onLevelGivenUp(LoadingWait::End end) {
+    m_isLevelGivenUp = true;
+    m_triggers.clear();
+    if (end == LoadingWait::End::TimedOut)
+        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    complete();
+}
+
 void ExternalTriggerCommand::showLoader() {
-    CommonLoadingLayer* loader = CommonModuleUtils::getLoadingLayer();
-    loader->setConsumeBackKey(true);
-    ViewManager::showPopup(loader);
-    m_loader = loader;
+    m_loader.show(ViewManager::getPopupLayer(), {.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds,
+                                                 .consumeBackKey = true,
+                                                 .onGiveUp = [this](LoadingWait::End end) { onLevelGivenUp(end); }});
 }
 
 void ExternalTriggerCommand::hideLoader() {
-    if (m_loader)
-        m_loader->removeFromParent();
+    m_loader.end();
 }
 
 void ExternalTriggerCommand::showDownloadFailedPopup() {

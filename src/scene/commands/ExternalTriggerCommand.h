@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "core/queues/Command.h"
 #include "features/freespins/IFreeSpinsPopup.h"
 
@@ -23,6 +24,7 @@ private:
     IFreeSpinsPopup::PopupData getUnhandledTriggerPopupData() const;
     void onAnswer(bool accepted);
     void onLevelPrepared(int levelIndex, bool ready);
+    void onLevelGivenUp(LoadingWait::End end);
     void showLoader();
     void hideLoader();
     static void showDownloadFailedPopup();
@@ -30,7 +32,8 @@ private:
     ExternalTriggerManager& m_triggers;
     const PlayerProgressManager& m_player;
     LevelCallback m_onLevelReady;
-    engine::WeakRef<engine::Node> m_loader;
+    LoadingWait m_loader;
+    bool m_isLevelGivenUp = false;
 };
 
 } // namespace zx

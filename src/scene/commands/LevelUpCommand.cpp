@@ -1,7 +1,6 @@
 #include "scene/commands/LevelUpCommand.h"
 
 #include "core/analytics/AnalyticsHandler.h"
-#include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/ViewManager.h"
 #include "core/localization/LocalizationHandler.h"
@@ -111,7 +110,8 @@ void LevelUpCommand::watchVideoForOffer() {
         multiplyLevelUpBonusAmount();
         SpecialOfferHandler::postOfferActivationEvent(kOffer);
     };
-    showLoader();
+    // The video takes the game to the background; one that never reports lets the player go on without it.
+    showLoader({.outlivesBackground = true});
     if (!AdsHandler::showVideoAd(whileAlive(this, onWatched)))
         hideLoader();
 }
@@ -140,10 +140,13 @@ void LevelUpCommand::openUnlockedLevel(int level) {
 
 void LevelUpCommand::onLevelOpenStartCallback(bool workNeeded) {
     if (workNeeded)
-        showLoader();
+        showLoader({.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds,
+                    .onGiveUp = [this](LoadingWait::End end) { onLevelOpenGivenUp(end); }});
 }
 
 void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
+    if (m_isLevelOpenGivenUp)
+        return;
     if (ready)
         m_onLevelChosen(level);
     else
@@ -153,16 +156,22 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
     onLevelUpSequenceComplete();
 }
 
-void LevelUpCommand::showLoader() {
-    if (m_loadingLayer)
-        return;
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    ViewManager::showPopup(m_loadingLayer.get());
+// The download goes on, and installs the machine for the player's next tap; this sequence no longer waits for it.
+void LevelUpCommand::onLevelOpenGivenUp(LoadingWait::End end) {
+    m_isLevelOpenGivenUp = true;
+    if (end == LoadingWait::End::TimedOut)
+        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    onLevelUpSequenceComplete();
+}
+
+void LevelUpCommand::showLoader(LoadingWait::Options options) {
+    if (!m_loader.isShown())
+        m_loader.show(ViewManager::getPopupLayer(), std::move(options));
 }
 
 void LevelUpCommand::hideLoader() {
-    if (Node* layer = std::exchange(m_loadingLayer, nullptr).get())
-        layer->removeFromParent();
+    m_loader.end();
 }
 
 void LevelUpCommand::onLevelUpSequenceComplete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/AppEvents.h"
+#include "core/common/LoadingWait.h"
 #include "core/queues/Command.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
 #include "scene/celebrations/LevelUpAnimation.h"
@@ -33,7 +34,8 @@ private:
     void openUnlockedLevel(int level);
     void onLevelOpenStartCallback(bool workNeeded);
     void onLevelOpenDone(int level, bool ready);
-    void showLoader();
+    void onLevelOpenGivenUp(LoadingWait::End end);
+    void showLoader(LoadingWait::Options options);
     void hideLoader();
     void onLevelUpSequenceComplete();
 
@@ -42,7 +44,8 @@ private:
     std::function<void(int)> m_onLevelChosen;
     LevelUpAnimationModel m_model;
     engine::WeakRef<LevelUpAnimation> m_animation;
-    engine::WeakRef<engine::Node> m_loadingLayer;
+    LoadingWait m_loader;
+    bool m_isLevelOpenGivenUp = false;
     SpecialOfferResultListener m_offerListener;
     bool m_isOfferTaken = false;
 };

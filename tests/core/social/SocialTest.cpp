@@ -1,7 +1,9 @@
 #include "core/common/AppEvents.h"
+#include "core/common/LoadingWait.h"
 #include "core/social/FacebookHandler.h"
 #include "core/social/VersionUpdateModule.h"
 #include "core/social/XPlatformShareHandler.h"
+#include "engine/ui/Label.h"
 #include "support/ModuleTest.h"
 
 namespace zx {
@@ -96,6 +98,30 @@ TEST_F(Facebook, EveryOtherWayOutEndsTheFlowOnce) {
     EXPECT_EQ(finished, 4);
     EXPECT_THAT(heard, ElementsAre("no", "no", "7", "logout", "7"));
     EXPECT_THAT(paid, IsEmpty());
+    EXPECT_TRUE(isClear());
+}
+
+// The overlay goes with the answer; without one, after its time, with a word to the player. A late answer still counts.
+TEST_F(Facebook, ALoginEndsItsWaitAtTheAnswerOrAfterItsTime) {
+    FacebookHandler::showFacebookLoginUI(&scene(), true, countFinished);
+    press("connect_button");
+    EXPECT_TRUE(isShowing("CommonLoadingLayer"));
+    refuseLogin();
+    step();
+    EXPECT_FALSE(isShowing("CommonLoadingLayer"));
+    EXPECT_EQ(finished, 1);
+
+    FacebookHandler::showFacebookLoginUI(&scene(), true, countFinished);
+    press("connect_button");
+    wait(LoadingWait::kDefaultTimeoutSeconds);
+    EXPECT_FALSE(isShowing("CommonLoadingLayer"));
+    EXPECT_EQ(scene().require<engine::Label>("common_popup_title")->text(), "NOT CONNECTED");
+    EXPECT_EQ(finished, 2);
+    acceptLogin();
+    press("Btn_Ok");
+    EXPECT_TRUE(FacebookHandler::isLoggedIn());
+    EXPECT_THAT(heard, ElementsAre("no", "7"));
+    EXPECT_EQ(finished, 2);
     EXPECT_TRUE(isClear());
 }
 

@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace zx {
 namespace {
 
@@ -131,6 +133,24 @@ TEST_F(Achievements, RemindersNameTheActiveOneAndAnUnknownIdHasNone) {
     };
     EXPECT_THAT(LocalNotificationHandler::getQueue(),
                 testing::UnorderedElementsAre(says("Goals: 1 of 7"), says("Only 6 to go for your Goals")));
+}
+
+// The generator's first draw is even at the test's start second and odd two seconds later.
+TEST_F(Achievements, RemindersAreOrderedByTheSecondOfLeaving) {
+    define("Spin", 7);
+    spin();
+    const auto reminders = [] {
+        engine::dispatch(kAchievementBackgroundNotifications);
+        std::map<std::string, std::string> texts;
+        for (const LocalNotificationModel& reminder : LocalNotificationHandler::getQueue())
+            texts[reminder.key] = reminder.bodyText;
+        return texts;
+    };
+    EXPECT_THAT(reminders()["LocalNotification_30Min"], testing::HasSubstr("Goals: 1 of 7"));
+    EXPECT_THAT(reminders()["LocalNotification_24Hr"], testing::HasSubstr("Only 6 to go"));
+    advanceClock(2);
+    EXPECT_THAT(reminders()["LocalNotification_30Min"], testing::HasSubstr("Only 6 to go"));
+    EXPECT_THAT(reminders()["LocalNotification_24Hr"], testing::HasSubstr("Goals: 1 of 7"));
 }
 
 } // namespace

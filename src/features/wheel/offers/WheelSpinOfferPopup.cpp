@@ -1,10 +1,10 @@
 #include "features/wheel/offers/WheelSpinOfferPopup.h"
 
-#include "core/common/CommonLoadingLayer.h"
-#include "core/common/CommonModuleUtils.h"
 #include "core/common/Ui.h"
+#include "core/popups/NormalPopup.h"
 #include "moduleinapppurchase/cpp/LowCurrencyHandler.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "moduleinapppurchase/cpp/ShopUI.h"
 #include "monetisation/ads/AdsHandler.h"
 
 namespace zx {
@@ -77,8 +77,7 @@ void WheelSpinOfferPopup::onSecondaryCurrencyButton() {
 
 // The loading layer takes the touches, but the back key still closes the popup. A purchase then stays pending.
 void WheelSpinOfferPopup::onIAPButton() {
-    m_loadingLayer = CommonModuleUtils::getLoadingLayer();
-    addChild(m_loadingLayer);
+    m_storeWait.show(this, {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onStoreGivenUp(); }});
     m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) { onShopResult(result); });
 }
 
@@ -91,8 +90,14 @@ void WheelSpinOfferPopup::onShopResult(ShopPurchase::Result result) {
 
 void WheelSpinOfferPopup::stopPurchasing() {
     m_purchase.reset();
-    if (m_loadingLayer)
-        m_loadingLayer->removeFromParent();
+    m_storeWait.end();
+}
+
+// What the store answers later stays pending, and the lobby offers it again.
+void WheelSpinOfferPopup::onStoreGivenUp() {
+    stopPurchasing();
+    if (parent())
+        parent()->addChild(createPurchaseAlert("Description_reconnect"));
 }
 
 void WheelSpinOfferPopup::hideDialog(CloseStatus status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "core/popups/ModalLayer.h"
 #include "features/wheel/IBonusWheelEngineDelegate.h"
 #include "features/wheel/offers/WheelSpinOfferModel.h"
@@ -41,6 +42,7 @@ private:
     void onIAPButton();
     void onShopResult(ShopPurchase::Result result);
     void stopPurchasing();
+    void onStoreGivenUp();
     void hideDialog(CloseStatus status);
     void offerGems();
 
@@ -51,7 +53,7 @@ private:
 
     // While the store is at work
     std::optional<ShopPurchase> m_purchase;
-    engine::WeakRef<engine::Node> m_loadingLayer;
+    LoadingWait m_storeWait;
 };
 
 } // namespace zx
