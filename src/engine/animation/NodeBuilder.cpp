@@ -20,7 +20,7 @@ namespace {
 // Any tag will do for a nested layout that is given none, as long as it can match.
 constexpr int kNestedLayoutTag = 1'000'000;
 
-// Every member of a node that the builder reads, in order; the layout cache keeps these alone.
+// Every member of a node that the builder reads, sorted; the layout cache keeps these alone.
 constexpr std::array<std::string_view, 49> kBuiltMembers{
     "additive",  "align",    "anchor",   "background", "bar",     "bounce",    "children",      "clip",     "color",
     "direction", "disabled", "emitting", "file",       "fill",    "flip",      "font",          "fontSize", "id",

@@ -1,7 +1,9 @@
 #include "engine/animation/Layout.h"
 
+#include "engine/animation/NodeBuilder.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
 #include "engine/files/ReadBounds.h"
 #include "support/EngineTest.h"
 
@@ -153,6 +155,16 @@ TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
     EXPECT_EQ(loadTimeline("Keyed.csb"), nullptr);
     EXPECT_EQ(loadLayout("Hundred.csb")->children().size(), 99U);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 60000")));
+}
+
+// A member that no node is built from stays out of the cache, however deep in the tree it is.
+TEST(NodeBuilder, KeepsOnlyTheMembersThatNodesAreBuiltFrom) {
+    Value description = parseJsonValue(R"({"name": "a", "unused": [0, 0], "stencil": {"image": "s", "note": 1},
+        "children": [{"type": "sprite", "comment": "x", "children": [{"extra": {}}]}]})")
+                            .value();
+    keepBuiltMembers(description);
+    EXPECT_EQ(toJson(description),
+              R"({"children":[{"children":[{}],"type":"sprite"}],"name":"a","stencil":{"image":"s"}})");
 }
 
 } // namespace
