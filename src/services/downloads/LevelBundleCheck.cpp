@@ -138,8 +138,8 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
     const std::optional<engine::Value> layout = engine::loadJsonValue(noteRead(path), why);
     if (!layout)
         return fault(path, namedBy, damaged(why));
-    if (const std::optional<std::string> fault = engine::layoutFault(*layout))
-        return this->fault(path, namedBy, damaged(*fault));
+    if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
+        return fault(path, namedBy, damaged(*overBounds));
     m_checked.insert(path);
     // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
     std::size_t built = 0;
