@@ -1,6 +1,7 @@
 #include "CatalogueFixture.h"
 #include "core/common/AppEvents.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
@@ -371,17 +372,17 @@ TEST_F(DownloadsTest, AMachineWithAFilePastItsBoundsIsNotInstalled) {
     };
     engine::Value fanned = engine::parseJsonValue(grid).value();
     engine::Value hundred = engine::ValueMap{{"children", engine::ValueList(99, engine::ValueMap{})}};
-    // 200 times a layout of 100 nodes, beside the machine's own.
-    for (int copy = 0; copy < 200; ++copy)
+    // 50 times a layout of 100 nodes, beside the machine's own.
+    for (int copy = 0; copy < 50; ++copy)
         fanned.map()["root"].map()["children"].list().push_back(
             engine::ValueMap{{"type", "layout"}, {"file", "Hundred.csb"}});
     const std::tuple<Entries, std::string, std::string> cases[] = {
         {{{"GridLayer.csb", grid.substr(0, grid.rfind('}')) + R"(, "unused": [0)" + values(250'000, ",0") + "]}"}},
          "GridLayer.csb",
          "line 1: more than 250000 values"},
-        {{{"fruit_win3.json", R"({"root": {"children": [{})" + values(20'000, ",{}") + "]}}"}},
+        {{{"fruit_win3.json", R"({"root": {"children": [{})" + values(engine::bounds::kLayoutNodes, ",{}") + "]}}"}},
          "fruit_win3.json",
-         "more than 20000 nodes"},
+         "more than 5000 nodes"},
         {{{"FruitParade.plist", sheet.substr(0, sheet.rfind("</dict>")) + "<key>unused</key><array>" +
                                     values(250'000, "<true/>") + "</array></dict></plist>"}},
          "FruitParade.plist",
@@ -389,7 +390,7 @@ TEST_F(DownloadsTest, AMachineWithAFilePastItsBoundsIsNotInstalled) {
         {{{"GridLayer.csb", engine::toJson(fanned)},
           {"Hundred.csb", engine::toJson(engine::ValueMap{{"root", hundred}})}},
          "GridLayer.csb",
-         "builds more than 20000 nodes"},
+         "builds more than 5000 nodes"},
     };
     for (const auto& [entries, file, why] : cases) {
         SCOPED_TRACE(file);

@@ -15,11 +15,11 @@ inline constexpr std::size_t kDocumentValues = 250'000;
 // Trees are copied and destroyed by recursion.
 inline constexpr std::size_t kDocumentDepth = 128;
 
-// The nodes that one layout builds, with the layouts and skeletons nested in it; the most that a shipped one builds is
-// 687.
-inline constexpr std::size_t kLayoutNodes = 20'000;
-// The tracks, keys, events and sections of one timeline; the shipped ones have at most 6,628.
-inline constexpr std::size_t kTimelineKeys = 60'000;
+// The nodes that one layout builds, with the layouts and skeletons nested in it, and the tracks, keys, events and
+// sections of one timeline. The most that a shipped layout builds is 687, and the largest shipped timeline has 6,628;
+// a machine shows a dozen skeletons at once, each of them a layout with a timeline.
+inline constexpr std::size_t kLayoutNodes = 5'000;
+inline constexpr std::size_t kTimelineKeys = 20'000;
 
 // A picture's longest side; a page's (a picture of several bands) is smaller, for it is one texture.
 inline constexpr int kPictureSide = 8192;

@@ -138,7 +138,7 @@ TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
     writeFile("Full.csb", withChildren(kBound - 1, "{}"));
     writeFile("Over.csb", withChildren(kBound, "{}"));
     writeFile("Hundred.csb", withChildren(99, "{}"));
-    // 1 + 200 * (1 + 100) nodes.
+    // 1 + 50 * (1 + 100) nodes.
     writeFile("Fanned.csb", withChildren(kBound / 100, R"({"type": "layout", "file": "Hundred.csb"})"));
     std::string keys(bounds::kTimelineKeys * 6, ' ');
     for (std::size_t key = 0; key < bounds::kTimelineKeys; ++key)
@@ -154,7 +154,7 @@ TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
     }
     EXPECT_EQ(loadTimeline("Keyed.csb"), nullptr);
     EXPECT_EQ(loadLayout("Hundred.csb")->children().size(), 99U);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 60000")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 20000")));
 }
 
 // A member that no node is built from stays out of the cache, however deep in the tree it is.
