@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 #include "core/common/AppEvents.h"
+#include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
@@ -348,6 +350,57 @@ TEST_F(DownloadsTest, AMachineForANewerAppIsInstalledAndAsksForTheUpdate) {
     Catalogue::openAndStartLevel(
         0, 0, nullptr, [&](int, bool download) { needed = download; }, nullptr);
     EXPECT_EQ(needed, false);
+}
+
+// Each archive is the shipped HD pictures with files that read, but hold more than the game reads from one.
+TEST_F(DownloadsTest, AMachineWithAFilePastItsBoundsIsNotInstalled) {
+    const auto replacing = [](Entries changed) {
+        Entries entries = shippedPictures("HD");
+        std::erase_if(entries, [&](const auto& entry) {
+            return std::ranges::find(changed, entry.first, &Entries::value_type::first) != changed.end();
+        });
+        std::ranges::move(changed, std::back_inserter(entries));
+        return entries;
+    };
+    const std::string grid = files().read("levels/level0/gfx/HD/GridLayer.csb").value();
+    const std::string sheet = files().read("levels/level0/gfx/HD/FruitParade.plist").value();
+    const auto values = [](std::size_t count, std::string_view value) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i)
+            list += value;
+        return list;
+    };
+    engine::Value fanned = engine::parseJsonValue(grid).value();
+    engine::Value hundred = engine::ValueMap{{"children", engine::ValueList(99, engine::ValueMap{})}};
+    // 50 times a layout of 100 nodes, beside the machine's own.
+    for (int copy = 0; copy < 50; ++copy)
+        fanned.map()["root"].map()["children"].list().push_back(
+            engine::ValueMap{{"type", "layout"}, {"file", "Hundred.csb"}});
+    const std::tuple<Entries, std::string, std::string> cases[] = {
+        {{{"GridLayer.csb", grid.substr(0, grid.rfind('}')) + R"(, "unused": [0)" + values(250'000, ",0") + "]}"}},
+         "GridLayer.csb",
+         "line 1: more than 250000 values"},
+        {{{"fruit_win3.json", R"({"root": {"children": [{})" + values(engine::bounds::kLayoutNodes, ",{}") + "]}}"}},
+         "fruit_win3.json",
+         "more than 5000 nodes"},
+        {{{"FruitParade.plist", sheet.substr(0, sheet.rfind("</dict>")) + "<key>unused</key><array>" +
+                                    values(250'000, "<true/>") + "</array></dict></plist>"}},
+         "FruitParade.plist",
+         "more than 250000 values"},
+        {{{"GridLayer.csb", engine::toJson(fanned)},
+          {"Hundred.csb", engine::toJson(engine::ValueMap{{"root", hundred}})}},
+         "GridLayer.csb",
+         "builds more than 5000 nodes"},
+    };
+    for (const auto& [entries, file, why] : cases) {
+        SCOPED_TRACE(file);
+        backend().setDownload("gfx_HD.zip", makeZip(replacing(entries)));
+        EXPECT_EQ(install(), false);
+        EXPECT_EQ(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"), false);
+        EXPECT_FALSE(files().directoryExists(LevelFiles::bundleFolder(0)));
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(testing::HasSubstr(file + ": named by"),
+                                                                   testing::HasSubstr(why))));
+    }
 }
 
 TEST_F(DownloadsTest, EveryShippedMachineIsWholeAtEveryResolution) {

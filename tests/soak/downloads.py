@@ -266,6 +266,28 @@ def shipped_bonus_damaged(kind):
             raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
 
 
+def children(count):
+    """A layout of a root and that many empty children."""
+    return b'{"root":{"children":[' + b",".join([b"{}"] * count) + b"]}}"
+
+
+def unused_zeros(layout, count):
+    """The layout, its root holding an unused list of that many zeros."""
+    document = json.loads(layout)
+    root = json.dumps(document["root"])
+    document["root"] = "ROOT"
+    zeros = '{"unused": [' + ",".join(["0"] * count) + "], "
+    return json.dumps(document).replace('"ROOT"', zeros + root[1:], 1).encode()
+
+
+# Files of the pictures' archive that read, but hold far more than the game reads from one.
+OVER_BOUNDS = {
+    "400000-children": ("coral_win1.json", lambda layout: children(400_000)),
+    "4000000-children": ("coral_win1.json", lambda layout: children(4_000_000)),
+    "20000000-unused-values": ("GridLayer.csb", lambda layout: unused_zeros(layout, 20_000_000)),
+}
+# What refusing one may cost beyond an honest download.
+SPARE_FOR_A_DOCUMENT = 40 * MEGABYTE
 # Files of an installed machine that go missing or are damaged on the disk.
 LOST_FILES = ["gfx/HDR/CoralDeep.png", "gfx/HDR/GridLayer.csb", "gfx/HDR/coral_win4.atlas", "LevelAssetsConfig.json",
               "sfx/coral-win.ogg"]
@@ -336,6 +358,18 @@ def part_missing(kind):
         else:
             fault, archive = kind.split("-", 1)
             refused_download(folder, [f"backend {fault} level3/{archive}"])
+
+
+def over_bounds(kind):
+    """A machine with a file past its bounds is refused at the download, at no more cost in memory than an honest one."""
+    name, change = OVER_BOUNDS[kind]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        archive = zipped([(entry, change(data) if entry == name else data) for entry, data in entries(pictures())])
+        peak = refused_download(folder, [serve(folder, "gfx_HDR.zip", archive), f"allow error {name}"])
+        honest = play_measured([*MACHINE, *INSTALLS], "--data", folder / "honest")
+        if peak > honest + SPARE_FOR_A_DOCUMENT:
+            raise soak.Failure(f"refusing {name} took {(peak - honest) // MEGABYTE} MiB more than installing the machine")
 
 
 def lost_file(name):
@@ -653,6 +687,8 @@ def cases(short):
     yield "download-for-a-newer-app", for_a_newer_app
     for kind in ["negative-card-game"] if short else SHIPPED_DAMAGE:
         yield f"download-shipped-{kind}", shipped_bonus_damaged, kind
+    for kind in ["400000-children"] if short else OVER_BOUNDS:
+        yield f"download-over-bounds-{kind}", over_bounds, kind
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
     for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:

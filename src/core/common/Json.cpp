@@ -1,13 +1,13 @@
 #include "core/common/Json.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "engine/files/FileSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <set>
 
 namespace zx {
@@ -53,12 +53,13 @@ struct Json::File {
 };
 
 Json Json::load(std::string_view fileName) {
-    if (const auto text = engine::files().read(fileName))
+    std::string fault;
+    if (const auto text = engine::readDocumentText(fileName, fault))
         return parse(*text, fileName);
     Json missing;
     missing.m_file = std::make_shared<File>();
     missing.m_file->name = fileName;
-    missing.fail("no such file");
+    missing.fail(fault);
     return missing;
 }
 
@@ -67,12 +68,16 @@ Json Json::parse(std::string_view text, std::string_view sourceName) {
     root.m_file = std::make_shared<File>();
     root.m_file->name = sourceName;
     rapidjson::Document& document = root.m_file->document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
-        const auto line = 1 + std::ranges::count(text.substr(0, document.GetErrorOffset()), '\n');
-        root.fail(fmt::format("line {}: {}", line, rapidjson::GetParseError_En(document.GetParseError())));
-    } else {
+    std::optional<std::string> fault;
+    auto parse = [&](rapidjson::Document& builder) {
+        fault = engine::parseBoundedJson<rapidjson::kParseIterativeFlag>(text, builder);
+        return !fault;
+    };
+    document.Populate(parse);
+    if (fault)
+        root.fail(*fault);
+    else
         root.m_value = &document;
-    }
     return root;
 }
 

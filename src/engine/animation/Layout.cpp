@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/graph/Stage.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ LayoutFile* readLayoutFile(std::string_view file) {
     auto document = readJsonValue(file);
     if (!document)
         return nullptr;
-    if (!(*document)["root"].isMap()) {
-        log::error("{}: the layout has no 'root'", file);
+    if (const std::optional<std::string> fault = layoutFault(*document)) {
+        log::error("{}: {}", file, *fault);
         return nullptr;
     }
     LayoutFile& layout = cache[path];
@@ -47,6 +48,7 @@ LayoutFile* readLayoutFile(std::string_view file) {
     if (document->contains("intro"))
         layout.intro = TimelineData::parse((*document)["intro"], file);
     layout.root = std::move(document->map()["root"]);
+    keepBuiltMembers(layout.root);
     return &layout;
 }
 
@@ -69,8 +71,14 @@ Node* loadLayout(std::string_view file) {
         return nullptr;
     }
     loadSheets(layout->sheets, layout->folder);
+    const NodeBudget budget;
     Node* root = buildNode(layout->root, file);
     layout->isBeingBuilt = false;
+    if (budget.isSpent()) {
+        if (budget.isOutermost())
+            log::error("{}: builds more than {} nodes, with what it nests", file, bounds::kLayoutNodes);
+        return nullptr;
+    }
 
     root->setLayoutFile(file);
     playUnasked(*root, layout->ambient, Playback::Loop);
@@ -101,6 +109,19 @@ Ref<Timeline> runTimeline(Node* node, std::string_view file) {
 
 Timeline* nestedTimeline(const Node* node) {
     return node ? dynamic_cast<Timeline*>(node->actionByTag(node->tag())) : nullptr;
+}
+
+std::optional<std::string> layoutFault(const Value& document) {
+    if (!document["root"].isMap())
+        return "the layout has no 'root'";
+    if (countNodes(document["root"]) > bounds::kLayoutNodes)
+        return fmt::format("more than {} nodes", bounds::kLayoutNodes);
+    for (const char* timeline : {"timeline", "ambient", "intro"}) {
+        if (TimelineData::countKeys(document[timeline]) > bounds::kTimelineKeys)
+            return fmt::format("the {} has more than {} tracks, keys, events and sections", timeline,
+                               bounds::kTimelineKeys);
+    }
+    return std::nullopt;
 }
 
 void clearLayoutCache() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/animation/Timeline.h"
+#include "engine/base/Value.h"
 #include "engine/graph/Node.h"
+
+#include <optional>
+#include <string>
 
 // Layout files (".csb"), found on the search paths and cached by resolved path.
 namespace engine {
@@ -17,6 +21,10 @@ Ref<Timeline> loadTimeline(std::string_view file);
 Ref<Timeline> runTimeline(Node* node, std::string_view file);
 // The timeline that a nested layout brought with it; null when the node is none.
 Timeline* nestedTimeline(const Node* node);
+
+// Why a layout's document is no layout, or holds more nodes or timeline keys than one may (engine/files/ReadBounds.h),
+// without what it nests; nothing when it is one.
+std::optional<std::string> layoutFault(const Value& document);
 
 // Forgets what was read, after files have been replaced on disk.
 void clearLayoutCache();

@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/graph/ClippingNode.h"
 #include "engine/graph/ParticleSystem.h"
 #include "engine/graph/Sprite.h"
@@ -19,18 +20,50 @@ namespace {
 // Any tag will do for a nested layout that is given none, as long as it can match.
 constexpr int kNestedLayoutTag = 1'000'000;
 
+// Every member of a node that the builder reads, sorted; the layout cache keeps these alone.
+constexpr std::array<std::string_view, 49> kBuiltMembers{
+    "additive",  "align",    "anchor",   "background", "bar",     "bounce",    "children",      "clip",     "color",
+    "direction", "disabled", "emitting", "file",       "fill",    "flip",      "font",          "fontSize", "id",
+    "image",     "inner",    "loop",     "name",       "opacity", "outline",   "percent",       "pin",      "play",
+    "position",  "press",    "pressed",  "rotation",   "scale",   "selected",  "selectedImage", "shadow",   "size",
+    "slice",     "spacing",  "stencil",  "tag",        "text",    "threshold", "thumb",         "touch",    "type",
+    "valign",    "visible",  "wrap",     "z"};
+
+static_assert(std::ranges::is_sorted(kBuiltMembers));
+
+bool isBuiltMember(std::string_view key) {
+    return std::ranges::binary_search(kBuiltMembers, key);
+}
+
+// What the outermost build has made, with the layouts and skeletons nested in it.
+struct NodeCount {
+    std::size_t built = 0;
+    int budgets = 0;
+};
+
+NodeCount& nodeCount() {
+    static NodeCount count;
+    return count;
+}
+
 // One node of a layout file.
 struct Description {
-    const Value& operator[](std::string_view key) const { return members[key]; }
-    bool has(std::string_view key) const { return members.contains(key); }
-    std::string text(std::string_view key) const { return members[key].asString(); }
-    Vec2 vector(std::string_view key) const { return {members[key].at(0).asDouble(), members[key].at(1).asDouble()}; }
+    const Value& operator[](std::string_view key) const { return members[built(key)]; }
+    bool has(std::string_view key) const { return members.contains(built(key)); }
+    std::string text(std::string_view key) const { return (*this)[key].asString(); }
+    Vec2 vector(std::string_view key) const { return {(*this)[key].at(0).asDouble(), (*this)[key].at(1).asDouble()}; }
     Size size(std::string_view key) const { return {vector(key).x, vector(key).y}; }
     FrameRef frame(std::string_view key) const { return has(key) ? loadFrame(text(key)) : nullptr; }
-    Blend blend() const { return members["additive"].asBool() ? Blend::Additive : Blend::Normal; }
-    Playback playback() const { return members["loop"].asBool() ? Playback::Loop : Playback::Once; }
+    Blend blend() const { return (*this)["additive"].asBool() ? Blend::Additive : Blend::Normal; }
+    Playback playback() const { return (*this)["loop"].asBool() ? Playback::Loop : Playback::Once; }
     Align align() const {
         return text("align") == "left" ? Align::Left : text("align") == "right" ? Align::Right : Align::Center;
+    }
+    // A member that the cache does not keep would read as absent from a cached layout.
+    std::string_view built(std::string_view key) const {
+        if (!isBuiltMember(key))
+            log::error("{}: the builder reads '{}', which the layout cache does not keep", file, key);
+        return key;
     }
 
     const Value& members;
@@ -245,7 +278,43 @@ void attach(Node& parent, Node& child, const Description& from) {
 
 } // namespace
 
+NodeBudget::NodeBudget() : m_outermost(nodeCount().budgets++ == 0) {
+    if (m_outermost)
+        nodeCount().built = 0;
+}
+
+NodeBudget::~NodeBudget() {
+    --nodeCount().budgets;
+}
+
+bool NodeBudget::isSpent() const {
+    return nodeCount().built > bounds::kLayoutNodes;
+}
+
+std::size_t countNodes(const Value& description) {
+    std::size_t count = 1;
+    for (const Value& child : description["children"].asList())
+        count += countNodes(child);
+    if (description["stencil"].isMap())
+        count += countNodes(description["stencil"]);
+    return count;
+}
+
+void keepBuiltMembers(Value& description) {
+    if (!description.isMap())
+        return;
+    ValueMap& members = description.map();
+    std::erase_if(members, [](const auto& member) { return !isBuiltMember(member.first); });
+    if (const auto children = members.find("children"); children != members.end() && children->second.isList())
+        std::ranges::for_each(children->second.list(), keepBuiltMembers);
+    if (const auto stencil = members.find("stencil"); stencil != members.end())
+        keepBuiltMembers(stencil->second);
+}
+
 Node* buildNode(const Value& description, std::string_view file) {
+    // Past the bound the tree is refused whole; what is made meanwhile only has to be cheap.
+    if (nodeCount().budgets > 0 && ++nodeCount().built > bounds::kLayoutNodes)
+        return create<Node>();
     const Description from{description, file};
     Node* node = makeOfItsType(from);
     applyCommonMembers(*node, from);

@@ -8,6 +8,29 @@ namespace engine {
 // Builds the tree that a node of a layout file describes. `file` is for errors.
 Node* buildNode(const Value& description, std::string_view file);
 
+// While one lives, buildNode counts the nodes that it makes, those of nested layouts and skeletons too; past the bound
+// of one layout's nodes (engine/files/ReadBounds.h) it makes only bare ones, and the tree is to be refused. The
+// outermost of nested budgets counts for all.
+class NodeBudget {
+public:
+    NodeBudget();
+    ~NodeBudget();
+    NodeBudget(const NodeBudget&) = delete;
+    NodeBudget& operator=(const NodeBudget&) = delete;
+
+    bool isSpent() const;
+    // The one that logs a refusal.
+    bool isOutermost() const { return m_outermost; }
+
+private:
+    bool m_outermost = false;
+};
+
+// The nodes that a description makes itself, without the layouts and skeletons that it names.
+std::size_t countNodes(const Value& description);
+// Drops every member that the builder does not read, in the node and below.
+void keepBuiltMembers(Value& description);
+
 // Loads a list of sheets, each from `folder` or else from the search paths.
 void loadSheets(const Value& names, const std::string& folder);
 

@@ -72,6 +72,13 @@ void Track::apply(Node& node, double frame) const {
     }
 }
 
+std::size_t TimelineData::countKeys(const Value& description) {
+    std::size_t count = description["sections"].asMap().size() + description["events"].asList().size();
+    for (const Value& track : description["tracks"].asList())
+        count += 1 + track["keys"].asList().size();
+    return count;
+}
+
 std::shared_ptr<const TimelineData> TimelineData::parse(const Value& description, std::string_view file) {
     auto data = std::make_shared<TimelineData>();
     data->file = file;

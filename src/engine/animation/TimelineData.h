@@ -46,6 +46,8 @@ struct TimelineData {
 
     // What cannot be read is logged and left out.
     static std::shared_ptr<const TimelineData> parse(const Value& description, std::string_view file);
+    // What a description would make: its tracks, their keys, its events and its sections.
+    static std::size_t countKeys(const Value& description);
 
     std::string file;
     int duration = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
+#include "engine/files/ReadBounds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sys/stat.h>
 
 namespace engine {
@@ -105,9 +107,15 @@ bool FileSystem::directoryExists(std::string_view name) const {
 }
 
 std::optional<std::string> FileSystem::read(std::string_view name) const {
+    bool tooLarge = false;
+    return read(name, std::numeric_limits<std::uint64_t>::max(), tooLarge);
+}
+
+std::optional<std::string> FileSystem::read(std::string_view name, std::uint64_t maxBytes, bool& tooLarge) const {
     std::ifstream file(resolve(name), std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
-    if (size < 0)
+    tooLarge = size >= 0 && static_cast<std::uint64_t>(size) > maxBytes;
+    if (size < 0 || tooLarge)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!file.seekg(0).read(bytes.data(), size))
@@ -217,6 +225,14 @@ std::uint64_t FileSystem::freeSpace(const std::string& path) const {
 
 FileSystem& files() {
     return immortal<FileSystem>();
+}
+
+std::optional<std::string> readDocumentText(std::string_view name, std::string& fault) {
+    bool tooLarge = false;
+    std::optional<std::string> text = files().read(name, bounds::kDocumentBytes, tooLarge);
+    if (!text)
+        fault = tooLarge ? fmt::format("more than the {} bytes of a document", bounds::kDocumentBytes) : "no such file";
+    return text;
 }
 
 std::string fileExtension(std::string_view path) {

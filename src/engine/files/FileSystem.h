@@ -46,6 +46,8 @@ public:
     bool directoryExists(std::string_view name) const;
     // Nothing, and no log line, when the file is missing or unreadable.
     std::optional<std::string> read(std::string_view name) const;
+    // The same, but a file of more than `maxBytes` is not read, and gives nothing with `tooLarge` set.
+    std::optional<std::string> read(std::string_view name, std::uint64_t maxBytes, bool& tooLarge) const;
     // Of a file or folder at an absolute path; nothing when there is none.
     static std::optional<FileState> stateOf(const std::string& path);
 
@@ -83,6 +85,10 @@ private:
 };
 
 FileSystem& files();
+
+// The text of a document from outside, within the bytes that one may hold (engine/files/ReadBounds.h); a larger file
+// is not read. Nothing when it is missing, unreadable or larger, and `fault` says which.
+std::optional<std::string> readDocumentText(std::string_view name, std::string& fault);
 
 // Lower case, with the dot; "" when the last part of the path has none.
 std::string fileExtension(std::string_view path);

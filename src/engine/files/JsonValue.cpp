@@ -1,20 +1,16 @@
 #include "engine/files/JsonValue.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/BoundedJson.h"
 #include "engine/files/FileSystem.h"
 
 #include <charconv>
 #include <cmath>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 namespace engine {
 namespace {
-
-// Deeper text is refused: trees are copied and destroyed by recursion.
-constexpr std::size_t kMaxDepth = 128;
 
 // Grows a Value from the parser's events.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -53,7 +49,7 @@ private:
     }
     bool open(Value container) {
         m_open.push_back(&(nextSlot() = std::move(container)));
-        return m_open.size() <= kMaxDepth;
+        return true;
     }
     bool close() {
         m_open.pop_back();
@@ -89,19 +85,26 @@ void write(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Value& valu
 
 } // namespace
 
-std::optional<Value> parseJsonValue(std::string_view text) {
-    rapidjson::MemoryStream stream(text.data(), text.size());
+std::optional<Value> parseJsonValue(std::string_view text, std::string* fault) {
     TreeBuilder builder;
-    if (rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder).IsError())
-        return std::nullopt;
-    return std::move(builder.root);
+    std::optional<std::string> why = parseBoundedJson<rapidjson::kParseNumbersAsStringsFlag>(text, builder);
+    if (!why)
+        return std::move(builder.root);
+    if (fault)
+        *fault = std::move(*why);
+    return std::nullopt;
+}
+
+std::optional<Value> loadJsonValue(std::string_view name, std::string& fault) {
+    const std::optional<std::string> text = readDocumentText(name, fault);
+    return text ? parseJsonValue(*text, &fault) : std::nullopt;
 }
 
 std::optional<Value> readJsonValue(std::string_view name) {
-    const auto text = files().read(name);
-    auto value = text ? parseJsonValue(*text) : std::nullopt;
+    std::string fault;
+    auto value = loadJsonValue(name, fault);
     if (!value)
-        log::error("{}: {}", name, text ? "not valid JSON" : "no such file");
+        log::error("{}: {}", name, fault);
     return value;
 }
 

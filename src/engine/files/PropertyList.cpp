@@ -2,16 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <plist/plist.h>
 
 namespace engine {
 namespace {
-
-// Deeper nodes read as empty: trees are copied and destroyed by recursion.
-constexpr int kMaxDepth = 128;
 
 using OwnedNode = std::unique_ptr<void, decltype(&plist_free)>;
 using Allocation = std::unique_ptr<void, decltype(&std::free)>;
@@ -21,6 +21,33 @@ T scalar(plist_t node, void (*getter)(plist_t, T*)) {
     T result{};
     getter(node, &result);
     return result;
+}
+
+// Why the text holds more values, or deeper ones, than a document may, naming the line; nothing when it does not.
+// Every value is an element, so its start tags (other than those of a key and of the whole list) count them, and the
+// containers that they open, their depth, before the parser makes anything of the text.
+std::optional<std::string> boundsFault(std::string_view text) {
+    std::size_t values = 0;
+    std::size_t depth = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view tag = text.substr(at + 1);
+        const auto opens = [&tag](std::string_view name) {
+            return tag.starts_with(name) && tag.substr(name.size()).starts_with('>');
+        };
+        std::string why;
+        if (tag.starts_with("/dict") || tag.starts_with("/array"))
+            depth -= depth > 0 ? 1 : 0;
+        else if (tag.empty() || !std::isalpha(static_cast<unsigned char>(tag.front())) || opens("key") ||
+                 tag.starts_with("plist"))
+            continue;
+        else if (++values > bounds::kDocumentValues)
+            why = fmt::format("more than {} values", bounds::kDocumentValues);
+        else if ((opens("dict") || opens("array")) && ++depth > bounds::kDocumentDepth)
+            why = fmt::format("nested more than {} deep", bounds::kDocumentDepth);
+        if (!why.empty())
+            return fmt::format("line {}: {}", 1 + std::ranges::count(text.substr(0, at), '\n'), why);
+    }
+    return std::nullopt;
 }
 
 Value toValue(plist_t node, int depth);
@@ -47,7 +74,7 @@ ValueMap toMap(plist_t dictionary, int depth) {
 }
 
 Value toValue(plist_t node, int depth) {
-    switch (depth > kMaxDepth ? PLIST_NONE : plist_get_node_type(node)) {
+    switch (depth > static_cast<int>(bounds::kDocumentDepth) ? PLIST_NONE : plist_get_node_type(node)) {
     case PLIST_BOOLEAN: return scalar(node, plist_get_bool_val) != 0;
     case PLIST_UINT: return static_cast<std::int64_t>(scalar(node, plist_get_uint_val));
     case PLIST_REAL: return scalar(node, plist_get_real_val);
@@ -85,24 +112,43 @@ plist_t toNode(const Value& value) {
 
 } // namespace
 
-Value parsePropertyList(std::string_view text) {
+Value parsePropertyList(std::string_view text, std::string* fault) {
+    std::optional<std::string> why;
+    if (text.size() > bounds::kDocumentBytes)
+        why = fmt::format("{} bytes, more than the {} of a document", text.size(), bounds::kDocumentBytes);
     // The parser accepts some texts that were cut short.
-    if (text.rfind("</plist>") == std::string_view::npos)
-        return {};
-    plist_t root = nullptr;
-    plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &root);
-    const OwnedNode owned(root, plist_free);
-    Value value = toValue(root, 0);
-    return value.isMap() || value.isList() ? std::move(value) : Value();
+    else if (text.rfind("</plist>") == std::string_view::npos)
+        why = "not a property list";
+    else
+        why = boundsFault(text);
+    Value value;
+    if (!why) {
+        plist_t root = nullptr;
+        plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &root);
+        const OwnedNode owned(root, plist_free);
+        value = toValue(root, 0);
+        if (!value.isMap() && !value.isList()) {
+            why = "not a property list";
+            value = {};
+        }
+    }
+    if (why && fault)
+        *fault = std::move(*why);
+    return value;
+}
+
+Value loadPropertyList(std::string_view name, std::string& fault) {
+    const std::optional<std::string> text = readDocumentText(name, fault);
+    return text ? parsePropertyList(*text, &fault) : Value();
 }
 
 Value readPropertyList(std::string_view name) {
-    const auto text = files().read(name);
-    if (!text)
+    if (!files().exists(name))
         return {};
-    Value root = parsePropertyList(*text);
+    std::string fault;
+    Value root = loadPropertyList(name, fault);
     if (root.isEmpty())
-        log::error("{}: not a valid property list", name);
+        log::error("{}: {}", name, fault);
     return root;
 }
 

@@ -9,14 +9,17 @@
 namespace engine::bounds {
 
 // One JSON or property-list document: its bytes, its values (containers and keys' values alike) and its nesting.
-// The largest shipped layout holds about 32,000 values in 154 KB.
+// The largest shipped document holds 31,820 values in 154 KB, and none is nested deeper than 16.
 inline constexpr std::uint64_t kDocumentBytes = std::uint64_t{4} << 20;
 inline constexpr std::size_t kDocumentValues = 250'000;
 // Trees are copied and destroyed by recursion.
 inline constexpr std::size_t kDocumentDepth = 128;
 
-// The nodes that one layout, timeline or skeleton may build.
-inline constexpr std::size_t kLayoutNodes = 20'000;
+// The nodes that one layout builds, with the layouts and skeletons nested in it, and the tracks, keys, events and
+// sections of one timeline. The most that a shipped layout builds is 687, and the largest shipped timeline has 6,628;
+// a machine shows a dozen skeletons at once, each of them a layout with a timeline.
+inline constexpr std::size_t kLayoutNodes = 5'000;
+inline constexpr std::size_t kTimelineKeys = 20'000;
 
 // A picture's longest side; a page's (a picture of several bands) is smaller, for it is one texture.
 inline constexpr int kPictureSide = 8192;

@@ -34,7 +34,12 @@ Color ParticleRecipe::pickStartColor() const {
 }
 
 ParticleRecipe ParticleRecipe::read(std::string_view plistFile) {
-    const Value file = parsePropertyList(files().read(plistFile).value_or(""));
+    std::string fault;
+    const Value file = loadPropertyList(plistFile, fault);
+    if (file.isEmpty() && files().exists(plistFile)) {
+        log::error("{}: {}", plistFile, fault);
+        return {};
+    }
     const auto number = [&](const std::string& key) { return file[key].asDouble(); };
     const auto varying = [&](const std::string& key) { return Varying{number(key), number(key + "Variance")}; };
     if (!file["image"].isText() || !(number("particleLifespan") > 0)) {

@@ -202,7 +202,8 @@ bool isBandName(const std::string& name) {
 // A page's description, with the bands that it names measured against it.
 std::optional<PictureFile> measurePage(const std::string& path) {
     const PictureReader file(path, false);
-    const std::string text = file.read(0, file.size());
+    // A description is a document: one larger than that is not read.
+    const std::string text = file.size() <= bounds::kDocumentBytes ? file.read(0, file.size()) : std::string();
     const std::optional<Value> page = file.isOpen() ? parseJsonValue(text) : std::nullopt;
     if (!page)
         return std::nullopt;

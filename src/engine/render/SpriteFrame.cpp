@@ -45,7 +45,12 @@ bool SpriteFrameCache::addSheet(std::string_view plistFile) {
 std::optional<SpriteFrameCache::Frames> SpriteFrameCache::readSheet(const std::string& path) {
     if (m_refusals.isRefused(path))
         return std::nullopt;
-    const Value sheet = parsePropertyList(files().read(path).value_or(""));
+    std::string unread;
+    const Value sheet = loadPropertyList(path, unread);
+    if (sheet.isEmpty()) {
+        m_refusals.refuse(path, fmt::format("{}, so the sheet is damaged", unread));
+        return std::nullopt;
+    }
     const std::optional<std::string> picture = SheetFrames::pictureOf(sheet);
     if (!picture) {
         log::error("{}: not a sheet with \"texture\" and \"frames\"", path);

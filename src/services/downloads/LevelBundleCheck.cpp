@@ -1,12 +1,14 @@
 #include "services/downloads/LevelBundleCheck.h"
 
 #include "core/common/Json.h"
+#include "engine/animation/Layout.h"
 #include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SheetFrames.h"
 #include "engine/render/SpriteFrame.h"
@@ -39,9 +41,8 @@ std::string soundFileName(std::string_view name) {
     return fmt::format("{}{}", ending.empty() ? name : name.substr(0, name.find(ending)), kSoundEnding);
 }
 
-std::optional<engine::Value> readJson(const std::string& path) {
-    const std::optional<std::string> text = files().read(path);
-    return text ? engine::parseJsonValue(*text) : std::nullopt;
+std::string damaged(std::string_view why) {
+    return fmt::format("is damaged ({})", why);
 }
 
 } // namespace
@@ -65,7 +66,8 @@ bool LevelBundleCheck::isWhole() {
     const std::string machine = m_gfxFolder + kMachineLayout;
     if (!files().exists(machine))
         return fault(machine, LevelFiles::kDefinitionName, "is missing");
-    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName) && readsLooks();
+    std::size_t nodes = 0;
+    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes) && readsLooks();
 }
 
 bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
@@ -88,7 +90,8 @@ bool LevelBundleCheck::readsLooks() {
     if (!looks->tensionSequenceFile.empty())
         skeletons.push_back(looks->tensionSequenceFile);
     for (const std::string& skeleton : skeletons) {
-        if (!skeleton.empty() && !checkSkeleton(skeleton, kLooksName))
+        std::size_t nodes = 0;
+        if (!skeleton.empty() && !checkSkeleton(skeleton, kLooksName, nodes))
             return false;
     }
     for (const auto& [mode, view] : looks->gameModeViews) {
@@ -123,31 +126,49 @@ bool LevelBundleCheck::checkSound(std::string_view name, std::string_view namedB
     return true;
 }
 
-bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view namedBy) {
+bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes) {
     const std::string path = find(name);
     if (path.empty())
         return fault(name, namedBy, "is missing");
-    if (m_checked.contains(path))
+    if (m_checked.contains(path)) {
+        nodes += m_nodes[path];
         return true;
-    const std::optional<engine::Value> layout = readJson(noteRead(path));
-    if (!layout || !(*layout)["root"].isMap())
-        return fault(path, namedBy, "is not a layout");
+    }
+    std::string why;
+    const std::optional<engine::Value> layout = engine::loadJsonValue(noteRead(path), why);
+    if (!layout)
+        return fault(path, namedBy, damaged(why));
+    if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
+        return fault(path, namedBy, damaged(*overBounds));
     m_checked.insert(path);
-    return checkSheets((*layout)["sheets"], engine::folderOf(path), name) && checkNode((*layout)["root"], name);
+    // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
+    std::size_t built = 0;
+    if (!checkSheets((*layout)["sheets"], engine::folderOf(path), name) || !checkNode((*layout)["root"], name, built))
+        return false;
+    if (built > engine::bounds::kLayoutNodes)
+        return fault(
+            path, namedBy,
+            damaged(fmt::format("builds more than {} nodes, with what it nests", engine::bounds::kLayoutNodes)));
+    nodes += m_nodes[path] = built;
+    return true;
 }
 
-bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view layout) {
+bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes) {
+    ++nodes;
     for (const std::string_view key : kPictureKeys) {
         if (node[std::string(key)].isText() && !checkPicture(node[std::string(key)].asString(), layout))
             return false;
     }
     const std::string type = node["type"].asString();
     const std::string file = node["file"].asString();
-    if ((type == "layout" && !checkLayout(file, layout)) || (type == "skeleton" && !checkSkeleton(file, layout)) ||
+    if ((type == "layout" && !checkLayout(file, layout, nodes)) ||
+        (type == "skeleton" && !checkSkeleton(file, layout, nodes)) ||
         (type == "particles" && !checkParticles(file, layout)))
         return false;
+    if (node["stencil"].isMap() && !checkNode(node["stencil"], layout, nodes))
+        return false;
     for (const engine::Value& child : node["children"].asList()) {
-        if (!checkNode(child, layout))
+        if (!checkNode(child, layout, nodes))
             return false;
     }
     return true;
@@ -169,7 +190,10 @@ bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string
 bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view namedBy) {
     if (m_checked.contains(path))
         return true;
-    const engine::Value sheet = engine::parsePropertyList(files().read(noteRead(path)).value_or(""));
+    std::string unread;
+    const engine::Value sheet = engine::loadPropertyList(noteRead(path), unread);
+    if (sheet.isEmpty())
+        return fault(path, namedBy, damaged(unread));
     const std::optional<std::string> texture = engine::SheetFrames::pictureOf(sheet);
     if (!texture)
         return fault(path, namedBy, "is not a sheet");
@@ -207,24 +231,30 @@ bool LevelBundleCheck::checkPicture(std::string_view frameOrFile, std::string_vi
     return true;
 }
 
-bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view namedBy) {
+bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view namedBy, std::size_t& nodes) {
     const std::string atlasName = fmt::format("{}.atlas", name);
     const std::string atlasPath = find(atlasName);
     if (atlasPath.empty())
         return fault(atlasName, namedBy, "is missing");
-    const std::optional<engine::Value> atlas = readJson(noteRead(atlasPath));
-    if (!atlas || !atlas->isMap())
+    std::string why;
+    const std::optional<engine::Value> atlas = engine::loadJsonValue(noteRead(atlasPath), why);
+    if (!atlas)
+        return fault(atlasPath, namedBy, damaged(why));
+    if (!atlas->isMap())
         return fault(atlasPath, namedBy, "is not a skeleton's atlas");
     // The skeleton's figure is a layout of its own.
     return checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
-           checkLayout(fmt::format("{}.json", name), atlasName);
+           checkLayout(fmt::format("{}.json", name), atlasName, nodes);
 }
 
 bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view namedBy) {
     const std::string path = find(name);
     if (path.empty())
         return fault(name, namedBy, "is missing");
-    const engine::Value particles = engine::parsePropertyList(files().read(noteRead(path)).value_or(""));
+    std::string why;
+    const engine::Value particles = engine::loadPropertyList(noteRead(path), why);
+    if (particles.isEmpty())
+        return fault(path, namedBy, damaged(why));
     if (!particles["image"].isText())
         return fault(path, namedBy, "is not a particle file");
     if (particles["sheet"].isText() &&

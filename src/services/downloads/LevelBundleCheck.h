@@ -55,12 +55,13 @@ public:
 private:
     bool readsBonusGames(const LevelData& level);
     bool readsLooks();
-    bool checkLayout(std::string_view name, std::string_view namedBy);
-    bool checkNode(const engine::Value& node, std::string_view layout);
+    // Each adds to `nodes` what the layout or node builds, with what it nests.
+    bool checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes);
+    bool checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes);
     bool checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy);
     bool checkSheet(const std::string& path, std::string_view namedBy);
     bool checkPicture(std::string_view frameOrFile, std::string_view namedBy);
-    bool checkSkeleton(std::string_view name, std::string_view namedBy);
+    bool checkSkeleton(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkParticles(std::string_view name, std::string_view namedBy);
     bool checkSound(std::string_view name, std::string_view namedBy);
     // A picture's or a page's size, its header within the limits.
@@ -78,6 +79,8 @@ private:
     std::set<std::string, std::less<>> m_frames;
     // Paths already found whole, which several files may name.
     std::set<std::string, std::less<>> m_checked;
+    // Of the layouts found whole: the nodes that each builds.
+    std::map<std::string, std::size_t, std::less<>> m_nodes;
     LevelBundleStamp m_stamp;
 };
 

@@ -52,7 +52,9 @@ BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels,
 }
 
 bool BundleManager::needsNewerEngine(const std::string& definitionPath) {
-    const auto definition = engine::parseJsonValue(engine::files().read(definitionPath).value_or(""));
+    // What cannot be read is told by the parser that follows.
+    std::string ignored;
+    const auto definition = engine::loadJsonValue(definitionPath, ignored);
     return definition && (*definition)["MinEngineVersion"].isText() &&
            !CommonModule::getInstance()->isVersionCompatible((*definition)["MinEngineVersion"].asString());
 }

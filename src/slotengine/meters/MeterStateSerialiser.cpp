@@ -9,7 +9,8 @@ namespace zx {
 namespace {
 
 engine::Value getJsonDoc(const std::string& path) {
-    return engine::parseJsonValue(engine::files().read(path).value_or("")).value_or(engine::Value());
+    std::string ignored;
+    return engine::loadJsonValue(path, ignored).value_or(engine::Value());
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "core/common/Json.h"
 
+#include "engine/files/FileSystem.h"
+#include "engine/files/ReadBounds.h"
+
 #include "support/EngineTest.h"
 
 namespace zx {
 namespace {
 
+using engine::files;
 using testing::ElementsAre;
 using testing::StartsWith;
 using JsonTest = testing_support::EngineTest;
@@ -36,6 +40,16 @@ TEST_F(JsonTest, EachFaultIsOneErrorWithItsFileAndPath) {
     EXPECT_EQ(Json::parse("{\n\"a\": ", "cut.json").get<int>("a"), 0);
     EXPECT_FALSE(Json::load("none.json").isValid());
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cut.json: line 2"), StartsWith("none.json")));
+}
+
+TEST_F(JsonTest, ADocumentPastItsBoundsIsRefusedLikeOneThatIsNoJson) {
+    const std::string deep = "{\"a\":\n" + std::string(engine::bounds::kDocumentDepth, '[');
+    EXPECT_FALSE(Json::parse(deep, "deep.json").isValid());
+    writeFile("large.json", std::string(engine::bounds::kDocumentBytes + 1, ' '));
+    files().addSearchPath(dataFolder());
+    EXPECT_FALSE(Json::load("large.json").isValid());
+    EXPECT_THAT(takeErrors(), ElementsAre("deep.json: line 2: nested more than 128 deep",
+                                          "large.json: more than the 4194304 bytes of a document"));
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "engine/animation/Layout.h"
 
+#include "engine/animation/NodeBuilder.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "support/EngineTest.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -116,6 +121,50 @@ TEST_F(LayoutTest, ABrokenLayoutGivesOneErrorThatNamesIt) {
         loadLayout(file);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
     }
+}
+
+// A layout of a root and that many copies of a child.
+std::string withChildren(std::size_t count, std::string_view child) {
+    std::string children;
+    for (std::size_t i = 0; i < count; ++i)
+        children += fmt::format("{}{}", i == 0 ? "" : ",", child);
+    return fmt::format(R"({{"root": {{"children": [{}]}}}})", children);
+}
+
+// A layout builds only so many nodes, counting those of the layouts that it nests each time that it names one; past
+// that, or with a timeline of too many keys, it is refused whole in one line, and the next build counts afresh.
+TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
+    constexpr std::size_t kBound = bounds::kLayoutNodes;
+    writeFile("Full.csb", withChildren(kBound - 1, "{}"));
+    writeFile("Over.csb", withChildren(kBound, "{}"));
+    writeFile("Hundred.csb", withChildren(99, "{}"));
+    // 1 + 50 * (1 + 100) nodes.
+    writeFile("Fanned.csb", withChildren(kBound / 100, R"({"type": "layout", "file": "Hundred.csb"})"));
+    std::string keys(bounds::kTimelineKeys * 6, ' ');
+    for (std::size_t key = 0; key < bounds::kTimelineKeys; ++key)
+        keys.replace(key * 6, 6, key == 0 ? "[0,1] " : ",[0,1]");
+    writeFile("Keyed.csb",
+              fmt::format(R"({{"root": {{}}, "timeline": {{"tracks": [{{"property": "x", "keys": [{}]}}]}}}})", keys));
+
+    EXPECT_EQ(loadLayout("Full.csb")->children().size(), kBound - 1);
+    EXPECT_THAT(takeErrors(), ElementsAre());
+    for (const char* file : {"Over.csb", "Fanned.csb", "Keyed.csb"}) {
+        EXPECT_EQ(loadLayout(file), nullptr);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
+    }
+    EXPECT_EQ(loadTimeline("Keyed.csb"), nullptr);
+    EXPECT_EQ(loadLayout("Hundred.csb")->children().size(), 99U);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 20000")));
+}
+
+// A member that no node is built from stays out of the cache, however deep in the tree it is.
+TEST(NodeBuilder, KeepsOnlyTheMembersThatNodesAreBuiltFrom) {
+    Value description = parseJsonValue(R"({"name": "a", "unused": [0, 0], "stencil": {"image": "s", "note": 1},
+        "children": [{"type": "sprite", "comment": "x", "children": [{"extra": {}}]}]})")
+                            .value();
+    keepBuiltMembers(description);
+    EXPECT_EQ(toJson(description),
+              R"({"children":[{"children":[{}],"type":"sprite"}],"name":"a","stencil":{"image":"s"}})");
 }
 
 } // namespace

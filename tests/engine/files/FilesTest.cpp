@@ -1,6 +1,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
 #include "engine/files/ZipArchive.h"
 #include "support/BackendTest.h"
@@ -98,6 +99,65 @@ TEST_F(Files, APropertyListComesBackExactlyOrNotAtAll) {
         ASSERT_TRUE(parsePropertyList(text.substr(0, length)).isEmpty()) << length;
     EXPECT_TRUE(readPropertyList(writeFile("b.plist", "<plist><dict><key>a</key></array></plist>")).isEmpty());
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("b.plist")));
+}
+
+// A document of that many values, nested that deep (an innermost list of zeros or trues, each on a line of its own),
+// and padded to that many bytes, as JSON or as a property list.
+std::string document(bool json, std::size_t values, std::size_t depth, std::size_t bytes = 0) {
+    std::string text = json ? "" : "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n";
+    for (std::size_t level = 0; level < depth; ++level)
+        text += json ? "[" : "<array>";
+    for (std::size_t zero = depth; zero < values; ++zero)
+        text += json ? (zero > depth ? ",\n0" : "\n0") : "\n<true/>";
+    for (std::size_t level = 0; level < depth; ++level)
+        text += json ? "]" : "</array>";
+    text += json ? "" : "\n</plist>\n";
+    text.resize(std::max(text.size(), bytes), ' ');
+    return text;
+}
+
+// Each document reader refuses what passes a bound before it makes anything of it, and says where.
+TEST_F(Files, ADocumentPastItsBoundsIsRefusedWithTheLineWhereItPassedThem) {
+    using namespace bounds;
+    const struct {
+        const char* name;
+        std::size_t values, depth, bytes;
+        const char* fault;
+    } cases[]{
+        {"at every bound", kDocumentValues, kDocumentDepth, kDocumentBytes, ""},
+        {"a value more", kDocumentValues + 1, 1, 0, "more than 250000 values"},
+        {"a level deeper", kDocumentDepth + 2, kDocumentDepth + 1, 0, "nested more than 128 deep"},
+        {"a byte more", 3, 1, kDocumentBytes + 1, "4194305 bytes, more than the 4194304"},
+    };
+    for (const bool json : {true, false}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", json ? "JSON" : "property list", row.name));
+            const std::string text = document(json, row.values, row.depth, row.bytes);
+            std::string fault;
+            const bool read =
+                json ? parseJsonValue(text, &fault).has_value() : !parsePropertyList(text, &fault).isEmpty();
+            EXPECT_EQ(read, *row.fault == '\0');
+            EXPECT_THAT(fault, HasSubstr(row.fault));
+        }
+    }
+    // Where: the value past the bound is on the line after the opening ones, the first that follows them.
+    std::string fault;
+    EXPECT_FALSE(parseJsonValue(document(true, kDocumentValues + 1, 1), &fault));
+    EXPECT_EQ(fault, "line 250001: more than 250000 values");
+    EXPECT_TRUE(parsePropertyList(document(false, kDocumentValues + 1, 1), &fault).isEmpty());
+    EXPECT_EQ(fault, "line 250003: more than 250000 values");
+}
+
+// A file larger than a document may be is refused without being read, in one line that names it.
+TEST_F(Files, ADocumentFileLargerThanTheBoundIsNotRead) {
+    const std::string large = writeFile("large.json", document(true, 3, 1, bounds::kDocumentBytes + 1));
+    const std::string list = writeFile("large.plist", document(false, 3, 1, bounds::kDocumentBytes + 1));
+    std::string fault;
+    EXPECT_FALSE(loadJsonValue(large, fault));
+    EXPECT_EQ(fault, "more than the 4194304 bytes of a document");
+    EXPECT_FALSE(readJsonValue(large));
+    EXPECT_TRUE(readPropertyList(list).isEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("large.json: more than"), HasSubstr("large.plist: more than")));
 }
 
 TEST_F(Files, AZipTellsDamageAndExcessFromItsEnd) {
