@@ -46,6 +46,15 @@ bool isAnythingInTheWay() {
     return topmostObstacle() != nullptr;
 }
 
+std::string describeWhatIsInTheWay() {
+    const Node* obstacle = topmostObstacle();
+    if (!obstacle)
+        return "";
+    const std::string name = obstacle->name().empty() ? "a layer with no name" : obstacle->name();
+    const std::optional<std::string> text = textOf(*obstacle);
+    return text ? fmt::format("{} that reads \"{}\"", name, *text) : name;
+}
+
 bool isBackKeyTakenFromTheScene() {
     // Only these are sure to keep the key from the scene.
     const auto* modal = dynamic_cast<zx::ModalLayer*>(topmostObstacle());

@@ -75,7 +75,8 @@ void declareOptions(CLI::App& app, Arguments& arguments) {
         ->add_option("--level", arguments.level,
                      fmt::format("One of the game's machines: {}", fmt::join(machines, ", ")))
         ->check(CLI::Range(0, static_cast<int>(machines.size()) - 1));
-    machine->add_option("--definition", arguments.definition, "A level definition, with its bonus files beside it");
+    machine->add_option("--definition", arguments.definition, "A level definition, with its bonus files beside it")
+        ->type_name("FILE");
     machine->require_option(1);
 
     app.add_option("--spins", arguments.spins, "Paid spins in each run")->check(upTo(kMaxSpins));
@@ -86,7 +87,7 @@ void declareOptions(CLI::App& app, Arguments& arguments) {
         ->check(CLI::Range(1, kMaxJobs));
     app.add_flag("--to-zero", arguments.toZero, "End a run when the credits no longer cover a spin");
     app.add_flag("--no-level-ups", arguments.noLevelUps, "Leave out experience and the coins that level-ups pay");
-    app.add_option("--output", arguments.output, "Also write the report to this file");
+    app.add_option("--output", arguments.output, "Also write the report to this file")->type_name("FILE");
     app.footer("Defaults come from \"SimulationSettings\" in data/GameSettings.json.");
 }
 

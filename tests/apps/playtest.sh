@@ -27,4 +27,8 @@ check 1 '"nothing" within 2 turns is "0"' 'repeat 2 until nothing\nwait 0.1\nend
 # Once the node has come, the turns left are skipped, in later lives too.
 check 0 '' 'repeat 3 until "nothing|MainMenuScene"\nrestart\nuntil MainMenuScene 60\nexpect setting:k != 1\nsetting k 1\nend'
 check 2 '--size' 'launch' --size 12
+# A way that is not found tells what stood in it, and since when.
+check 1 'found no way to levelButtonScroller/level3 in 300 s: it showed the lobby, under NormalPopup that reads "The machine did not arrive. Check your connection.", for the last' \
+    'setting player_stars_key 6\nbackend missing downloads\nlevel 3'
+
 exit "$failures"

@@ -6,8 +6,40 @@ modules=$root/build/backend
 postgres_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 work=$(mktemp -d)
 
-free_port() {
-    /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+# Free loopback ports, one a line, from below the range that the system draws from for every outgoing connection and
+# every "any port": one chosen from within it may be taken by then, on a busy machine, before the server listens.
+free_ports() {
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import random, socket, sys
+first_drawn = int(open("/proc/sys/net/ipv4/ip_local_port_range").read().split()[0])
+candidates = range(max(1024, first_drawn // 2), first_drawn)
+free = []
+for port in random.sample(candidates, min(200, len(candidates))):
+    with socket.socket() as probe:
+        try:
+            probe.bind(("127.0.0.1", port))
+        except OSError:
+            continue
+    free.append(port)
+print(*free[:int(sys.argv[1])], sep="\n")
+PYTHON
+}
+
+# Whether the process listens on the loopback port, which may be taken by another that answers alike.
+listens() {
+    /usr/bin/python3 - "$1" "$2" <<'PYTHON'
+import os, sys
+pid, port = sys.argv[1], int(sys.argv[2])
+try:
+    sockets = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
+except OSError:
+    sys.exit(1)
+for line in open("/proc/net/tcp").readlines()[1:]:
+    local, state, inode = (line.split()[i] for i in (1, 3, 9))
+    if local == f"0100007F:{port:04X}" and state == "0A" and f"socket:[{inode}]" in sockets:
+        sys.exit(0)
+sys.exit(1)
+PYTHON
 }
 
 secret() {
@@ -43,10 +75,32 @@ start_database() {
     ((EUID != 0)) || chown postgres "$work"
     as_database_user "$postgres_bin/initdb" -D "$work/data" -U zunovexa --auth=trust --encoding=UTF8 --no-sync >/dev/null
     as_database_user "$postgres_bin/pg_ctl" -D "$work/data" -l "$work/database.log" --wait \
-        -o "-h 127.0.0.1 -p $database_port -k $work -F" start >/dev/null
+        -o "-h 127.0.0.1 -p $database_port -k $work -F" start >/dev/null 2>&1 || {
+        echo "the database did not start:" >&2
+        tail -n 20 "$work/database.log" >&2
+        exit 1
+    }
 }
 
+# Parse Server that cannot listen says nothing of it: it reports that it cannot reach itself, that it is running, and
+# ends with status 0 once its database connections idle out. Then its port is taken, and another one is tried.
 start_server() {
+    local attempt ending
+    for attempt in 1 2 3; do
+        ((attempt == 1)) || server_port=$(free_ports 1)
+        url=http://127.0.0.1:$server_port/parse
+        launch_server
+        wait_for_server && return
+        end_server
+        [[ $ending == taken ]] || break
+        echo "the server's port $server_port was taken before it could listen; trying another" >&2
+    done
+    echo "the server did not start: $(describe_ending "$ending")" >&2
+    grep -v DeprecationWarning "$work/server.log" | tail -n 30 >&2
+    exit 1
+}
+
+launch_server() {
     cat >"$work/server.json" <<JSON
 {
   "appId": "$app_id", "masterKey": "$PARSE_MASTER_KEY", "restAPIKey": "$rest_key",
@@ -57,14 +111,48 @@ start_server() {
 JSON
     NODE_PATH=$modules/node_modules parse-server "$work/server.json" >"$work/server.log" 2>&1 &
     server_pid=$!
+}
+
+# True once the server answers on its own port; false when it has ended, another answers there, or two minutes pass.
+wait_for_server() {
     for _ in {1..240}; do
-        curl --silent --fail --noproxy '*' "$url/health" >/dev/null && return
-        kill -0 "$server_pid" 2>/dev/null || break
+        if curl --silent --fail --max-time 5 --noproxy '*' "$url/health" >/dev/null; then
+            listens "$server_pid" "$server_port"
+            return
+        fi
+        kill -0 "$server_pid" 2>/dev/null || return 1
         sleep 0.5
     done
-    echo "the server did not start:" >&2
-    tail -n 30 "$work/server.log" >&2
-    exit 1
+    return 1
+}
+
+# Stops the server if it still runs, and tells how it ended in `ending`: "taken", "timeout", or its exit status.
+end_server() {
+    if kill -0 "$server_pid" 2>/dev/null; then
+        kill "$server_pid"
+        wait "$server_pid" || true
+        # Alive and answering, yet not on its port; or alive and silent.
+        ending=timeout
+        ! curl --silent --fail --max-time 5 --noproxy '*' "$url/health" >/dev/null || ending=taken
+        return
+    fi
+    ending=0
+    wait "$server_pid" || ending=$?
+    ((ending != 0)) || ending=taken
+}
+
+describe_ending() {
+    case $1 in
+    taken) echo "another program holds its port $server_port" ;;
+    timeout) echo "it did not answer within two minutes" ;;
+    *)
+        if (($1 > 128)); then
+            echo "it was killed by SIG$(kill -l "$(($1 - 128))")"
+        else
+            echo "it exited with status $1"
+        fi
+        ;;
+    esac
 }
 
 play() {
@@ -86,9 +174,10 @@ PLIST
 
 trap stop_servers EXIT
 cd "$work"
-database_port=$(free_port)
-server_port=$(free_port)
-url=http://127.0.0.1:$server_port/parse
+{
+    read -r database_port
+    read -r server_port
+} < <(free_ports 2)
 app_id=zunovexa-test
 rest_key=$(secret)
 PARSE_MASTER_KEY=$(secret)

@@ -58,18 +58,24 @@ def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+# Where random play starts: the lobby, or inside one of the machines.
+STARTS = ["lobby", *(f"level {machine}" for machine in range(5))]
+
+
 def monkey(number, minutes):
-    """Random input, while the network and the phone's modules come and go."""
+    """Random input, while the network and the phone's modules come and go. A run that finds no way back to the lobby,
+    or into a machine, fails."""
     chance = random.Random(number)
     troubles = ["offline", "online", "backend ok", "backend ok", "restart", "kill"]
     troubles += [f"backend {fault}" for fault in ("fail", "missing", "empty", "rubbish", "list", "error", "cut", "stall")]
     troubles += (PLAYTHROUGHS / "phone_troubles.lines").read_text().splitlines()
     # A download that arrives as rubbish is rightly an error.
     lines = ["allow error archive", "allow error ModuleLevelConfig"]
-    levels = range(2)
-    if number % 2:
-        lines += RICH_PLAYER
-        levels = range(5)
+    start = STARTS[number % len(STARTS)]
+    # Only a rich player has every machine open, and millions to play on with.
+    rich = (number // len(STARTS)) % 2 or start not in STARTS[:3]
+    levels = range(5) if rich else range(2)
+    lines += [*(RICH_PLAYER if rich else []), start]
     for _ in range(minutes * 2):
         lines += [chance.choice(troubles)]
         if chance.random() < 0.25:
@@ -191,8 +197,9 @@ ENDLESS = {
 
 
 def cases(short, used):
-    for number in range(4 if short else 50):
-        yield f"monkey-{number}", monkey, number, 5 if short else 20
+    # Every start alone and with a rich player, for ten, twenty and thirty minutes.
+    for number in range(len(STARTS) if short else 300):
+        yield f"monkey-{number}", monkey, number, 4 if short else 10 + (number // 12) % 3 * 10
     for number in range(8 if short else 200):
         yield f"kill-{number}", sudden_death, number
     for number in range(4 if short else 40):
@@ -211,16 +218,19 @@ def cases(short, used):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(prog="./run test soak", description=__doc__)
     parser.add_argument("--short", action="store_true", help="a few cases of each kind, and no fuzzing")
-    parser.add_argument("--only", metavar="PREFIX", default="", help="the cases whose names start so, and no fuzzing")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--only", metavar="NAME", default="",
+                        help="the case of that name, or else those whose names start so; and no fuzzing")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="cases run at once (JOBS, or one a core)")
     options = parser.parse_args()
 
     failed = 0
     with tempfile.TemporaryDirectory() as used, concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        runs = {pool.submit(*case): name for name, *case in cases(options.short, pathlib.Path(used))
-                if name.startswith(options.only)}
+        every = list(cases(options.short, pathlib.Path(used)))
+        chosen = [case for case in every if case[0] == options.only] or [
+            case for case in every if case[0].startswith(options.only)]
+        runs = {pool.submit(*case): name for name, *case in chosen}
         for run in concurrent.futures.as_completed(runs):
             if error := run.exception():
                 failed += 1

@@ -10,7 +10,7 @@ import unittest
 
 RUN = pathlib.Path(__file__).resolve().parents[2] / "run"
 # What the script uses before it installs anything.
-COMMANDS = ("bash", "env", "dirname", "readlink", "nproc", "grep")
+COMMANDS = ("bash", "env", "dirname", "readlink", "nproc", "grep", "find", "stat", "id", "mkdir", "tail", "seq")
 NOBODY = 65534
 
 
@@ -33,16 +33,43 @@ class RunScriptTest(unittest.TestCase):
         path.write_text(f"#!/bin/sh\n{body}\n")
         path.chmod(0o755)
 
-    def test_a_user_without_root_or_sudo_is_told_what_is_missing_in_one_line(self):
+    def run_script(self, *arguments, as_nobody=False, env=None):
         as_user = ["/usr/bin/setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
-        result = subprocess.run([*(as_user if os.geteuid() == 0 else []), "./run"], cwd=self.folder,
-                                env={"PATH": str(self.bin)}, capture_output=True, text=True, timeout=60)
+        return subprocess.run([*(as_user if as_nobody and os.geteuid() == 0 else []), "./run", *arguments],
+                              cwd=self.folder, env={"PATH": str(self.bin), **(env or {})}, capture_output=True,
+                              text=True, timeout=60)
+
+    def assertOneLine(self, result, pattern):
         self.assertNotEqual(result.returncode, 0)
         self.assertEqual(result.stdout, "")
         lines = result.stderr.splitlines()
         self.assertEqual(len(lines), 1, result.stderr)
-        self.assertRegex(lines[0], r"missing.* libsdl2-dev .*root.*sudo")
+        self.assertRegex(lines[0], pattern)
         self.assertFalse((self.folder / "apt-get-ran").exists())
+
+    def test_a_user_without_root_or_sudo_is_told_the_command_for_root_in_one_line(self):
+        self.assertOneLine(self.run_script("build", as_nobody=True),
+                           r"no sudo; as root, run: apt-get update && apt-get install -y --no-install-recommends "
+                           r"(\S+ )*libsdl2-dev .*fonts-roboto-unhinted$")
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs another user than the one who made build/")
+    def test_a_build_folder_of_another_user_is_told_in_one_line(self):
+        (self.folder / "build/assets").mkdir(parents=True)
+        self.assertOneLine(self.run_script("test", as_nobody=True),
+                           rf"build\S* belongs to root, not to you; as root, run: chown -R nobody: {self.folder}/build$")
+
+    def test_no_display_is_told_in_one_line_before_anything_is_built(self):
+        self.assertOneLine(self.run_script(env={"XDG_RUNTIME_DIR": ""}), r"no display.*xvfb-run \./run")
+
+    def test_what_the_package_manager_says_goes_to_a_log(self):
+        self.stub("sudo", 'exec "$@"')
+        self.stub("apt-get", "for n in $(seq 300); do echo line $n; done; echo 'W: a warning' >&2; exit 100")
+        result = self.run_script("build")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertRegex(result.stdout + result.stderr, r"^Installing \d+ packages \(the details go to build/packages.log\)")
+        self.assertNotIn("line 1\n", result.stdout + result.stderr)
+        self.assertIn("W: a warning", (self.folder / "build/packages.log").read_text())
+        self.assertRegex(result.stderr.splitlines()[-1], "could not be installed; .* build/packages.log$")
 
     def test_the_help_lists_every_command_that_it_sends_the_reader_to(self):
         result = subprocess.run(["./run", "--help"], cwd=self.folder, capture_output=True, text=True, timeout=60)

@@ -16,16 +16,65 @@ constexpr double kLongestErrand = 300;
 // A scene is at rest when nothing has come up for this long.
 constexpr double kQuietSeconds = 0.5;
 
+// While it is on, the back button stays disabled, and spins go on one after another.
+constexpr std::string_view kAutoSpinButton = "btnSpinAuto";
+
 zx::GameStatus status(Playthrough& play) {
     return zx::statusOf(play.host().game());
 }
 
-// Answers whatever pops up and calls `act` when nothing does, until the game rests where `hasArrived` holds.
+// What a player sees, in a few words: where the game is, whether it spins by itself, and what covers it.
+std::string describeScreen(Playthrough& play) {
+    const zx::GameStatus now = status(play);
+    std::string screen = now.scene == "level"   ? fmt::format("level {}", now.level)
+                         : now.scene == "lobby" ? "the lobby"
+                                                : "the loading screen";
+    if (findShown(kAutoSpinButton))
+        screen += " on auto-spin";
+    if (const std::string obstacle = describeWhatIsInTheWay(); !obstacle.empty())
+        screen += ", under " + obstacle;
+    return screen;
+}
+
+// The screens that a way went by, so that a way that was not found can tell where it stuck, and for how long.
+class Sights {
+public:
+    void note(std::string screen, double now) {
+        if (screen != m_screen) {
+            m_screen = std::move(screen);
+            m_since = now;
+        }
+        if (now - m_since >= m_longestSeconds) {
+            m_longest = m_screen;
+            m_longestSeconds = now - m_since;
+        }
+    }
+
+    // "level 3 on auto-spin, for the last 212 s", and the screen that stood longest, if that was another.
+    std::string told(double now) const {
+        std::string told = fmt::format("{}, for the last {:.0f} s", m_screen, now - m_since);
+        if (m_longest != m_screen)
+            told += fmt::format(" (and earlier {}, for {:.0f} s)", m_longest, m_longestSeconds);
+        return told;
+    }
+
+private:
+    std::string m_screen;
+    double m_since = 0;
+    std::string m_longest;
+    double m_longestSeconds = 0;
+};
+
+// Answers whatever pops up with `answer` and calls `act` when nothing does, until the game rests where `hasArrived`
+// holds.
 void travel(Playthrough& play, std::string_view goal, const std::function<bool()>& hasArrived,
-            const std::function<void()>& act) {
-    for (const double end = play.secondsPlayed() + kLongestErrand; play.secondsPlayed() < end;) {
+            const std::function<void()>& act, const std::function<void()>& answer) {
+    Sights sights;
+    const double start = play.secondsPlayed();
+    for (const double end = start + kLongestErrand; play.secondsPlayed() < end;) {
+        sights.note(describeScreen(play), play.secondsPlayed());
         if (isAnythingInTheWay()) {
-            answerWhateverIsInTheWay(play);
+            answer();
         } else if (!hasArrived()) {
             act();
             play.step();
@@ -33,7 +82,13 @@ void travel(Playthrough& play, std::string_view goal, const std::function<bool()
             return;
         }
     }
-    throw Failure("found no way to {}", goal);
+    throw Failure("found no way to {} in {:.0f} s: it showed {}", goal, play.secondsPlayed() - start,
+                  sights.told(play.secondsPlayed()));
+}
+
+void travel(Playthrough& play, std::string_view goal, const std::function<bool()>& hasArrived,
+            const std::function<void()>& act) {
+    travel(play, goal, hasArrived, act, [&] { answerWhateverIsInTheWay(play); });
 }
 
 void tapIfItAnswers(Playthrough& play, std::string_view path) {
@@ -42,10 +97,23 @@ void tapIfItAnswers(Playthrough& play, std::string_view path) {
         play.hold(*button, 0);
 }
 
+// As a player would: AUTO ends auto-spin, then the back button; under a layer that does not take the back key, that
+// key too, which in a level leaves it as the button does.
 void goToLobby(Playthrough& play, const Arguments&) {
     play.host().setHidden(false);
+    const auto isInALevel = [&] { return status(play).scene == "level"; };
     travel(
-        play, "the lobby", [&] { return status(play).scene == "lobby"; }, [&] { tapIfItAnswers(play, "btnBack"); });
+        play, "the lobby", [&] { return status(play).scene == "lobby"; },
+        [&] {
+            tapIfItAnswers(play, kAutoSpinButton);
+            tapIfItAnswers(play, "btnBack");
+        },
+        [&] {
+            if (isInALevel() && !isBackKeyTakenFromTheScene())
+                play.pressBack();
+            if (isAnythingInTheWay())
+                answerWhateverIsInTheWay(play);
+        });
 }
 
 // Drags the row, without a fling, until the button is on screen; true once it is.
