@@ -87,7 +87,7 @@ void PurchaseShopHandler::loadShopData() {
         return;
     }
     // Prices that do not come in time are told as a failure.
-    m_productsWait.show(m_currentShopUI->parent(), {.onGiveUp = [this](LoadingWait::End end) {
+    m_loadingLayer.show(m_currentShopUI->parent(), {.onGiveUp = [this](LoadingWait::End end) {
                             onProductsGivenUp(end == LoadingWait::End::TimedOut);
                         }});
     if (m_state == ShopState::NotRequested)
@@ -95,7 +95,7 @@ void PurchaseShopHandler::loadShopData() {
 }
 
 void PurchaseShopHandler::removeLoadingLayer() {
-    m_productsWait.end();
+    m_loadingLayer.end();
 }
 
 void PurchaseShopHandler::stopListening(const IAPListener& popup) {
@@ -225,7 +225,7 @@ void PurchaseShopHandler::onProductRequestSuccess(const Products& products) {
     m_catalogue.applyProducts(products);
     m_state = ShopState::Ready;
     m_promoSystem.validatePromotions(m_catalogue.items());
-    if (m_productsWait.isShown() && m_currentShopUI)
+    if (m_loadingLayer.isShown() && m_currentShopUI)
         loadShopData();
 }
 

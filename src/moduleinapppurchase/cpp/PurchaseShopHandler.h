@@ -95,7 +95,7 @@ private:
 
     engine::WeakRef<ShopUI> m_currentShopUI;
     // Covers it while it waits for the prices.
-    LoadingWait m_productsWait;
+    LoadingWait m_loadingLayer;
 };
 
 } // namespace zx

@@ -60,7 +60,7 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
     m_purchaseItem = item;
     setInteractive(false);
     // A store that never answers is told as a failure; what it answers later stays pending, and is offered again.
-    m_purchaseWait.show(this,
+    m_loadingLayer.show(this,
                         {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onFailure({}, {}); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
@@ -93,7 +93,7 @@ void ShopUI::onCanceled(const Product& /*product*/) {
 
 void ShopUI::purchaseFinished() {
     shop().stopListening(*this);
-    m_purchaseWait.end();
+    m_loadingLayer.end();
     setInteractive(true);
 }
 

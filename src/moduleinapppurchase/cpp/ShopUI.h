@@ -43,7 +43,7 @@ private:
 
     RewardCallback m_callback;
     ShopItemModel m_purchaseItem;
-    LoadingWait m_purchaseWait;
+    LoadingWait m_loadingLayer;
 };
 
 } // namespace zx
