@@ -25,6 +25,19 @@ print(*free[:int(sys.argv[1])], sep="\n")
 PYTHON
 }
 
+# Whether another program holds the loopback port: it cannot be bound.
+is_port_held() {
+    /usr/bin/python3 - "$1" <<'PYTHON'
+import socket, sys
+with socket.socket() as probe:
+    try:
+        probe.bind(("127.0.0.1", int(sys.argv[1])))
+    except OSError:
+        sys.exit(0)
+sys.exit(1)
+PYTHON
+}
+
 # Whether the process listens on the loopback port, which may be taken by another that answers alike.
 listens() {
     /usr/bin/python3 - "$1" "$2" <<'PYTHON'
@@ -83,7 +96,7 @@ start_database() {
 }
 
 # Parse Server that cannot listen says nothing of it: it reports that it cannot reach itself, that it is running, and
-# ends with status 0 once its database connections idle out. Then its port is taken, and another one is tried.
+# ends with status 0 once its database connections idle out. When its port is held then, another one is tried.
 start_server() {
     local attempt ending
     for attempt in 1 2 3; do
@@ -92,10 +105,10 @@ start_server() {
         launch_server
         wait_for_server && return
         end_server
-        [[ $ending == taken ]] || break
+        [[ $ending == taken && $attempt != 3 ]] || break
         echo "the server's port $server_port was taken before it could listen; trying another" >&2
     done
-    echo "the server did not start: $(describe_ending "$ending")" >&2
+    echo "the server did not start: $(describe_ending "$ending"); the end of its log:" >&2
     grep -v DeprecationWarning "$work/server.log" | tail -n 30 >&2
     exit 1
 }
@@ -126,7 +139,8 @@ wait_for_server() {
     return 1
 }
 
-# Stops the server if it still runs, and tells how it ended in `ending`: "taken", "timeout", or its exit status.
+# Stops the server if it still runs, and tells how it ended in `ending`: "taken", "timeout", or its exit status, which
+# is 0 too for a server that ended by itself on a port that nothing holds.
 end_server() {
     if kill -0 "$server_pid" 2>/dev/null; then
         kill "$server_pid"
@@ -138,7 +152,7 @@ end_server() {
     fi
     ending=0
     wait "$server_pid" || ending=$?
-    ((ending != 0)) || ending=taken
+    ((ending != 0)) || ! is_port_held "$server_port" || ending=taken
 }
 
 describe_ending() {
