@@ -3,6 +3,7 @@
 #include "core/common/CommonModule.h"
 #include "core/common/Json.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/PropertyList.h"
 #include "slotengine/level/LevelManager.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/meters/SimulatorMeterSerialiser.h"
@@ -16,8 +17,20 @@
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace zx {
+
+// The machines of the shipped catalogue by id, with their names: every row but its "Coming Soon" card.
+inline std::map<int, std::string> shippedMachines() {
+    std::map<int, std::string> machines;
+    const engine::Value catalogue = engine::readPropertyList("ModuleLevelConfigResources/Configs/LevelsConfig.plist");
+    for (const engine::Value& row : catalogue["results"].asList()) {
+        if (row["LevelName"].asString() != "Coming Soon")
+            machines[row["level"].asInt()] = row["LevelName"].asString();
+    }
+    return machines;
+}
 
 // JSON written with ' for ", so that it fits in ordinary literals.
 inline std::string json(std::string text) {

@@ -132,7 +132,7 @@ TEST_P(ShippedMachineTest, GivesANewPlayerAStarAndAFeatureEarly) {
     EXPECT_EQ(sawFeature, hasFeature());
 }
 
-// A run this short strays a point or two from the true return, so the seed is one that is typical for all five. When
+// A run this short strays a point or two from the true return, so the seed is one that is typical for them all. When
 // the weights or the order of draws change, judge by ten million spins of `./run sim`, and choose another seed if they
 // agree.
 TEST_P(ShippedMachineTest, PaysWithinItsRange) {
@@ -153,7 +153,16 @@ TEST_P(ShippedMachineTest, PaysWithinItsRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedMachineTest, Range(0, 5));
+// Read when the tests are listed, before any of them has set the resources up.
+std::vector<int> shippedMachineIds() {
+    engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
+    std::vector<int> ids;
+    for (const auto& [id, name] : shippedMachines())
+        ids.push_back(id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedMachineTest, ValuesIn(shippedMachineIds()));
 
 } // namespace
 } // namespace zx

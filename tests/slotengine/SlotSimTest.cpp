@@ -68,12 +68,24 @@ TEST_F(SlotSimTest, TellsABrokenDefinitionFromBadArguments) {
     }
 }
 
+// However many machines the catalogue ships, the help names them all, each plays, and the number after the last is
+// refused. The spins are shared out, so that the test costs the same for any number of machines.
 TEST_F(SlotSimTest, NamesTheGamesMachinesAndRefusesANumberBeyondThem) {
+    constexpr int kSpinsForAll = 6000;
+    std::vector<std::string> machines;
+    for (const auto& [id, name] : shippedMachines())
+        machines.push_back(fmt::format("{} {}", id, name));
+    ASSERT_THAT(machines, Contains("0 Fruit Parade"));
     ASSERT_EQ(run("--help"), 0);
-    EXPECT_THAT(read("out"),
-                HasSubstr("0 Fruit Parade, 1 Midnight Sevens, 2 Desert Tomb, 3 Coral Deep, 4 Star Forge\n"));
-    EXPECT_EQ(run("--level 5"), 2);
-    EXPECT_THAT(read("err"), HasSubstr("--level: Value 5 not in range 0 to 4"));
+    EXPECT_THAT(read("out"), HasSubstr(fmt::format("One of the game's machines: {}\n", fmt::join(machines, ", "))));
+
+    const auto count = static_cast<int>(machines.size());
+    for (int level = 0; level < count; ++level) {
+        ASSERT_EQ(run(fmt::format("--level {} --spins {} --seed 7", level, kSpinsForAll / count)), 0) << read("err");
+        EXPECT_THAT(read("out"), HasSubstr("Return to Player")) << machines[level];
+    }
+    EXPECT_EQ(run(fmt::format("--level {} --spins 1", count)), 2);
+    EXPECT_THAT(read("err"), HasSubstr(fmt::format("--level: Value {} not in range 0 to {}", count, count - 1)));
 }
 
 } // namespace

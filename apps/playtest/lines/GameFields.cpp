@@ -2,6 +2,7 @@
 
 #include "Playthrough.h"
 #include "app/EntryPoint.h"
+#include "services/catalogue/LevelConfigHandler.h"
 
 namespace playtest {
 namespace {
@@ -14,10 +15,15 @@ std::string status(Playthrough& play) {
 }
 
 const Fields fields{
-    {"scene", status<&GameStatus::scene>}, {"level", status<&GameStatus::level>},
-    {"mode", status<&GameStatus::mode>},   {"credits", status<&GameStatus::credits>},
-    {"gems", status<&GameStatus::gems>},   {"stars", status<&GameStatus::stars>},
+    {"scene", status<&GameStatus::scene>},
+    {"level", status<&GameStatus::level>},
+    {"mode", status<&GameStatus::mode>},
+    {"credits", status<&GameStatus::credits>},
+    {"gems", status<&GameStatus::gems>},
+    {"stars", status<&GameStatus::stars>},
     {"spins", status<&GameStatus::spins>},
+    // The levels that the catalogue lists, "Coming Soon" among them: the cards of the lobby's row.
+    {"levels", [](Playthrough&) { return fmt::to_string(zx::LevelConfigHandler::getActiveLevelCount()); }},
 };
 
 } // namespace

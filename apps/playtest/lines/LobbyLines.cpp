@@ -2,6 +2,7 @@
 
 #include "Playthrough.h"
 #include "Popups.h"
+#include "Values.h"
 #include "app/EntryPoint.h"
 #include "engine/graph/Stage.h"
 #include "engine/ui/Widget.h"
@@ -136,9 +137,11 @@ std::string buttonOf(int level) {
     return fmt::format("levelButtonScroller/level{}", level);
 }
 
-void scrollTo(Playthrough& play, const Arguments& args) {
-    const std::string button = buttonOf(args.integer(0));
+// The level may be computed: `$levels-1` is the last card of the row.
+std::string scrollTo(Playthrough& play, const Arguments& args) {
+    const std::string button = buttonOf(Arguments({evaluate(play, args[0])}).integer(0));
     play.require(button, [&] { return findShown(button) && bringIntoView(play, button); });
+    return button;
 }
 
 void openLevel(Playthrough& play, const Arguments& args) {
@@ -156,7 +159,12 @@ void openLevel(Playthrough& play, const Arguments& args) {
         });
 }
 
-const Commands commands{{"lobby", goToLobby}, {"level N", openLevel}, {"scroll to level N", scrollTo}};
+const Commands commands{
+    {"lobby", goToLobby},
+    {"level N", openLevel},
+    {"scroll to level N", [](Playthrough& play, const Arguments& args) { scrollTo(play, args); }},
+    {"tap level N", [](Playthrough& play, const Arguments& args) { play.tap(scrollTo(play, args)); }},
+};
 
 } // namespace
 } // namespace playtest
