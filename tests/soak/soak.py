@@ -58,8 +58,11 @@ def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+# The machines of the shipped catalogue: every row but its "Coming Soon" card.
+MACHINES = sorted(row["level"] for row in json.loads((ROOT / "assets/remote/Levels.json").read_text())["results"]
+                  if row["LevelName"] != "Coming Soon")
 # Where random play starts: the lobby, or inside one of the machines.
-STARTS = ["lobby", *(f"level {machine}" for machine in range(5))]
+STARTS = ["lobby", *(f"level {machine}" for machine in MACHINES)]
 
 
 def monkey(number, minutes):
@@ -74,7 +77,7 @@ def monkey(number, minutes):
     start = STARTS[number % len(STARTS)]
     # Only a rich player has every machine open, and millions to play on with.
     rich = (number // len(STARTS)) % 2 or start not in STARTS[:3]
-    levels = range(5) if rich else range(2)
+    levels = MACHINES if rich else MACHINES[:2]
     lines += [*(RICH_PLAYER if rich else []), start]
     for _ in range(minutes * 2):
         lines += [chance.choice(troubles)]
@@ -167,7 +170,7 @@ def useless_rows(kind):
         "negative": [{"level": -5, "MinRequiredEngineVersion": "1.0"}],
         "largest": [{"level": 2**31 - 1, "MinRequiredEngineVersion": "1.0"}],
     }[kind]
-    six = ["lobby", "expect count:LB_Main_Body == 6", "expect count:level5 == 1"]
+    six = ["lobby", f"expect count:LB_Main_Body == {len(MACHINES) + 1}", f"expect count:level{len(MACHINES)} == 1"]
     # One return to the lobby fetches the rows, and the next applies them.
     play([f"include {PLAYTHROUGHS}/no_placements.lines", 'expect error "Levels: 1 row is left out: row 0 "', 'expect error "no row of Levels"',
           f"always {quoted('backend rows Levels ' + quoted(json.dumps(rows)))}", "lobby", "background", "foreground",
