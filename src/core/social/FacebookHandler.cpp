@@ -192,7 +192,7 @@ void FacebookHandler::endLoginFlow() {
 // The login takes the player away from the game, which comes back before the answer.
 void FacebookHandler::addLoadingLayer(engine::Node* layer) {
     m_loginWait.show(
-        layer, {.outlivesBackground = true, .onGiveUp = [](LoadingWait::End) { getInstance()->onLoginGivenUp(); }});
+        layer, {.onGiveUp = [] { getInstance()->onLoginGivenUp(); }});
 }
 
 void FacebookHandler::removeLoadingLayer() {

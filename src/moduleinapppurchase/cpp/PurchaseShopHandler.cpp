@@ -87,9 +87,7 @@ void PurchaseShopHandler::loadShopData() {
         return;
     }
     // Prices that do not come in time are told as a failure.
-    m_loadingLayer.show(m_currentShopUI->parent(), {.onGiveUp = [this](LoadingWait::End end) {
-                            onProductsGivenUp(end == LoadingWait::End::TimedOut);
-                        }});
+    m_loadingLayer.show(m_currentShopUI->parent(), {.onGiveUp = [this] { onProductsGivenUp(); }});
     if (m_state == ShopState::NotRequested)
         requestProducts();
 }
@@ -241,11 +239,8 @@ void PurchaseShopHandler::onProductRequestFailure(const std::string& /*message*/
 }
 
 // Either the late answer readies the catalogue, or the next opening asks again.
-void PurchaseShopHandler::onProductsGivenUp(bool tell) {
-    if (tell)
-        onProductRequestFailure({});
-    else if (m_currentShopUI)
-        m_currentShopUI->closePopup();
+void PurchaseShopHandler::onProductsGivenUp() {
+    onProductRequestFailure({});
 }
 
 } // namespace zx

@@ -77,7 +77,7 @@ void WheelSpinOfferPopup::onSecondaryCurrencyButton() {
 
 // The loading layer takes the touches, but the back key still closes the popup. A purchase then stays pending.
 void WheelSpinOfferPopup::onIAPButton() {
-    m_storeWait.show(this, {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onStoreGivenUp(); }});
+    m_storeWait.show(this, {.onGiveUp = [this] { onStoreGivenUp(); }});
     m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) { onShopResult(result); });
 }
 
