@@ -101,11 +101,14 @@ void PurchaseShopHandler::stopListening(const IAPListener& popup) {
         m_iapHandler.setListener(*this);
 }
 
+// A player who leaves while the prices are awaited has given up on them too: the next opening asks again.
 void PurchaseShopHandler::onShopUIClosed(const ShopUI& popup) {
     stopListening(popup);
     if (m_currentShopUI != &popup)
         return;
     m_currentShopUI = nullptr;
+    if (m_loadingLayer.isShown() && m_state == ShopState::Requested)
+        m_state = ShopState::NotRequested;
     removeLoadingLayer();
 }
 

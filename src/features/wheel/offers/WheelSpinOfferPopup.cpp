@@ -62,9 +62,11 @@ void WheelSpinOfferPopup::onOfferButton() {
         onSecondaryCurrencyButton();
 }
 
+// A video that does not report in time brings the offer back.
 void WheelSpinOfferPopup::onWatchVideoButton() {
     setInteractive(false);
-    if (!AdsHandler::showVideoAd(whileAlive(this, [this] { hideDialog(CloseStatus::VideoWatched); })))
+    if (!m_video.show(
+            AdKind::Video, this, [this] { hideDialog(CloseStatus::VideoWatched); }, [this] { appear(); }))
         appear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/LoadingWait.h"
+#include "monetisation/ads/AdWait.h"
 #include "core/popups/ModalLayer.h"
 #include "features/wheel/IBonusWheelEngineDelegate.h"
 #include "features/wheel/offers/WheelSpinOfferModel.h"
@@ -54,6 +55,7 @@ private:
     // While the store is at work
     std::optional<ShopPurchase> m_purchase;
     LoadingWait m_storeWait;
+    AdWait m_video;
 };
 
 } // namespace zx
