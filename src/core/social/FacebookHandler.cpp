@@ -195,8 +195,7 @@ void FacebookHandler::endLoginFlow() {
 
 // The login takes the player away from the game, which comes back before the answer.
 void FacebookHandler::addLoadingLayer(engine::Node* layer) {
-    m_loginWait.show(
-        layer, {.onGiveUp = [] { getInstance()->onLoginGivenUp(); }});
+    m_loginWait.show(layer, {.onGiveUp = [] { getInstance()->onLoginGivenUp(); }});
 }
 
 void FacebookHandler::removeLoadingLayer() {

@@ -40,8 +40,8 @@ bool AdWait::show(AdKind kind, engine::Node* parent, Callback onClosed, Callback
         return false;
     m_waiting = std::move(waiting);
     m_wait.show(parent, {.onGiveUp = [this, kind, isAsked, onGivenUp = std::move(onGivenUp)] {
-                             giveUp(kind, isAsked, onGivenUp);
-                         }});
+                    giveUp(kind, isAsked, onGivenUp);
+                }});
     return true;
 }
 

@@ -140,8 +140,8 @@ void LevelUpCommand::openUnlockedLevel(int level) {
 
 void LevelUpCommand::onLevelOpenStartCallback(bool workNeeded) {
     if (workNeeded)
-        showLoader({.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds,
-                    .onGiveUp = [this] { onLevelOpenGivenUp(); }});
+        showLoader(
+            {.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds, .onGiveUp = [this] { onLevelOpenGivenUp(); }});
 }
 
 void LevelUpCommand::onLevelOpenDone(int level, bool ready) {

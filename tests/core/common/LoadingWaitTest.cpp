@@ -23,8 +23,9 @@ TEST_F(LoadingWaitTest, EndsByItselfOnceAtItsTimeUnlessItsErrandEndsItFirst) {
         double seconds;
         bool heard;
     };
-    for (const Case& test : {Case{"answered", false, 9, false}, Case{"timed out", false, 10.1, true},
-                             Case{"left, then answered", true, 9, false}, Case{"left, then timed out", true, 10.1, true}}) {
+    for (const Case& test :
+         {Case{"answered", false, 9, false}, Case{"timed out", false, 10.1, true},
+          Case{"left, then answered", true, 9, false}, Case{"left, then timed out", true, 10.1, true}}) {
         int heard = 0;
         LoadingWait loading;
         loading.show(layer(), {.timeoutSeconds = 10, .onGiveUp = [&] { ++heard; }});

@@ -176,8 +176,7 @@ TEST_P(FacebookLateLogin, PaysWhatTheOfferShowedOnceHoweverLateTheAnswer) {
 
     FacebookHandler::destroyInstance();
     FacebookHandler::initialize();
-    phone().reply("onLoginStatusResult",
-                  json(test.answer == LateLogin::Connected ? R"({"accessToken": "t"})" : "{}"));
+    phone().reply("onLoginStatusResult", json(test.answer == LateLogin::Connected ? R"({"accessToken": "t"})" : "{}"));
     EXPECT_EQ(FacebookHandler::takeLoginReward(), test.paidAfterRestart);
     EXPECT_EQ(FacebookHandler::takeLoginReward(), 0);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/common/LoadingWait.h"
-#include "monetisation/ads/AdWait.h"
 #include "core/popups/ModalLayer.h"
 #include "features/wheel/IBonusWheelEngineDelegate.h"
 #include "features/wheel/offers/WheelSpinOfferModel.h"
 #include "moduleinapppurchase/cpp/ShopPurchase.h"
+#include "monetisation/ads/AdWait.h"
 
 #include <optional>
 
