@@ -93,6 +93,7 @@ void GameFactory::onMainMenuLoaded() {
     if (const int level = std::exchange(m_levelFailedToOpen, kNoLevel); level != kNoLevel)
         onLevelFailedToOpen(level);
     checkAndAwardOffersCoins();
+    checkAndAwardLoginReward();
     checkForUpdateAlert();
 }
 

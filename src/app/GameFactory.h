@@ -52,6 +52,8 @@ private:
     void queueOnLoadPlacement();
     void displayShopClosePlacement();
     void checkAndAwardOffersCoins();
+    // A login that answered only after the game had ended pays what its offer showed.
+    void checkAndAwardLoginReward();
     void checkForUpdateAlert();
     void onUpdateAlertLoaded(bool forced);
     void queueUpdateAlert();

@@ -9,6 +9,7 @@
 #include "app/links/SpecialOfferPopupLink.h"
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/ViewManager.h"
+#include "core/social/FacebookHandler.h"
 #include "core/social/VersionUpdateModule.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/placements/PlacementHandler.h"
@@ -128,6 +129,11 @@ void GameFactory::checkAndAwardOffersCoins() {
         m_game.player.changeCreditsBy(coins, true, true);
         AdsHandler::clearPendingOffersReward();
     }
+}
+
+void GameFactory::checkAndAwardLoginReward() {
+    if (const int coins = FacebookHandler::takeLoginReward(); coins > 0)
+        m_game.player.changeCreditsBy(coins, true, true);
 }
 
 void GameFactory::addRewardObservers() {

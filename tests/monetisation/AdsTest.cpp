@@ -1,6 +1,8 @@
 #include "core/common/AppEvents.h"
 #include "core/common/CommonModuleUtils.h"
+#include "engine/ui/Label.h"
 #include "lobby/popups/FreeCoinsPopup.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -107,6 +109,58 @@ TEST_F(AdsTest, BannersWaitTheirDaysAndSparePayingPlayers) {
     m_game->isPaying = true;
     EXPECT_EQ(AdsHandler::showBannerAd().height, 0);
     EXPECT_EQ(phone().sent("showBannerAd").size(), 1);
+}
+
+// A screen hears of its ad once: of the close while it waits, or else of the wait's end at its time, with a word when
+// the player asked for the ad. A background ends nothing, and what closes later, or after the wait's owner, is dropped.
+TEST_F(AdsTest, AWaitedAdIsHeardOnceAndOnlyInItsTime) {
+    struct Case {
+        const char* name;
+        AdKind kind;
+        bool isAsked;
+        bool background;
+        // Of game time before the close; none for an ad that never closes.
+        std::optional<double> closesAfter;
+        bool ownerStays;
+        int closed;
+        int givenUp;
+        const char* word;
+    };
+    start();
+    for (const Case& test : {
+             Case{"at once", AdKind::Video, true, false, 0, true, 1, 0, nullptr},
+             Case{"in time, after a background", AdKind::Video, true, true, 40, true, 1, 0, nullptr},
+             Case{"too late", AdKind::Video, true, false, 60, true, 0, 1, "NO VIDEO"},
+             Case{"never", AdKind::OfferWall, true, true, std::nullopt, true, 0, 1, "NO OFFERS"},
+             Case{"never, unasked", AdKind::Interstitial, false, false, std::nullopt, true, 0, 1, nullptr},
+             Case{"after its owner", AdKind::Video, true, false, 10, false, 0, 0, nullptr},
+         }) {
+        phone().reply("setAdsCacheStatus",
+                      json(R"({"FyberVideo": true, "FyberOfferWall": true, "FyberInterstitial": true})"));
+        int closed = 0;
+        int givenUp = 0;
+        std::optional<AdWait> ad(std::in_place);
+        ASSERT_TRUE(ad->show(
+            test.kind, popupLayer(), [&] { ++closed; }, [&] { ++givenUp; }, test.isAsked))
+            << test.name;
+        if (test.background)
+            dispatch(kAppComesBackground);
+        if (!test.ownerStays)
+            ad.reset();
+        wait(test.closesAfter.value_or(100));
+        if (test.closesAfter)
+            for (const char* close :
+                 {"videoAdClosedCallback", "offerWallClosedCallback", "interstatialAdClosedCallback"})
+                phone().reply(close);
+        wait(100);
+        EXPECT_EQ(closed, test.closed) << test.name;
+        EXPECT_EQ(givenUp, test.givenUp) << test.name;
+        EXPECT_EQ(popupLayer()->find("CommonLoadingLayer"), nullptr) << test.name;
+        const auto* title = popupLayer()->find<engine::Label>("common_popup_title");
+        EXPECT_EQ(title ? title->text() : "", test.word ? test.word : "") << test.name;
+        popupLayer()->removeAllChildren();
+        step();
+    }
 }
 
 TEST_F(AdsTest, FreeCoinsCloseWhenTheAdHasGoneByTheTap) {

@@ -5,6 +5,8 @@
 #include "engine/files/PropertyList.h"
 #include "host/Host.h"
 
+#include <algorithm>
+
 namespace host {
 
 using engine::Value;
@@ -44,10 +46,16 @@ void StandIn::setState(const std::string& key, Value value) {
 
 void StandIn::reply(std::string_view callback, ValueMap parameters, double delay) {
     const Value message = ValueMap{{"calling_method_name", callback}, {"calling_method_params", std::move(parameters)}};
-    m_timers.after(delay, [json = engine::toJson(message)] { engine::bridge().receive(json); });
+    m_timers.after(delay + m_heldSeconds, [json = engine::toJson(message)] { engine::bridge().receive(json); });
 }
 
 void StandIn::showSheet(Sheet sheet) {
+    for (Sheet::Choice& choice : sheet.choices)
+        choice.onChosen = [this, onChosen = std::move(choice.onChosen)] {
+            m_heldSeconds = std::max(0.0, state("delay").asDouble());
+            onChosen();
+            m_heldSeconds = 0;
+        };
     m_host.showSheet(m_name, std::move(sheet), takeAnswer());
 }
 

@@ -60,8 +60,12 @@ protected:
     // Reaches the game once, on a later frame in the foreground.
     void reply(std::string_view callback, engine::ValueMap parameters = {}, double delay = 0);
     // Opens on a later frame, after any other, between a background and a foreground.
-    // A queued answer makes the choice without waiting for the player.
+    // A queued answer makes the choice without waiting for the player. The state "delay" holds the replies of the
+    // choice for that many seconds of game time, as a slow phone service would; what the choice keeps in the state
+    // is kept at once.
     void showSheet(Sheet sheet);
+    // The hold on the replies of the sheet's choice that is being made; 0 outside one.
+    double heldSeconds() const { return m_heldSeconds; }
     std::optional<std::string> takeAnswer();
     // Adds a line to the stand-in log, which withholds the details' keys and tokens.
     void note(std::string_view text, const engine::Value& details = {});
@@ -81,6 +85,7 @@ private:
     std::deque<std::string> m_answers;
     engine::Value m_state;
     engine::Timers m_timers;
+    double m_heldSeconds = 0;
 };
 
 // Gives every host a T.

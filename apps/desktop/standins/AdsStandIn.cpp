@@ -15,7 +15,8 @@ constexpr int kOfferReward = 250'000;
 constexpr Size kBannerSize{640, 100};
 
 // The ad networks. Answers: watch or skip to a video; complete or close to the offer wall; close to an interstitial.
-// State: "noFill" takes all ads away, and "noBanner" the banner; "repeat" sends every close twice.
+// State: "noFill" takes all ads away, and "noBanner" the banner; "repeat" sends every close twice; "delay" holds each
+// close for that many seconds.
 class AdsStandIn : public StandIn {
 public:
     explicit AdsStandIn(Host& host)

@@ -14,7 +14,7 @@ constexpr int kCancelledCode = 1;
 constexpr int kFailedCode = 2;
 
 // The social login. Answers: connect, cancel or fail to a login; invite, cancel or fail to an invitation.
-// State: "loggedIn".
+// State: "loggedIn", which a login sets at once; "delay" holds the answers to its sheets for that many seconds.
 class FacebookStandIn : public StandIn {
 public:
     explicit FacebookStandIn(Host& host)

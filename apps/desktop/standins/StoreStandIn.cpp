@@ -128,7 +128,8 @@ std::string itemName(backend::Backend& server, std::string_view productId) {
 }
 
 // The app store. Answers: buy, cancel, fail.
-// State: "products" is "fail" or "silent" for a store that is out of reach; "currency" replaces USD; "repeat" sends
+// State: "products" is "fail" or "silent" for a store that is out of reach; "delay" holds the answer to a sheet for
+// that many seconds, while the payment itself is taken at once; "currency" replaces USD; "repeat" sends
 // every success twice; "extra" names a product that is also paid for, just before the next one that is bought;
 // "orders" are those that the store has yet to tell of: it does when the game asks for its products, as a real store
 // returns the purchases that it has not seen acknowledged, and at once when a playthrough sets them while it listens.
@@ -213,7 +214,7 @@ private:
                 reply("onSuccess", order.asMap());
         }
         // Forgotten on the frame on which the replies reach the game: one that ends before then hears them next time.
-        timers().after(0, [this] { setState("orders", ValueList()); });
+        timers().after(heldSeconds(), [this] { setState("orders", ValueList()); });
     }
 
     // The game has asked for its products in this run.

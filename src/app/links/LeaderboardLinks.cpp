@@ -16,7 +16,7 @@ constexpr unsigned kRowCount = 100;
 
 void LeaderboardPopupLink::showOn(engine::Node* popupLayer) {
     // The wait is the task's own, and calls back only while the task lives.
-    m_wait.show(popupLayer, {.onGiveUp = [this](LoadingWait::End end) { giveUp(end); }});
+    m_wait.show(popupLayer, {.onGiveUp = [this] { giveUp(); }});
     m_leaderboard.postLeaderboardPlayerData(
         keptAlive([this, popupLayer = engine::WeakRef<engine::Node>(popupLayer)](bool posted) {
             if (popupLayer)
@@ -45,9 +45,8 @@ void LeaderboardPopupLink::onLoaded(bool success, const std::string& errorText) 
 }
 
 // A board that is still loading is invisible, and would take every touch: it goes too.
-void LeaderboardPopupLink::giveUp(LoadingWait::End end) {
-    if (end == LoadingWait::End::TimedOut)
-        m_popups.add<LeaderboardLoadFailPopupLink>(localized("Leaderboard_error_desc"));
+void LeaderboardPopupLink::giveUp() {
+    m_popups.add<LeaderboardLoadFailPopupLink>(localized("Leaderboard_error_desc"));
     if (m_dialog)
         m_dialog->cancelLoading();
     else

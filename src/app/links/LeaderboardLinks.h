@@ -22,7 +22,7 @@ private:
     void showOn(engine::Node* popupLayer) override;
     void onPosted(engine::Node* popupLayer, bool posted);
     void onLoaded(bool success, const std::string& errorText);
-    void giveUp(LoadingWait::End end);
+    void giveUp();
 
     LeaderboardManager& m_leaderboard;
     PopUpQue& m_popups;

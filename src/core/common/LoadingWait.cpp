@@ -1,6 +1,5 @@
 #include "core/common/LoadingWait.h"
 
-#include "core/common/AppEvents.h"
 #include "core/common/CommonLoadingLayer.h"
 #include "core/common/CommonModuleUtils.h"
 
@@ -10,7 +9,7 @@ namespace zx {
 struct LoadingWait::Shown {
     LoadingWait* wait;
     engine::WeakRef<CommonLoadingLayer> layer;
-    std::function<void(End)> onGiveUp;
+    std::function<void()> onGiveUp;
 };
 
 void LoadingWait::show(engine::Node* parent, Options options) {
@@ -23,17 +22,14 @@ void LoadingWait::show(engine::Node* parent, Options options) {
     layer->timers().after(options.timeoutSeconds,
                           [shown = std::weak_ptr<Shown>(m_shown), layer = engine::WeakRef<CommonLoadingLayer>(layer)] {
                               if (const auto waiting = shown.lock(); waiting && waiting->layer == layer)
-                                  waiting->wait->giveUp(End::TimedOut);
+                                  waiting->wait->giveUp();
                               else if (layer)
                                   layer->removeFromParent();
                           });
-    if (!options.outlivesBackground)
-        m_onBackground = engine::listen(kAppComesBackground, kDefaultPriority, [this] { giveUp(End::Background); });
     parent->addChild(layer);
 }
 
 void LoadingWait::end() {
-    m_onBackground.cancel();
     if (const auto shown = std::exchange(m_shown, nullptr); shown && shown->layer)
         shown->layer->removeFromParent();
 }
@@ -42,12 +38,12 @@ bool LoadingWait::isShown() const {
     return m_shown && m_shown->layer;
 }
 
-void LoadingWait::giveUp(End reason) {
+void LoadingWait::giveUp() {
     const auto shown = m_shown;
     if (!shown)
         return;
     end();
-    engine::invokeCopy(shown->onGiveUp, reason);
+    engine::invokeCopy(shown->onGiveUp);
 }
 
 } // namespace zx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Object.h"
-#include "engine/base/Subscription.h"
 
 #include <functional>
 #include <memory>
@@ -16,23 +15,19 @@ class CommonLoadingLayer;
 
 // The busy overlay of one errand: a spinner that takes the touches while the player waits for that errand alone.
 // Show it from the errand's own turn on screen, never over a popup that waits for a touch. The errand ends it at each
-// of its answers; it also ends by itself, once, when its time is up or the game goes to the background, and then tells
-// the errand, which puts its screen right and says what failed. That ends the screen's wait, not the errand: what
-// answers late is the errand's to count or to drop.
-//     m_wait.show(this, {.onGiveUp = [this](LoadingWait::End) { setInteractive(true); }});
+// of its answers; it also ends by itself, once, when its time is up, and then tells the errand, which puts its screen
+// right and says what failed. A trip to the background ends nothing: game time stands still there, and the phone's
+// store, video or login takes the player there before it answers. A time-out ends the screen's wait, not the errand:
+// what answers late is the errand's to count or to drop.
+//     m_wait.show(this, {.onGiveUp = [this] { setInteractive(true); }});
 class LoadingWait {
 public:
-    enum class End { TimedOut, Background };
-
     struct Options {
         // Of game time, which stands still in the background.
         double timeoutSeconds = kDefaultTimeoutSeconds;
-        // For an errand that sends the player to the phone's own screen (a store, a video, a login), from which the
-        // game comes back before the answer: a trip to the background does not end it.
-        bool outlivesBackground = false;
         // The back key stops at the overlay, instead of reaching what lies below.
         bool consumeBackKey = false;
-        std::function<void(End)> onGiveUp;
+        std::function<void()> onGiveUp;
     };
 
     // Longer than one request may stay silent, so that a flow's own failure comes first.
@@ -55,10 +50,9 @@ public:
 private:
     struct Shown;
 
-    void giveUp(End reason);
+    void giveUp();
 
     std::shared_ptr<Shown> m_shown;
-    engine::Subscription m_onBackground;
 };
 
 } // namespace zx

@@ -115,6 +115,7 @@ void FacebookHandler::onLoginResult(const Value& reply) {
     removeLoadingLayer();
     if (reply.contains("error")) {
         m_loginData.discard();
+        FacebookManager::dropPromise();
         const sFBErrorData error = readError(reply);
         m_listeners.for_each_listener([&](IFacebookListener* listener) { listener->onFacebookLogin(nullptr, &error); });
         endLoginFlow();
@@ -153,6 +154,8 @@ void FacebookHandler::showFacebookLoginUI(engine::Node* layer, bool showPopup, s
 }
 
 void FacebookHandler::onLoginPopupClose(bool connect) {
+    if (connect && isIncentivisedLoginEnabled())
+        FacebookManager::promiseIncentive(getIncentivisedLoginReward());
     if (!connect) {
         endLoginFlow();
     } else if (isLoggedIn()) {
@@ -167,6 +170,7 @@ void FacebookHandler::onLoginPopupClose(bool connect) {
 void FacebookHandler::showLoginSuccessUI() {
     if (!m_hostLayer || !m_onFlowFinished) {
         endLoginFlow();
+        payLoginReward();
         return;
     }
     m_hostLayer->addChild(FBLoginSuccessUI::create([] { getInstance()->onPostLoginClose(); },
@@ -175,13 +179,13 @@ void FacebookHandler::showLoginSuccessUI() {
 }
 
 void FacebookHandler::onPostLoginClose() {
-    const bool incentivised = isIncentivisedLoginEnabled();
-    const int reward = getIncentivisedLoginReward();
     endLoginFlow();
-    if (incentivised) {
-        engine::dispatch(kRewardCredits, reward);
-        FacebookManager::markIncentiveDelivered();
-    }
+    payLoginReward();
+}
+
+void FacebookHandler::payLoginReward() {
+    if (const int coins = FacebookManager::takePromise(); coins > 0)
+        engine::dispatch(kRewardCredits, coins);
 }
 
 void FacebookHandler::endLoginFlow() {
@@ -191,15 +195,14 @@ void FacebookHandler::endLoginFlow() {
 
 // The login takes the player away from the game, which comes back before the answer.
 void FacebookHandler::addLoadingLayer(engine::Node* layer) {
-    m_loginWait.show(
-        layer, {.outlivesBackground = true, .onGiveUp = [](LoadingWait::End) { getInstance()->onLoginGivenUp(); }});
+    m_loginWait.show(layer, {.onGiveUp = [] { getInstance()->onLoginGivenUp(); }});
 }
 
 void FacebookHandler::removeLoadingLayer() {
     m_loginWait.end();
 }
 
-// An answer that comes later still logs the player in, with no popup.
+// An answer that comes later still logs the player in, with no popup, and pays what was offered.
 void FacebookHandler::onLoginGivenUp() {
     if (m_hostLayer)
         m_hostLayer->addChild(NormalPopup::createSingleButtonPopup(localized("FACEBOOK/LOGIN_FAILED/TITLE"),

@@ -52,8 +52,12 @@ public:
     static void removeListener(IFacebookListener* listener) { getInstance()->m_listeners.removeListener(listener); }
 
     // The whole flow, on `layer`: the offer (if `showPopup`), the login, and the welcome that pays the reward.
-    // Calls back once, however it ends.
+    // Calls back once, however it ends. A login that answers after the flow has given up on it pays the reward
+    // that was offered at once, with no welcome.
     static void showFacebookLoginUI(engine::Node* layer, bool showPopup, std::function<void()> onFinished);
+    // The reward offered for a login that had not answered when the game last ended, and has since: once, and then
+    // 0. For the wallet, which can take it when the lobby loads.
+    static int takeLoginReward() { return isLoggedIn() ? FacebookManager::takePromise() : 0; }
 
     // For AnalyticsHandler. Before initialize() these do nothing.
     static void postBusinessEvent(const engine::ValueMap& event);
@@ -69,6 +73,7 @@ private:
     void onLoginPopupClose(bool connect);
     void showLoginSuccessUI();
     void onPostLoginClose();
+    static void payLoginReward();
     void endLoginFlow();
     void addLoadingLayer(engine::Node* layer);
     void removeLoadingLayer();

@@ -6,6 +6,7 @@ namespace zx {
 namespace {
 
 constexpr const char* kIncentiveDoneKey = "FACEBOOK_INCETIVE_DONE";
+constexpr const char* kPromisedKey = "FACEBOOK_INCENTIVE_PROMISED";
 
 } // namespace
 
@@ -24,6 +25,24 @@ bool FacebookManager::isIncentiveDelivered() {
 void FacebookManager::markIncentiveDelivered() {
     engine::settings().setBool(kIncentiveDoneKey, true);
     engine::settings().flush();
+}
+
+void FacebookManager::promiseIncentive(int coins) {
+    engine::settings().setInt(kPromisedKey, coins);
+    engine::settings().flush();
+}
+
+void FacebookManager::dropPromise() {
+    promiseIncentive(0);
+}
+
+int FacebookManager::takePromise() {
+    const int coins = engine::settings().getInt(kPromisedKey);
+    if (coins <= 0 || isIncentiveDelivered())
+        return 0;
+    dropPromise();
+    markIncentiveDelivered();
+    return coins;
 }
 
 } // namespace zx

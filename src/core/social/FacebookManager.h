@@ -17,6 +17,12 @@ public:
     static bool isIncentiveDelivered();
     static void markIncentiveDelivered();
 
+    // What the offer showed when the player chose to log in, kept across restarts until the login answers. A login
+    // that fails drops it; one that succeeds takes it, once, and the reward is then delivered.
+    static void promiseIncentive(int coins);
+    static void dropPromise();
+    static int takePromise();
+
 private:
     RemoteClass m_remote{"FBLogin"};
     bool m_incentivised = false;

@@ -116,14 +116,27 @@ void XPlatformShareHandler::onOkButtonPressed(engine::Node* popup) {
         finish(true);
     } else if (popup->tag() == kOfferTag) {
         m_isShareScreenOpen = true;
+        m_shareWait.show(m_parent, {.onGiveUp = [this] { onShareGivenUp(); }});
         engine::bridge().send("ndk-receiver-xplatformshare-module", "showShareScreen", {{"ShareURL", m_shareUrl}});
         engine::dispatch(kShareTaskStarted);
     }
 }
 
+// A share screen that answers after its wait has gone counts for nothing.
+void XPlatformShareHandler::onShareGivenUp() {
+    m_isShareScreenOpen = false;
+    if (m_parent)
+        m_parent->addChild(NormalPopup::createSingleButtonPopup(localized("special_offer_slow_msg_title"),
+                                                                localized("special_offer_slow_msg_desc"),
+                                                                localized("special_offer_success_btn_close"),
+                                                                /*cancelable=*/true));
+    finish(false);
+}
+
 void XPlatformShareHandler::sharingCompleteCallback(const engine::Value& reply) {
     if (!std::exchange(m_isShareScreenOpen, false))
         return;
+    m_shareWait.end();
     const bool shared = reply["isShareDone"].asBool();
     if (shared && !m_isRewarded && m_parent)
         showSuccessNote();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "core/config/RemoteClass.h"
 #include "core/popups/IPopupCallback.h"
 
@@ -36,6 +37,7 @@ private:
     void applyConfiguration(const engine::ValueList& rows);
     void showOffer();
     void showSuccessNote();
+    void onShareGivenUp();
     void sharingCompleteCallback(const engine::Value& reply);
     void finish(bool shared);
 
@@ -53,6 +55,7 @@ private:
     ResultCallback m_onResult;
     engine::WeakRef<engine::Node> m_parent;
     bool m_isShareScreenOpen = false;
+    LoadingWait m_shareWait;
 };
 
 } // namespace zx

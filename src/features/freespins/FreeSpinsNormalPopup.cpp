@@ -54,7 +54,7 @@ void FreeSpinsNormalPopup::onSpinNowButton() {
         return hideDialog(true);
     setInteractive(false);
     // A video that never reports is a video that could not be shown.
-    m_videoWait.show(this, {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { hideDialog(true); }});
+    m_videoWait.show(this, {.onGiveUp = [this] { hideDialog(true); }});
     const auto grant = [this] {
         if (!m_videoWait.isShown())
             return;

@@ -60,8 +60,10 @@ void FreeCoinsPopup::offer(std::string_view buttonName, bool isAvailable, void (
 
 void FreeCoinsPopup::watchVideoButtonPressed() {
     hideDialog();
+    // Unseen, the popup still takes every touch: a video that does not report in time closes it.
     timers().after(0, [this] {
-        if (AdsHandler::showVideoAd(whileAlive(this, [this] { openCoinCollectPopup(kVideoReward); })))
+        if (m_ad.show(
+                AdKind::Video, this, [this] { openCoinCollectPopup(kVideoReward); }, [this] { finish(); }))
             AdsHandler::recordRewardedVideoForDayLimit();
         else
             finish();
@@ -70,7 +72,8 @@ void FreeCoinsPopup::watchVideoButtonPressed() {
 
 // The wall's coins are credited when the lobby next loads.
 void FreeCoinsPopup::specialOfferButtonPressed() {
-    if (AdsHandler::showOfferWall(whileAlive(this, [this] { openWallOfferPopup(); })))
+    if (m_ad.show(
+            AdKind::OfferWall, this, [this] { openWallOfferPopup(); }, [this] { finish(); }))
         AdsHandler::recordOfferWallForDayLimit();
     else
         finish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/ModalLayer.h"
+#include "monetisation/ads/AdWait.h"
 
 namespace zx {
 
@@ -28,6 +29,7 @@ private:
 
     PlayerProgressManager& m_playerProgress;
     Callback m_onClosed;
+    AdWait m_ad;
 };
 
 } // namespace zx

@@ -87,9 +87,7 @@ void PurchaseShopHandler::loadShopData() {
         return;
     }
     // Prices that do not come in time are told as a failure.
-    m_loadingLayer.show(m_currentShopUI->parent(), {.onGiveUp = [this](LoadingWait::End end) {
-                            onProductsGivenUp(end == LoadingWait::End::TimedOut);
-                        }});
+    m_loadingLayer.show(m_currentShopUI->parent(), {.onGiveUp = [this] { onProductsGivenUp(); }});
     if (m_state == ShopState::NotRequested)
         requestProducts();
 }
@@ -103,11 +101,14 @@ void PurchaseShopHandler::stopListening(const IAPListener& popup) {
         m_iapHandler.setListener(*this);
 }
 
+// A player who leaves while the prices are awaited has given up on them too: the next opening asks again.
 void PurchaseShopHandler::onShopUIClosed(const ShopUI& popup) {
     stopListening(popup);
     if (m_currentShopUI != &popup)
         return;
     m_currentShopUI = nullptr;
+    if (m_loadingLayer.isShown() && m_state == ShopState::Requested)
+        m_state = ShopState::NotRequested;
     removeLoadingLayer();
 }
 
@@ -241,11 +242,8 @@ void PurchaseShopHandler::onProductRequestFailure(const std::string& /*message*/
 }
 
 // Either the late answer readies the catalogue, or the next opening asks again.
-void PurchaseShopHandler::onProductsGivenUp(bool tell) {
-    if (tell)
-        onProductRequestFailure({});
-    else if (m_currentShopUI)
-        m_currentShopUI->closePopup();
+void PurchaseShopHandler::onProductsGivenUp() {
+    onProductRequestFailure({});
 }
 
 } // namespace zx

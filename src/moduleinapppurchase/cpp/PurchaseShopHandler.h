@@ -85,7 +85,7 @@ private:
     void onCanceled(const Product& product) override;
     void onProductRequestSuccess(const Products& products) override;
     void onProductRequestFailure(const std::string& message) override;
-    void onProductsGivenUp(bool tell);
+    void onProductsGivenUp();
 
     RemoteClass m_remote{"InAppPurchase", "ModuleInAppPurchase/InAppPurchase.plist"};
     ShopCatalogue m_catalogue;

@@ -30,6 +30,11 @@ void ShopPurchase::consume() {
         PurchaseShopHandler::removeFromPending(std::exchange(m_boughtProductId, {}));
 }
 
+void ShopPurchase::stop() {
+    m_storeEvents.clear();
+    m_onResult = nullptr;
+}
+
 void ShopPurchase::finish(Result result) {
     m_storeEvents.clear();
     engine::invokeOnce(m_onResult, result);

@@ -23,6 +23,8 @@ public:
     void start(std::string_view objectId, std::function<void(Result)> onResult);
     // Books what was bought as granted. Until then it is pending, and the lobby's next load offers it again.
     void consume();
+    // Stops listening, with no call back: what the store answers later stays pending, and the lobby offers it then.
+    void stop();
 
 private:
     void finish(Result result);

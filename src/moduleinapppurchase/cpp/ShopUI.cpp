@@ -60,8 +60,7 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
     m_purchaseItem = item;
     setInteractive(false);
     // A store that never answers is told as a failure; what it answers later stays pending, and is offered again.
-    m_loadingLayer.show(this,
-                        {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onFailure({}, {}); }});
+    m_loadingLayer.show(this, {.onGiveUp = [this] { onFailure({}, {}); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
     shop().m_iapHandler.purchase(item.m_productId);

@@ -151,8 +151,7 @@ void AdsHandler::sendAdsFinishedCB(const FullScreenAds& ads, const Callback& onC
 
 // The ad itself takes the game to the background. What never closes is let go of after the time, with no call back.
 void AdsHandler::addLoadingLayerWithTimer(int seconds) {
-    m_loadingWait.show(m_delegate->getPopupLayer(),
-                       {.timeoutSeconds = static_cast<double>(seconds), .outlivesBackground = true});
+    m_loadingWait.show(m_delegate->getPopupLayer(), {.timeoutSeconds = static_cast<double>(seconds)});
 }
 
 void AdsHandler::removeLoadingLayer() {

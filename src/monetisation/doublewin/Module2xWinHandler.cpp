@@ -64,9 +64,10 @@ void Module2xWinHandler::offerVideo(std::string_view promptKey, std::function<vo
     auto* popup = ExcitingPopup::createSingleButtonPopup("double_win_popup_text.png", localized("2XWIN/DOUBLE_WIN"),
                                                          localized(promptKey), localized("2XWIN/WATCH_VIDEO"), true);
     popup->setAnswerCallback([this, onWatched = std::move(onWatched)](DialogAnswer answer) {
+        // A video that does not report in time counts as one that could not be shown.
         if (answer != DialogAnswer::Ok)
             finish(0);
-        else if (!AdsHandler::showVideoAd(onWatched))
+        else if (!m_video.show(AdKind::Video, m_offer.parent, onWatched, [this] { startGamble(false); }))
             startGamble(false);
     });
     m_offer.parent->addChild(popup);
@@ -100,7 +101,9 @@ void Module2xWinHandler::offerSecondChance() {
                                              localized("2XWIN/TRY_AGAIN"), localized("2XWIN/NO_THANKS"), true);
     popup->setPicture(DialogPicture::Cards);
     popup->setAnswerCallback([this](DialogAnswer answer) {
-        if (answer != DialogAnswer::Ok || !AdsHandler::showVideoAd([this] { continueGamble(); }))
+        if (answer != DialogAnswer::Ok ||
+            !m_video.show(
+                AdKind::Video, m_offer.parent, [this] { continueGamble(); }, [this] { finish(-m_offer.win); }))
             finish(-m_offer.win);
     });
     m_offer.parent->addChild(popup);

@@ -2,6 +2,7 @@
 
 #include "core/config/RemoteClass.h"
 #include "engine/base/Object.h"
+#include "monetisation/ads/AdWait.h"
 
 namespace engine {
 class Node;
@@ -60,6 +61,7 @@ private:
     RemoteClass m_remote{"M_2xWin"};
     Options m_options;
     Offer m_offer;
+    AdWait m_video;
 };
 
 } // namespace zx

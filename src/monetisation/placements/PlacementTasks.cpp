@@ -9,6 +9,7 @@
 #include "features/rate/RateModule.h"
 #include "features/rate/RateUtils.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "services/catalogue/LevelConfigHandler.h"
@@ -29,14 +30,19 @@ std::function<void()> shownOnClose(const Done& done) {
     return [done] { done(false, true); };
 }
 
+// An ad that never closes still lets the chain go on, after the wait's time.
 class PlacementAdsHandler final : public PlacementCommonHandler {
-    void handlePlacementTask(const std::string& location, const std::string& type, const Done& done, Node*) override {
-        const auto show = type == "VideoAd" ? AdsHandler::showVideoAd : AdsHandler::showInterstitialAd;
-        if (!AdsHandler::isPlacementAdsValidForDayLimit() || !show(shownOnClose(done)))
+    void handlePlacementTask(const std::string& location, const std::string& type, const Done& done,
+                             Node* parent) override {
+        const AdKind kind = type == "VideoAd" ? AdKind::Video : AdKind::Interstitial;
+        if (!AdsHandler::isPlacementAdsValidForDayLimit() ||
+            !m_ad.show(kind, parent, shownOnClose(done), shownOnClose(done), /*isAsked=*/false))
             return pass(done);
         if (location != kExitLocation)
             AdsHandler::recordPlacementAdsForDayLimit();
     }
+
+    AdWait m_ad;
 };
 
 class PlacementFBLoginHandler final : public PlacementCommonHandler {

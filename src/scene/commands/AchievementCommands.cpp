@@ -37,8 +37,10 @@ std::string AchievementCompletePopupCommand::getDescriptionText() const {
     return completed.name + " " + (completed.target > 1 ? "x" + std::to_string(completed.target) : "");
 }
 
+// A video that does not report in time pays nothing, and lets the sequence go on.
 void AchievementCompletePopupCommand::showVideo() {
-    if (!AdsHandler::showVideoAd(whileAlive(this, [this] { showCollectPopup(); })))
+    if (!m_video.show(
+            AdKind::Video, ViewManager::getPopupLayer(), [this] { showCollectPopup(); }, [this] { complete(); }))
         complete();
 }
 

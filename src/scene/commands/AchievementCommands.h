@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/queues/Command.h"
+#include "monetisation/ads/AdWait.h"
 
 // The post-spin steps that follow a completed achievement.
 namespace zx {
@@ -37,6 +38,7 @@ private:
 
     AchievementsManager& m_achievements;
     HudLayer& m_hud;
+    AdWait m_video;
 };
 
 // Introduces the next achievement, and does not wait for its badge.

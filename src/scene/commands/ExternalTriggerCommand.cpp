@@ -60,19 +60,18 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
 }
 
 // The download goes on, and installs the machine for later; the trigger is dropped as after a failure.
-void ExternalTriggerCommand::onLevelGivenUp(LoadingWait::End end) {
+void ExternalTriggerCommand::onLevelGivenUp() {
     m_isLevelGivenUp = true;
     m_triggers.clear();
-    if (end == LoadingWait::End::TimedOut)
-        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
     complete();
 }
 
 void ExternalTriggerCommand::showLoader() {
     m_loader.show(ViewManager::getPopupLayer(), {.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds,
                                                  .consumeBackKey = true,
-                                                 .onGiveUp = [this](LoadingWait::End end) { onLevelGivenUp(end); }});
+                                                 .onGiveUp = [this] { onLevelGivenUp(); }});
 }
 
 void ExternalTriggerCommand::hideLoader() {

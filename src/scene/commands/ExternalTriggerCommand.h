@@ -24,7 +24,7 @@ private:
     IFreeSpinsPopup::PopupData getUnhandledTriggerPopupData() const;
     void onAnswer(bool accepted);
     void onLevelPrepared(int levelIndex, bool ready);
-    void onLevelGivenUp(LoadingWait::End end);
+    void onLevelGivenUp();
     void showLoader();
     void hideLoader();
     static void showDownloadFailedPopup();

@@ -111,7 +111,7 @@ void LevelUpCommand::watchVideoForOffer() {
         SpecialOfferHandler::postOfferActivationEvent(kOffer);
     };
     // The video takes the game to the background; one that never reports lets the player go on without it.
-    showLoader({.outlivesBackground = true});
+    showLoader({});
     if (!AdsHandler::showVideoAd(whileAlive(this, onWatched)))
         hideLoader();
 }
@@ -140,8 +140,8 @@ void LevelUpCommand::openUnlockedLevel(int level) {
 
 void LevelUpCommand::onLevelOpenStartCallback(bool workNeeded) {
     if (workNeeded)
-        showLoader({.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds,
-                    .onGiveUp = [this](LoadingWait::End end) { onLevelOpenGivenUp(end); }});
+        showLoader(
+            {.timeoutSeconds = LoadingWait::kDownloadTimeoutSeconds, .onGiveUp = [this] { onLevelOpenGivenUp(); }});
 }
 
 void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
@@ -157,11 +157,10 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
 }
 
 // The download goes on, and installs the machine for the player's next tap; this sequence no longer waits for it.
-void LevelUpCommand::onLevelOpenGivenUp(LoadingWait::End end) {
+void LevelUpCommand::onLevelOpenGivenUp() {
     m_isLevelOpenGivenUp = true;
-    if (end == LoadingWait::End::TimedOut)
-        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-            localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
+        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
     onLevelUpSequenceComplete();
 }
 

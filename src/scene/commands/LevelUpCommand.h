@@ -34,7 +34,7 @@ private:
     void openUnlockedLevel(int level);
     void onLevelOpenStartCallback(bool workNeeded);
     void onLevelOpenDone(int level, bool ready);
-    void onLevelOpenGivenUp(LoadingWait::End end);
+    void onLevelOpenGivenUp();
     void showLoader(LoadingWait::Options options);
     void hideLoader();
     void onLevelUpSequenceComplete();

@@ -108,7 +108,7 @@ void ShowTileTappedAnimationCommand::run() {
 }
 
 void ShowVideoAdCommand::run() {
-    if (!AdsHandler::showVideoAd(finishing()))
+    if (!m_video.show(AdKind::Video, ViewManager::getPopupLayer(), finishing(), finishing()))
         finish();
 }
 

@@ -3,6 +3,7 @@
 #include "core/queues/Command.h"
 #include "engine/base/Subscription.h"
 #include "engine/base/Timers.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
 
 namespace zx {
@@ -81,6 +82,8 @@ public:
 
 private:
     void run() override;
+
+    AdWait m_video;
 };
 
 // It can be cancelled once coins or gems have been paid.

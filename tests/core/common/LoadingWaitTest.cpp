@@ -8,7 +8,6 @@
 namespace zx {
 namespace {
 
-using End = LoadingWait::End;
 class LoadingWaitTest : public testing_support::GameTest {
 protected:
     static engine::Node* layer() { return ViewManager::getPopupLayer(); }
@@ -16,27 +15,25 @@ protected:
 };
 
 // However the wait ends, its overlay goes; the errand hears of it only when the wait ends by itself, and only once.
-TEST_F(LoadingWaitTest, EndsByItselfOnceAtTheTimeOrTheBackgroundUnlessItsErrandEndsItFirst) {
+// A trip to the background is no end: the errand may answer after it.
+TEST_F(LoadingWaitTest, EndsByItselfOnceAtItsTimeUnlessItsErrandEndsItFirst) {
     struct Case {
         const char* name;
-        bool outlivesBackground;
         bool background;
         double seconds;
-        std::optional<End> heard;
+        bool heard;
     };
     for (const Case& test :
-         {Case{"answered", false, false, 9, std::nullopt}, Case{"timed out", false, false, 10.1, End::TimedOut},
-          Case{"left", false, true, 0, End::Background}, Case{"sent away", true, true, 9, std::nullopt},
-          Case{"sent away and timed out", true, true, 10.1, End::TimedOut}}) {
-        std::vector<End> heard;
+         {Case{"answered", false, 9, false}, Case{"timed out", false, 10.1, true},
+          Case{"left, then answered", true, 9, false}, Case{"left, then timed out", true, 10.1, true}}) {
+        int heard = 0;
         LoadingWait loading;
-        loading.show(layer(), {.timeoutSeconds = 10,
-                               .outlivesBackground = test.outlivesBackground,
-                               .onGiveUp = [&](End end) { heard.push_back(end); }});
+        loading.show(layer(), {.timeoutSeconds = 10, .onGiveUp = [&] { ++heard; }});
         step();
-        EXPECT_TRUE(loading.isShown()) << test.name;
         if (test.background)
             engine::dispatch(kAppComesBackground);
+        step();
+        EXPECT_TRUE(loading.isShown()) << test.name;
         wait(test.seconds);
         if (!test.heard)
             loading.end();
@@ -44,16 +41,16 @@ TEST_F(LoadingWaitTest, EndsByItselfOnceAtTheTimeOrTheBackgroundUnlessItsErrandE
         engine::dispatch(kAppComesBackground);
         EXPECT_FALSE(loading.isShown()) << test.name;
         EXPECT_FALSE(isOverlayShown()) << test.name;
-        EXPECT_EQ(heard, test.heard ? std::vector{*test.heard} : std::vector<End>{}) << test.name;
+        EXPECT_EQ(heard, test.heard ? 1 : 0) << test.name;
     }
 }
 
 TEST_F(LoadingWaitTest, AShowReplacesTheOverlayAndItsTime) {
     int heard = 0;
     LoadingWait loading;
-    loading.show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&](End) { ++heard; }});
+    loading.show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&] { ++heard; }});
     wait(0.5);
-    loading.show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&](End) { ++heard; }});
+    loading.show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&] { ++heard; }});
     wait(0.75);
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(popupCount(), 1U);
@@ -66,7 +63,7 @@ TEST_F(LoadingWaitTest, AShowReplacesTheOverlayAndItsTime) {
 TEST_F(LoadingWaitTest, AnOverlayOutlivesItsWaitOnlyUntilItsTime) {
     bool heard = false;
     std::optional<LoadingWait> loading(std::in_place);
-    loading->show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&](End) { heard = true; }});
+    loading->show(layer(), {.timeoutSeconds = 1, .onGiveUp = [&] { heard = true; }});
     step();
     loading.reset();
     engine::dispatch(kAppComesBackground);

@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "support/ModuleTest.h"
 
+#include <numeric>
+
 namespace zx {
 namespace {
 
@@ -90,6 +92,7 @@ TEST_F(Facebook, EveryOtherWayOutEndsTheFlowOnce) {
     phone().reply("onLogoutResult");
     EXPECT_EQ(finished, 3);
 
+    // A login that succeeds once its screen has gone still pays what was offered.
     auto* layer = scene().add<engine::Node>();
     FacebookHandler::showFacebookLoginUI(layer, false, countFinished);
     layer->removeFromParent();
@@ -97,7 +100,7 @@ TEST_F(Facebook, EveryOtherWayOutEndsTheFlowOnce) {
     acceptLogin();
     EXPECT_EQ(finished, 4);
     EXPECT_THAT(heard, ElementsAre("no", "no", "7", "logout", "7"));
-    EXPECT_THAT(paid, IsEmpty());
+    EXPECT_THAT(paid, ElementsAre(backend().rows("FBLogin").at(0)["CoinsReward"].asInt()));
     EXPECT_TRUE(isClear());
 }
 
@@ -124,6 +127,73 @@ TEST_F(Facebook, ALoginEndsItsWaitAtTheAnswerOrAfterItsTime) {
     EXPECT_EQ(finished, 2);
     EXPECT_TRUE(isClear());
 }
+
+// How and when the phone's login answers the player's choice to connect.
+struct LateLogin {
+    const char* name;
+    // Of game time after the choice; a trip to the background first, if asked.
+    double seconds;
+    bool background;
+    enum Answer { Connected, Failed, Silent } answer;
+    // The game ends before the answer reaches it, and starts again logged in or not.
+    bool restarts;
+    std::int64_t paidInThisRun;
+    std::int64_t paidAfterRestart;
+};
+
+void PrintTo(const LateLogin& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class FacebookLateLogin : public Facebook, public testing::WithParamInterface<LateLogin> {};
+
+// The screen ends within its time, saying so when the login did not answer; the promised coins are paid once if the
+// player ends up logged in, whenever that is, and never otherwise.
+TEST_P(FacebookLateLogin, PaysWhatTheOfferShowedOnceHoweverLateTheAnswer) {
+    const LateLogin& test = GetParam();
+    const bool givesUp = test.seconds >= LoadingWait::kDefaultTimeoutSeconds;
+    FacebookHandler::showFacebookLoginUI(&scene(), true, countFinished);
+    press("connect_button");
+    if (test.background) {
+        engine::dispatch(kAppComesBackground);
+        engine::dispatch(kAppComesForeground);
+    }
+    wait(test.seconds);
+    EXPECT_EQ(isShowing("CommonLoadingLayer"), test.seconds < LoadingWait::kDefaultTimeoutSeconds - 1.5);
+    if (!test.restarts && test.answer != LateLogin::Silent)
+        test.answer == LateLogin::Connected ? acceptLogin() : refuseLogin();
+    step();
+    EXPECT_FALSE(isShowing("CommonLoadingLayer"));
+    if (givesUp) {
+        EXPECT_EQ(scene().require<engine::Label>("common_popup_title")->text(), "NOT CONNECTED");
+        press("Btn_Ok");
+    } else if (test.answer == LateLogin::Connected) {
+        press("collect_button");
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(isClear());
+    EXPECT_EQ(std::accumulate(paid.begin(), paid.end(), std::int64_t{0}), test.paidInThisRun);
+
+    FacebookHandler::destroyInstance();
+    FacebookHandler::initialize();
+    phone().reply("onLoginStatusResult", json(test.answer == LateLogin::Connected ? R"({"accessToken": "t"})" : "{}"));
+    EXPECT_EQ(FacebookHandler::takeLoginReward(), test.paidAfterRestart);
+    EXPECT_EQ(FacebookHandler::takeLoginReward(), 0);
+}
+
+constexpr std::int64_t kPromised = 500'000;
+INSTANTIATE_TEST_SUITE_P(
+    , FacebookLateLogin,
+    testing::Values(LateLogin{"AtOnce", 0, false, LateLogin::Connected, false, kPromised, 0},
+                    LateLogin{"BeforeItsTime", 30, false, LateLogin::Connected, false, kPromised, 0},
+                    LateLogin{"AfterItsTime", 60, false, LateLogin::Connected, false, kPromised, 0},
+                    LateLogin{"AfterABackground", 30, true, LateLogin::Connected, false, kPromised, 0},
+                    LateLogin{"AfterABackgroundAndItsTime", 60, true, LateLogin::Connected, false, kPromised, 0},
+                    LateLogin{"AfterARestart", 60, false, LateLogin::Connected, true, 0, kPromised},
+                    LateLogin{"FailedAtOnce", 0, false, LateLogin::Failed, false, 0, 0},
+                    LateLogin{"FailedAfterItsTime", 60, false, LateLogin::Failed, false, 0, 0},
+                    LateLogin{"Never", 600, false, LateLogin::Silent, false, 0, 0}),
+    [](const testing::TestParamInfo<LateLogin>& info) { return std::string(info.param.name); });
 
 TEST_F(Facebook, InviteRepliesOfEveryShapeReachTheListeners) {
     for (const char* reply : {R"({"didComplete": 1})", R"({"error": "no"})", "null"})

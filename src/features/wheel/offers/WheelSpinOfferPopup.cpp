@@ -62,9 +62,11 @@ void WheelSpinOfferPopup::onOfferButton() {
         onSecondaryCurrencyButton();
 }
 
+// A video that does not report in time brings the offer back.
 void WheelSpinOfferPopup::onWatchVideoButton() {
     setInteractive(false);
-    if (!AdsHandler::showVideoAd(whileAlive(this, [this] { hideDialog(CloseStatus::VideoWatched); })))
+    if (!m_video.show(
+            AdKind::Video, this, [this] { hideDialog(CloseStatus::VideoWatched); }, [this] { appear(); }))
         appear();
 }
 
@@ -77,7 +79,7 @@ void WheelSpinOfferPopup::onSecondaryCurrencyButton() {
 
 // The loading layer takes the touches, but the back key still closes the popup. A purchase then stays pending.
 void WheelSpinOfferPopup::onIAPButton() {
-    m_storeWait.show(this, {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onStoreGivenUp(); }});
+    m_storeWait.show(this, {.onGiveUp = [this] { onStoreGivenUp(); }});
     m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) { onShopResult(result); });
 }
 

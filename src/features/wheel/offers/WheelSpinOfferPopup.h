@@ -5,6 +5,7 @@
 #include "features/wheel/IBonusWheelEngineDelegate.h"
 #include "features/wheel/offers/WheelSpinOfferModel.h"
 #include "moduleinapppurchase/cpp/ShopPurchase.h"
+#include "monetisation/ads/AdWait.h"
 
 #include <optional>
 
@@ -54,6 +55,7 @@ private:
     // While the store is at work
     std::optional<ShopPurchase> m_purchase;
     LoadingWait m_storeWait;
+    AdWait m_video;
 };
 
 } // namespace zx

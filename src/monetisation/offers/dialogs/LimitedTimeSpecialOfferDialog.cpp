@@ -7,7 +7,6 @@
 #include "core/sound/SoundsHandler.h"
 #include "moduleinapppurchase/cpp/PurchaseShopHandler.h"
 #include "moduleinapppurchase/cpp/ShopUI.h"
-#include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/dialogs/FollowUpDialogs.h"
 
 namespace zx {
@@ -54,8 +53,11 @@ void LimitedTimeSpecialOfferDialog::initPurchaseButton() {
     }
 }
 
+// Out of sight, the dialog would still take every touch: a video that does not report in time ends it.
 void LimitedTimeSpecialOfferDialog::onWatchVideoButton() {
-    if (AdsHandler::showVideoAd(whileAlive(this, [this] { hide(OfferResponseCode::Activated); })))
+    if (m_ad.show(
+            AdKind::Video, this, [this] { hide(OfferResponseCode::Activated); },
+            [this] { hide(OfferResponseCode::VideoUnavailable); }))
         stepAside();
     else
         hideDialog(OfferResponseCode::VideoUnavailable);
@@ -68,15 +70,24 @@ void LimitedTimeSpecialOfferDialog::onSecondaryCurrencyButton() {
 
 void LimitedTimeSpecialOfferDialog::onIAPButton() {
     setInteractive(false);
+    m_storeWait.show(this, {.onGiveUp = [this] { onStoreGivenUp(); }});
     m_purchase.start(m_offer.iapItemObjectId, [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
 }
 
 void LimitedTimeSpecialOfferDialog::onPurchaseEnded(ShopPurchase::Result result) {
+    m_storeWait.end();
     if (result == ShopPurchase::Result::Bought)
         return hideDialog(OfferResponseCode::Activated);
     setInteractive(true);
     if (result == ShopPurchase::Result::Failed)
         parent()->addChild(createPurchaseAlert("Description_reconnect"));
+}
+
+// What the store answers later stays pending, and the lobby offers it again.
+void LimitedTimeSpecialOfferDialog::onStoreGivenUp() {
+    m_purchase.stop();
+    setInteractive(true);
+    parent()->addChild(createPurchaseAlert("Description_reconnect"));
 }
 
 void LimitedTimeSpecialOfferDialog::hide(OfferResponseCode code) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/common/LoadingWait.h"
 #include "moduleinapppurchase/cpp/ShopPurchase.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/offers/dialogs/AbstractSpecialOfferDialog.h"
 
 namespace zx {
@@ -23,6 +25,7 @@ private:
     void onSecondaryCurrencyButton();
     void onIAPButton();
     void onPurchaseEnded(ShopPurchase::Result result);
+    void onStoreGivenUp();
 
     void hide(OfferResponseCode code) override;
     void confirmClosing();
@@ -30,6 +33,8 @@ private:
     void reshow();
 
     ShopPurchase m_purchase;
+    LoadingWait m_storeWait;
+    AdWait m_ad;
 };
 
 } // namespace zx

@@ -52,7 +52,8 @@ void MysteryGiftSpecialOfferDialog::showDialog(engine::Node* host) {
 void MysteryGiftSpecialOfferDialog::onCollectButton() {
     SoundsHandler::playSfx(kFinishSound);
     playDisappiaranceAnimation([this] {
-        if (!AdsHandler::showVideoAd(engine::whileAlive(this, [this] { showReward(); })))
+        if (!m_video.show(
+                AdKind::Video, this, [this] { showReward(); }, [this] { hide(OfferResponseCode::VideoUnavailable); }))
             hide(OfferResponseCode::VideoUnavailable);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Currency.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/offers/dialogs/AbstractSpecialOfferDialog.h"
 
 namespace zx {
@@ -20,6 +21,7 @@ private:
 
     Currency m_currency = Currency::Coins;
     std::int64_t m_amount = 0;
+    AdWait m_video;
 };
 
 } // namespace zx
