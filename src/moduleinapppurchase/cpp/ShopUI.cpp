@@ -64,7 +64,7 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
                         {.outlivesBackground = true, .onGiveUp = [this](LoadingWait::End) { onFailure({}, {}); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
-    shop().m_iapHandler.purchase(item.m_productId);
+    shop().m_iapHandler.purchase(item.m_productId, grantsOf(item));
 }
 
 void ShopUI::onSuccess(const Product& product) {

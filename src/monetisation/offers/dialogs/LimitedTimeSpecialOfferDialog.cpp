@@ -14,6 +14,15 @@ namespace zx {
 
 using engine::whileAlive;
 
+namespace {
+
+// What the store is told that the offer gives: its multiplier for the method that the dialog sells it by.
+PurchaseGrants grantsOf(const SpecialOfferDataModel& offer) {
+    return {{"offer", offer.typeName}, {"multiplier", offer.values.multiplier}};
+}
+
+} // namespace
+
 LimitedTimeSpecialOfferDialog::LimitedTimeSpecialOfferDialog(std::string_view layoutFile,
                                                              const SpecialOfferDataModel& offer,
                                                              OfferDialogContext context)
@@ -68,7 +77,8 @@ void LimitedTimeSpecialOfferDialog::onSecondaryCurrencyButton() {
 
 void LimitedTimeSpecialOfferDialog::onIAPButton() {
     setInteractive(false);
-    m_purchase.start(m_offer.iapItemObjectId, [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
+    m_purchase.start(m_offer.iapItemObjectId, grantsOf(m_offer),
+                     [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
 }
 
 void LimitedTimeSpecialOfferDialog::onPurchaseEnded(ShopPurchase::Result result) {
