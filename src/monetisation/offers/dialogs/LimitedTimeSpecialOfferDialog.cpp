@@ -17,7 +17,7 @@ using engine::whileAlive;
 namespace {
 
 // What the store is told that the offer gives: its multiplier for the method that the dialog sells it by.
-PurchaseGrants grantsOf(const SpecialOfferDataModel& offer) {
+PurchaseGrants offerGrants(const SpecialOfferDataModel& offer) {
     return {{"offer", offer.typeName}, {"multiplier", offer.values.multiplier}};
 }
 
@@ -77,7 +77,7 @@ void LimitedTimeSpecialOfferDialog::onSecondaryCurrencyButton() {
 
 void LimitedTimeSpecialOfferDialog::onIAPButton() {
     setInteractive(false);
-    m_purchase.start(m_offer.iapItemObjectId, grantsOf(m_offer),
+    m_purchase.start(m_offer.iapItemObjectId, offerGrants(m_offer),
                      [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
 }
 
