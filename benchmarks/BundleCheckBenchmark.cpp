@@ -20,10 +20,11 @@ void startTheGame() {
         char folder[] = "/tmp/zunovexa-bench-XXXXXX";
         engine::files().setWritablePath(::mkdtemp(folder));
         engine::files().setResourceRoot(engine::builtAssetsFolder() + "resources/");
-        zx::ConfigurationStorageHandler::initialize();
-        zx::CommonModule::getInstance()->initialize();
+        // As in the game, the resolution's folders come first: the common module loads the interface's page from them.
         for (const char* folder : {"gfx/HDR", "gfx", "ModuleSoundsResources"})
             engine::files().addSearchPath(folder);
+        zx::ConfigurationStorageHandler::initialize();
+        zx::CommonModule::getInstance()->initialize();
         return true;
     }();
     benchmark::DoNotOptimize(started);

@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using Program = std::unique_ptr<std::FILE, decltype(&pclose)>;
+
+// Waits for its end. False when it failed, as the probe does when anything logged an error.
+bool endedWell(Program program) {
+    return program && pclose(program.release()) == 0;
+}
 
 void launchToLobby(benchmark::State& state, const char* flags) {
     const fs::path probe = fs::read_symlink("/proc/self/exe").replace_filename("launch-probe");
@@ -23,13 +29,13 @@ void launchToLobby(benchmark::State& state, const char* flags) {
     const std::string command = fmt::format("'{}' --data '{}' {}", probe.string(), data.string(), flags);
     for ([[maybe_unused]] auto launch : state) {
         const Clock::time_point start = Clock::now();
-        std::unique_ptr<std::FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+        Program output(popen(command.c_str(), "r"), pclose);
         const bool isReady = output && std::fgetc(output.get()) != EOF;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        output.reset();
+        const bool isWhole = endedWell(std::move(output));
         fs::remove_all(data);
-        if (!isReady) {
-            state.SkipWithError("the lobby never came");
+        if (!isReady || !isWhole) {
+            state.SkipWithError(isReady ? "the launch logged an error" : "the lobby never came");
             break;
         }
     }
@@ -56,16 +62,16 @@ void tapToLevel(benchmark::State& state) {
         state.SkipWithError("the player could not be made");
     for ([[maybe_unused]] auto opening : state) {
         fs::copy(player, data, fs::copy_options::recursive);
-        std::unique_ptr<std::FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
+        Program output(popen(command.c_str(), "r"), pclose);
         std::array<char, 64> line{};
         double milliseconds = 0;
         const bool isOpen = output && std::fgets(line.data(), line.size(), output.get()) &&
                             std::fgets(line.data(), line.size(), output.get()) &&
                             std::sscanf(line.data(), "%lf", &milliseconds) == 1;
-        output.reset();
+        const bool isWhole = endedWell(std::move(output));
         fs::remove_all(data);
-        if (!isOpen) {
-            state.SkipWithError("the machine never opened");
+        if (!isOpen || !isWhole) {
+            state.SkipWithError(isOpen ? "the opening logged an error" : "the machine never opened");
             break;
         }
         state.SetIterationTime(milliseconds / 1000);

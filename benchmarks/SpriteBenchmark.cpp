@@ -12,8 +12,14 @@ namespace {
 
 using namespace engine;
 
+// Their sheet's picture is a page in the game's own folders, which is where the game reads pages from.
+bool loadSprites() {
+    files().setResourceRoot(builtAssetsFolder() + "resources/");
+    files().setSearchPaths({"gfx/HDR", "gfx"});
+    return spriteFrames().addSheet("CommonResource1.plist");
+}
+
 void addMovingSprites(Scene& scene, int count) {
-    spriteFrames().addSheet(builtAssetsFolder() + "resources/gfx/HDR/CommonResource1.plist");
     const auto anywhere = [&] { return scene.size().at({randomReal(0, 1), randomReal(0, 1)}); };
     constexpr std::array kFrames{"kit-coin.png", "kit-gem.png", "kit-ruby.png", "kit-star.png"};
     for (int i = 0; i < count; ++i) {
@@ -29,6 +35,8 @@ void thousandMovingSprites(benchmark::State& state) {
     const auto window = Window::openOffscreen();
     if (!window)
         return state.SkipWithError("there is no OpenGL ES 2");
+    if (!loadSprites())
+        return state.SkipWithError("the sprites' sheet did not load");
     fixSeeds(1);
     auto* scene = create<Scene>();
     addMovingSprites(*scene, 1000);
@@ -48,6 +56,8 @@ void thousandMovingSprites(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer.drawCalls();
     stage().clear();
+    if (renderer.drawCalls() == 0)
+        state.SkipWithError("nothing was drawn");
 }
 
 BENCHMARK(thousandMovingSprites)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);

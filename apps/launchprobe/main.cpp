@@ -1,9 +1,10 @@
 // Launches the game as the desktop does, though off screen, and prints "ready" once the lobby has been drawn and its
 // first machine takes touches. With --open-level it then taps that machine, and prints the milliseconds from the tap to
-// a drawn machine whose spin button takes touches.
+// a drawn machine whose spin button takes touches. It fails when anything logs an error on the way.
 
 #include "GameLoop.h"
 #include "app/EntryPoint.h"
+#include "engine/base/Log.h"
 #include "engine/graph/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Widget.h"
 #include "host/CommandLine.h"
 #include "host/Host.h"
+
+#include <atomic>
 
 namespace {
 
@@ -89,9 +92,12 @@ int main(int argc, char** argv) {
     if (const auto status = host::parseCommandLine(app, argc, argv))
         return *status;
 
+    // A launch that logs an error has not shown what it times, and fails.
+    std::atomic<bool> isFaulty = false;
+    engine::log::setErrorObserver([&isFaulty](std::string_view) { isFaulty = true; });
     try {
         launch(options, deadBackend, opensLevel);
-        return EXIT_SUCCESS;
+        return isFaulty ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const host::StartFailure& failure) {
         fmt::print(stderr, "launch-probe: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -204,10 +204,10 @@ TEST_F(ShopTest, ASingleItemIsAnsweredOnceAndOnlyForItsProduct) {
     std::vector<ShopPurchase::Result> results;
     const auto record = [&](ShopPurchase::Result result) { results.push_back(result); };
     ShopPurchase purchase;
-    purchase.start("offer_win", record);
+    purchase.start("offer_win", {}, record);
 
     openStore();
-    purchase.start("offer_win", record);
+    purchase.start("offer_win", {}, record);
     pay("coins1");
     purchase.consume();
     EXPECT_THAT(results, ElementsAre(Failed));
@@ -218,6 +218,27 @@ TEST_F(ShopTest, ASingleItemIsAnsweredOnceAndOnlyForItsProduct) {
     EXPECT_EQ(Shop::getPendingInAppPurchaseItem()->m_objectId, "offer_win");
     purchase.consume();
     EXPECT_EQ(Shop::getPendingInAppPurchaseItem()->m_objectId, "coins1");
+}
+
+// The store's own list may have changed since the game read its rows, so the game tells what it will pay.
+TEST_F(ShopTest, ThePurchaseRequestTellsTheStoreWhatItPays) {
+    openStore();
+    const Value boost = ValueMap{{"offer", "WinMultiplier"}, {"multiplier", 4}};
+    const auto lastRequest = [this] { return phone().sent("purchaseProduct").back(); };
+
+    Shop::showPurchaseShopUI(popupLayer(), recordReward());
+    press("coins1/buy_button");
+    const ValueMap coins{{"coins", Shop::getShopItemByObjectId("coins1")->m_rewardAmount}};
+    EXPECT_EQ(lastRequest(), Value(ValueMap{{"productID", productOf("coins1")}, {"grants", coins}}));
+    phone().reply("onCanceled", ValueMap{{"purchasedID", productOf("coins1")}});
+    press("close_btn");
+
+    ShopPurchase purchase;
+    purchase.start("offer_win", boost.asMap(), [](ShopPurchase::Result) {});
+    EXPECT_EQ(lastRequest()["grants"], boost);
+    // A pack tells its own amount, whatever its buyer says.
+    purchase.start("gems3", boost.asMap(), [](ShopPurchase::Result) {});
+    EXPECT_EQ(lastRequest()["grants"], Value(ValueMap{{"gems", 250}}));
 }
 
 TEST_F(ShopTest, LowOnGemsLeadsToTheirTabAndCreditsThePurchase) {

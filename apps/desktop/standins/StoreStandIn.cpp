@@ -35,16 +35,10 @@ std::string withCommas(std::int64_t amount) {
     return digits;
 }
 
-// The rows that the backend serves now, which are those that the game grants from.
-Value rowsOf(backend::Backend& server, const std::string& className) {
-    return Value(server.rows(className));
-}
-
-const Value& findRow(const Value& rows, std::string_view key, std::string_view value) {
+const Value& findRow(const ValueList& rows, std::string_view key, std::string_view value) {
     static const Value none;
-    const ValueList& list = rows.asList();
-    const auto found = std::ranges::find_if(list, [&](const Value& row) { return row[key].asString() == value; });
-    return found == list.end() ? none : *found;
+    const auto found = std::ranges::find_if(rows, [&](const Value& row) { return row[key].asString() == value; });
+    return found == rows.end() ? none : *found;
 }
 
 // "LEVEL BLAST" as a title: "Level Blast"; "SPIN AGAIN?" as "Spin Again".
@@ -70,9 +64,8 @@ Value boughtParameters(const Value& row, std::string_view key, std::string_view 
     return engine::parseJsonValue(row[key].asString()).value_or(Value())[method];
 }
 
-// What a timed boost sells, in the words of its own dialog: "Level Blast: x3 experience".
-std::optional<std::string> boostName(backend::Backend& server, std::string_view objectId) {
-    const Value rows = rowsOf(server, "SpecialOffer");
+// What a timed boost gives, in the words of its own dialog: "Level Blast: x3 experience".
+std::optional<std::string> boostName(std::string_view type, int multiplier) {
     static const Value texts =
         engine::readJsonValue(engine::builtAssetsFolder() +
                               "resources/ModuleSpecialOfferResources/localizations/localizable_en.json")
@@ -81,50 +74,65 @@ std::optional<std::string> boostName(backend::Backend& server, std::string_view 
                                                                            {"WinMultiplier", "WINS"},
                                                                            {"XPMultiplier", "XP"},
                                                                            {"LevelUpMultiplier", "LEVELUP_MULTIPLIER"}};
-    const Value& row = findRow(rows, "IapItemObjectID", objectId);
-    const auto key = kTextKeys.find(row["Type"].asString());
+    const auto key = kTextKeys.find(type);
     if (key == kTextKeys.end())
         return std::nullopt;
     const std::string text = "SPECIAL_OFFER/" + key->second;
-    return fmt::format("{}: x{} {}", titleCase(texts[text + "_TITLE"].asString()),
-                       boughtParameters(row, "ValueByActivationMethod", "IAP")["Multiplier"].asInt(),
+    return fmt::format("{}: x{} {}", titleCase(texts[text + "_TITLE"].asString()), multiplier,
                        lowerCase(texts[text + "_PROMPT"].asString()));
 }
 
-// What an offer of the bonus wheel sells: "Spin Again: 1 more wheel spin".
-std::optional<std::string> wheelOfferName(backend::Backend& server, std::string_view objectId) {
-    const Value rows = rowsOf(server, "SpecialOfferWheelSpin");
+// What an offer of the bonus wheel gives: "Spin Again: 1 more wheel spin".
+std::optional<std::string> wheelOfferName(const Value& grants) {
     static const Value texts =
         engine::readJsonValue(engine::builtAssetsFolder() + "resources/data/GameText_en.json").value_or(Value());
-    const Value& row = findRow(rows, "IAP", objectId);
-    const Value bought = boughtParameters(row, "ActivationMethodParams", "iap");
-    if (row["Offer"].asString() == "respin") {
-        const int spins = bought["SpinsInRow"].asInt();
+    if (grants["offer"].asString() == "respin") {
+        const int spins = grants["spins"].asInt();
         return fmt::format("{}: {} more wheel spin{}", titleCase(texts["SPIN_AGAIN_OFFER_LAYER/Header"].asString()),
                            spins, spins == 1 ? "" : "s");
     }
-    if (row["Offer"].asString() == "speedup")
+    if (grants["offer"].asString() == "speedup")
         return fmt::format("{}: a wheel spin every {} minutes, for {} minutes",
-                           titleCase(texts["SPEED_UP_OFFER_TITLE"].asString()), bought["Timer"].asInt(),
-                           bought["Duration"].asInt());
+                           titleCase(texts["SPEED_UP_OFFER_TITLE"].asString()), grants["everyMinutes"].asInt(),
+                           grants["forMinutes"].asInt());
     return std::nullopt;
 }
 
-// What the store's console calls a product, as a store sheet shows it: "2,000,000 Coins". The console is filled from
-// the rows of packs that the backend serves, and for an offer from the row of the offer that it starts.
-std::string itemName(backend::Backend& server, std::string_view productId) {
-    const Value rows = rowsOf(server, "InAppPurchase");
-    const Value& row = findRow(rows, "ProductID_Android", productId);
-    if (row.isEmpty())
-        return std::string(productId);
-    const std::string kind = row["RewardType"].asString();
-    const std::int64_t amount = row["RewardAmount"].asInt64();
-    if (amount > 0 && (kind == "coins" || kind == "gems"))
-        return fmt::format("{} {}", withCommas(amount), kind == "coins" ? "Coins" : "Gems");
-    const std::string objectId = row["objectId"].asString();
-    if (auto name = boostName(server, objectId))
-        return *name;
-    return wheelOfferName(server, objectId).value_or("Special Offer");
+// What a purchase gives, as a store's sheet names a product: "2,000,000 Coins". `grants` are in the form in which the
+// game tells them with the purchase, {"coins": 2000000} or {"offer": "XPMultiplier", "multiplier": 3}.
+std::optional<std::string> grantsName(const Value& grants) {
+    for (const auto& [key, name] : {std::pair{"coins", "Coins"}, {"gems", "Gems"}})
+        if (const std::int64_t amount = grants[key].asInt64(); amount > 0)
+            return fmt::format("{} {}", withCommas(amount), name);
+    if (grants["offer"].isEmpty())
+        return std::nullopt;
+    if (auto name = boostName(grants["offer"].asString(), grants["multiplier"].asInt()))
+        return name;
+    return wheelOfferName(grants).value_or("Special Offer");
+}
+
+// What the store's console holds of a product, in the form of the game's grants. The console is filled from the rows
+// that the backend serves now: of packs, and for an offer from the row of the offer that it starts.
+Value consoleGrants(backend::Backend& server, std::string_view productId) {
+    const ValueList packs = server.rows("InAppPurchase");
+    const Value& pack = findRow(packs, "ProductID_Android", productId);
+    if (pack.isEmpty())
+        return Value();
+    const std::string kind = pack["RewardType"].asString();
+    if (kind == "coins" || kind == "gems")
+        return ValueMap{{kind, pack["RewardAmount"].asInt64()}};
+    const std::string objectId = pack["objectId"].asString();
+    const ValueList boosts = server.rows("SpecialOffer");
+    if (const Value& boost = findRow(boosts, "IapItemObjectID", objectId); !boost.isEmpty())
+        return ValueMap{{"offer", boost["Type"]},
+                        {"multiplier", boughtParameters(boost, "ValueByActivationMethod", "IAP")["Multiplier"]}};
+    const ValueList wheelOffers = server.rows("SpecialOfferWheelSpin");
+    const Value& wheel = findRow(wheelOffers, "IAP", objectId);
+    const Value bought = boughtParameters(wheel, "ActivationMethodParams", "iap");
+    return ValueMap{{"offer", wheel["Offer"]},
+                    {"spins", bought["SpinsInRow"]},
+                    {"everyMinutes", bought["Timer"]},
+                    {"forMinutes", bought["Duration"]}};
 }
 
 // The app store. Answers: buy, cancel, fail.
@@ -142,7 +150,8 @@ public:
             deliverOrders();
             listProducts(request["products"].asList());
         });
-        on("purchaseProduct", [this](const Value& request) { askToBuy(request["productID"].asString()); });
+        on("purchaseProduct",
+           [this](const Value& request) { askToBuy(request["productID"].asString(), request["grants"]); });
     }
 
 private:
@@ -167,7 +176,7 @@ private:
     ValueMap describe(const std::string& id, int cents) const {
         const std::string currency = state("currency").asString();
         return {{"productIdentifier", id},
-                {"title", itemName(host().backend(), id)},
+                {"title", grantsName(consoleGrants(host().backend(), id)).value_or(id)},
                 {"description", "A test product"},
                 {"price", cents / 100.0},
                 {"priceStr", priceText(cents)},
@@ -175,13 +184,16 @@ private:
                 {"currencySymbol", "$"}};
     }
 
-    void askToBuy(const std::string& id) {
+    // The sheet names what the game says that it grants, since the console may have changed since the game read its
+    // rows; without a word from the game, what the console holds.
+    void askToBuy(const std::string& id, const Value& grants) {
+        const std::string name =
+            grantsName(grants.isEmpty() ? consoleGrants(host().backend(), id) : grants).value_or(id);
         const auto cancel = [this, id] { reply("onCanceled", {{"purchasedID", id}}); };
         const auto fail = [this, id] { reply("onFailure", {{"purchasedID", id}, {"message", "The payment failed"}}); };
         showSheet({.title = "Store",
                    .notice = "Test store: no money is charged",
-                   .detail = fmt::format("{}\nZunovexa Slots\n{}", itemName(host().backend(), id),
-                                         priceText(centsOf(id).value_or(0))),
+                   .detail = fmt::format("{}\nZunovexa Slots\n{}", name, priceText(centsOf(id).value_or(0))),
                    .picture = "kit-chest.png",
                    .choices = {{"Buy", [this, id] { buy(id); }}, {"Cancel", cancel, "grey"}, {"Fail", fail, "red"}},
                    .backAnswer = "cancel"});

@@ -98,8 +98,11 @@ void IAPHandler::init(const std::vector<std::string>& productIds) {
     bridge().send(kReceiver, "initIAP", {{"products", ValueList(productIds.begin(), productIds.end())}});
 }
 
-void IAPHandler::purchase(const std::string& productId) {
-    bridge().send(kReceiver, "purchaseProduct", {{"productID", productId}});
+void IAPHandler::purchase(const std::string& productId, const PurchaseGrants& grants) {
+    ValueMap request{{"productID", productId}};
+    if (!grants.empty())
+        request.emplace("grants", grants);
+    bridge().send(kReceiver, "purchaseProduct", request);
 }
 
 void IAPHandler::onProductList(const Value& reply) {

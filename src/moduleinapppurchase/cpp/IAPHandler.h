@@ -18,6 +18,12 @@ struct Product {
 // By identifier.
 using Products = std::map<std::string, Product>;
 
+// What the game will pay for a purchase, told to the store with it: the store's sheet names this, since the store's
+// own list of products may have changed since the game read its rows. A pack says {"coins": 14000000} or
+// {"gems": 110}; an offer {"offer": "XPMultiplier", "multiplier": 4}, {"offer": "respin", "spins": 1} or
+// {"offer": "speedup", "everyMinutes": 10, "forMinutes": 120}.
+using PurchaseGrants = engine::ValueMap;
+
 // For analytics, to the nearest cent.
 int priceInCents(float price);
 
@@ -51,7 +57,7 @@ public:
 
     // Asks for these products' prices.
     void init(const std::vector<std::string>& productIds);
-    void purchase(const std::string& productId);
+    void purchase(const std::string& productId, const PurchaseGrants& grants);
 
     // The products that are paid for and not yet granted, oldest first.
     std::vector<std::string> getPendingProductIds() const;

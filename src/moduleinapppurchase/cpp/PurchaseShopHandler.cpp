@@ -179,9 +179,12 @@ std::string PurchaseShopHandler::getShopItemPriceByObjectId(std::string_view obj
     return item ? item->m_priceText : "";
 }
 
-void PurchaseShopHandler::purchaseForShopItemByObjectId(std::string_view objectId) {
-    if (isItemAvailableWithSuchObjectId(objectId))
-        getInstance()->m_iapHandler.purchase(getShopItemByObjectId(objectId)->m_productId);
+void PurchaseShopHandler::purchaseForShopItemByObjectId(std::string_view objectId, const PurchaseGrants& grants) {
+    if (!isItemAvailableWithSuchObjectId(objectId))
+        return;
+    const ShopItemModel& item = *getShopItemByObjectId(objectId);
+    const PurchaseGrants packGrants = grantsOf(item);
+    getInstance()->m_iapHandler.purchase(item.m_productId, packGrants.empty() ? grants : packGrants);
 }
 
 const ShopItemModel* PurchaseShopHandler::getPendingInAppPurchaseItem(const ItemFilter& canBeGranted) {

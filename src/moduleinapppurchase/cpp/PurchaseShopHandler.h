@@ -50,8 +50,9 @@ public:
     static bool isItemAvailableWithSuchObjectId(std::string_view objectId);
     // Empty unless the item is available.
     static std::string getShopItemPriceByObjectId(std::string_view objectId);
-    // Does nothing unless the item is available. The answer is one of the three events.
-    static void purchaseForShopItemByObjectId(std::string_view objectId);
+    // Does nothing unless the item is available. The answer is one of the three events. The store is told what the
+    // purchase pays: a pack's amount, or else `grants`, which the owner of an offer gives.
+    static void purchaseForShopItemByObjectId(std::string_view objectId, const PurchaseGrants& grants = {});
 
     // Purchases that are paid for and not yet granted
     // The newest that passes the filter, if one is given; null when there is none.

@@ -108,6 +108,15 @@ void ShopCatalogue::calculateAndSetFreePercent(ShopItemRewardType type) {
             item.m_freePercent = cheapest ? freePercent(item, *cheapest) : 0;
 }
 
+PurchaseGrants grantsOf(const ShopItemModel& item) {
+    switch (item.m_rewardType) {
+    case ShopItemRewardType::Coins: return {{"coins", item.m_rewardAmount}};
+    case ShopItemRewardType::Gems: return {{"gems", item.m_rewardAmount}};
+    case ShopItemRewardType::SpecialOffer: return {};
+    }
+    return {};
+}
+
 const ShopItemModel* ShopCatalogue::findByObjectId(std::string_view objectId) const {
     const auto found = std::ranges::find(m_items, objectId, &ShopItemModel::m_objectId);
     return found == m_items.end() ? nullptr : &*found;

@@ -5,6 +5,9 @@
 
 namespace zx {
 
+// What buying a pack pays; nothing for an item that starts an offer, whose owner tells what it starts.
+PurchaseGrants grantsOf(const ShopItemModel& item);
+
 // What is for sale, largest amount first, and which of it each shop shows.
 class ShopCatalogue {
 public:

@@ -5,7 +5,8 @@
 
 namespace zx {
 
-void ShopPurchase::start(std::string_view objectId, std::function<void(Result)> onResult) {
+void ShopPurchase::start(std::string_view objectId, const PurchaseGrants& grants,
+                         std::function<void(Result)> onResult) {
     using Shop = PurchaseShopHandler;
     m_storeEvents.clear();
     m_onResult = std::move(onResult);
@@ -22,7 +23,7 @@ void ShopPurchase::start(std::string_view objectId, std::function<void(Result)> 
     m_storeEvents += engine::listen(Shop::ShopSucceedEvent, kDefaultPriority, onSuccess);
     m_storeEvents += engine::listen(Shop::ShopCancelledEvent, kDefaultPriority, [this] { finish(Result::Cancelled); });
     m_storeEvents += engine::listen(Shop::ShopFailedEvent, kDefaultPriority, [this] { finish(Result::Failed); });
-    Shop::purchaseForShopItemByObjectId(objectId);
+    Shop::purchaseForShopItemByObjectId(objectId, grants);
 }
 
 void ShopPurchase::consume() {

@@ -63,7 +63,7 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
     m_loadingLayer.show(this, {.onGiveUp = [this] { onFailure({}, {}); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
-    shop().m_iapHandler.purchase(item.m_productId);
+    shop().m_iapHandler.purchase(item.m_productId, grantsOf(item));
 }
 
 void ShopUI::onSuccess(const Product& product) {

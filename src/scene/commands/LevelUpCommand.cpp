@@ -157,10 +157,14 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
 }
 
 // The download goes on, and installs the machine for the player's next tap; this sequence no longer waits for it.
+// The player reads why before anything that the spin shows next.
 void LevelUpCommand::onLevelOpenGivenUp() {
     m_isLevelOpenGivenUp = true;
-    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    auto* message = NormalPopup::createSingleButtonPopup(
+        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true);
+    message->setAnswerCallback(whileAlive(this, [this](DialogAnswer) { onLevelUpSequenceComplete(); }));
+    if (ViewManager::showPopup(message))
+        return;
     onLevelUpSequenceComplete();
 }
 

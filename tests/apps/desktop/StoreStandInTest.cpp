@@ -86,19 +86,37 @@ TEST_F(StoreStandIn, TellsOfTheOrdersItHoldsWhenTheGameAsksForItsProductsAndForg
     EXPECT_THAT(heardIn(2), ElementsAre("order A"));
 }
 
-TEST_F(StoreStandIn, ItsSheetNamesWhatAProductSells) {
-    for (const auto& [product, name] : {
-             std::pair{kCoins, "2,000,000 Coins"},
-             {"com.zunovexa.gems3_999", "250 Gems"},
-             {"com.zunovexa.offer_xp_99", "Level Blast: x3 experience"},
-             {"com.zunovexa.offer_free_spins_199", "Spin Frenzy: x3 free spins"},
-             {"com.zunovexa.offer_win_299", "Gold Rush: x3 every win"},
-             {"com.zunovexa.offer_level_up_99", "Star Bonus: x3 level-up coins"},
-             {"com.zunovexa.wheel_spin_again_99", "Spin Again: 1 more wheel spin"},
-             {"com.zunovexa.wheel_speed_up_99", "Speed Up: a wheel spin every 10 minutes, for 120 minutes"},
+// The sheet names what the game says that a purchase grants, whatever the backend's rows hold now; without a word from
+// the game, what those rows grant.
+TEST_F(StoreStandIn, ItsSheetNamesWhatAPurchaseGrants) {
+    struct Case {
+        const char* product;
+        const char* grants;
+        const char* name;
+    };
+    for (const auto& [product, grants, name] : {
+             Case{kCoins.data(), R"({"coins": 14000000})", "14,000,000 Coins"},
+             {"com.zunovexa.gems3_999", R"({"gems": 110})", "110 Gems"},
+             {"com.zunovexa.offer_xp_99", R"({"offer": "XPMultiplier", "multiplier": 4})",
+              "Level Blast: x4 experience"},
+             {"com.zunovexa.offer_level_up_99", R"({"offer": "LevelUpMultiplier", "multiplier": 5})",
+              "Star Bonus: x5 level-up coins"},
+             {"com.zunovexa.wheel_spin_again_99", R"({"offer": "respin", "spins": 2})",
+              "Spin Again: 2 more wheel spins"},
+             {"com.zunovexa.wheel_speed_up_99", R"({"offer": "speedup", "everyMinutes": 5, "forMinutes": 60})",
+              "Speed Up: a wheel spin every 5 minutes, for 60 minutes"},
+             {kCoins.data(), nullptr, "2,000,000 Coins"},
+             {"com.zunovexa.offer_free_spins_199", nullptr, "Spin Frenzy: x3 free spins"},
+             {"com.zunovexa.offer_win_299", nullptr, "Gold Rush: x3 every win"},
+             {"com.zunovexa.wheel_spin_again_99", nullptr, "Spin Again: 1 more wheel spin"},
+             {"com.zunovexa.wheel_speed_up_99", nullptr, "Speed Up: a wheel spin every 10 minutes, for 120 minutes"},
+             {"com.zunovexa.unknown_99", nullptr, "com.zunovexa.unknown_99"},
          }) {
+        ValueMap request{{"productID", product}};
+        if (grants)
+            request.emplace("grants", parseJsonValue(grants).value());
         m_host->standIn("store")->queueAnswer("cancel");
-        bridge().send(kStore, "purchaseProduct", {{"productID", product}});
+        bridge().send(kStore, "purchaseProduct", request);
         heardIn(2);
         EXPECT_THAT(m_host->log().contents(), HasSubstr(fmt::format("\"Store\": {} Zunovexa Slots", name))) << product;
     }

@@ -15,6 +15,8 @@ struct WheelSpinOfferModel {
 
     // The first parameters given for a method stay.
     virtual void parseActivationMethodParams(ActivationMethod method, const engine::Value& parameters) = 0;
+    // What it gives when paid for so, as a store is told: {"offer": "respin", "spins": 1}.
+    virtual engine::ValueMap describeTerms(ActivationMethod method) const = 0;
 
     const OfferType type;
     std::string name;
@@ -38,6 +40,7 @@ public:
     void parseActivationMethodParams(ActivationMethod method, const engine::Value& parameters) override {
         m_terms.try_emplace(method, Terms::read(parameters));
     }
+    engine::ValueMap describeTerms(ActivationMethod method) const override { return termsFor(method).describe(); }
 
     // The popup may fall back on a method that has no terms: then those of the configured one hold, or else any.
     Terms termsFor(ActivationMethod method) const {
@@ -55,6 +58,7 @@ private:
 struct RespinTerms {
     static constexpr auto kType = WheelSpinOfferModel::OfferType::Respin;
     static RespinTerms read(const engine::Value& terms) { return {terms["SpinsInRow"].asInt()}; }
+    engine::ValueMap describe() const { return {{"offer", "respin"}, {"spins", spinsInRow}}; }
 
     // How often the offer may be taken in a row.
     int spinsInRow = 0;
@@ -63,6 +67,9 @@ struct RespinTerms {
 struct SpeedUpTerms {
     static constexpr auto kType = WheelSpinOfferModel::OfferType::SpeedUp;
     static SpeedUpTerms read(const engine::Value& terms) { return {terms["Timer"].asInt(), terms["Duration"].asInt()}; }
+    engine::ValueMap describe() const {
+        return {{"offer", "speedup"}, {"everyMinutes", timerMinutes}, {"forMinutes", durationMinutes}};
+    }
 
     // The wheel's period while the speed-up lasts, and how long that is.
     int timerMinutes = 0;

@@ -80,7 +80,8 @@ void WheelSpinOfferPopup::onSecondaryCurrencyButton() {
 // The loading layer takes the touches, but the back key still closes the popup. A purchase then stays pending.
 void WheelSpinOfferPopup::onIAPButton() {
     m_storeWait.show(this, {.onGiveUp = [this] { onStoreGivenUp(); }});
-    m_purchase.emplace().start(m_offer.iapObjectId, [this](ShopPurchase::Result result) { onShopResult(result); });
+    m_purchase.emplace().start(m_offer.iapObjectId, m_offer.describeTerms(m_method),
+                               [this](ShopPurchase::Result result) { onShopResult(result); });
 }
 
 void WheelSpinOfferPopup::onShopResult(ShopPurchase::Result result) {

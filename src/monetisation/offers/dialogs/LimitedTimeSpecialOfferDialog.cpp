@@ -13,6 +13,15 @@ namespace zx {
 
 using engine::whileAlive;
 
+namespace {
+
+// What the store is told that the offer gives: its multiplier for the method that the dialog sells it by.
+PurchaseGrants offerGrants(const SpecialOfferDataModel& offer) {
+    return {{"offer", offer.typeName}, {"multiplier", offer.values.multiplier}};
+}
+
+} // namespace
+
 LimitedTimeSpecialOfferDialog::LimitedTimeSpecialOfferDialog(std::string_view layoutFile,
                                                              const SpecialOfferDataModel& offer,
                                                              OfferDialogContext context)
@@ -71,7 +80,8 @@ void LimitedTimeSpecialOfferDialog::onSecondaryCurrencyButton() {
 void LimitedTimeSpecialOfferDialog::onIAPButton() {
     setInteractive(false);
     m_storeWait.show(this, {.onGiveUp = [this] { onStoreGivenUp(); }});
-    m_purchase.start(m_offer.iapItemObjectId, [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
+    m_purchase.start(m_offer.iapItemObjectId, offerGrants(m_offer),
+                     [this](ShopPurchase::Result result) { onPurchaseEnded(result); });
 }
 
 void LimitedTimeSpecialOfferDialog::onPurchaseEnded(ShopPurchase::Result result) {
