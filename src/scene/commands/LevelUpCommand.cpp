@@ -160,8 +160,8 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
 // The player reads why before anything that the spin shows next.
 void LevelUpCommand::onLevelOpenGivenUp() {
     m_isLevelOpenGivenUp = true;
-    auto* message = NormalPopup::createSingleButtonPopup(
-        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true);
+    auto* message = NormalPopup::createSingleButtonPopup(localized("Download_slow_title"),
+                                                         localized("Download_slow_desc"), localized("Ok_button"), true);
     message->setAnswerCallback(whileAlive(this, [this](DialogAnswer) { onLevelUpSequenceComplete(); }));
     if (ViewManager::showPopup(message))
         return;
