@@ -235,7 +235,8 @@ Node* makeOfItsType(const Description& from) {
     };
     if (const auto maker = kMakers.find(from.text("type")); maker != kMakers.end())
         return maker->second(from);
-    log::error("{}: the node '{}' has the unknown type '{}'", from.file, from.text("name"), from.text("type"));
+    log::error("{}: the node '{}' has the unknown type '{}'", log::excerpt(from.file), log::excerpt(from.text("name")),
+               log::excerpt(from.text("type")));
     return makeNode(from);
 }
 

@@ -73,7 +73,7 @@ T* LevelButton::findPart(const std::string& name) const {
     T* part = isSafe ? m_layout->find<T>(name) : nullptr;
     if (!part)
         engine::log::error("{}: the button has no part \"{}\"",
-                           LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), name);
+                           LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), engine::log::excerpt(name));
     return part;
 }
 
@@ -94,7 +94,7 @@ void LevelButton::addPartsAndColoring() {
         const std::optional<engine::Color> color = toColor(channels);
         if (!color)
             engine::log::error("{}: the colour of \"{}\" needs three numbers",
-                               LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), name);
+                               LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), engine::log::excerpt(name));
         else if (auto* part = findPart<engine::Node>(name))
             part->setColor(*color);
     }
