@@ -5,6 +5,7 @@
 #include "core/popups/NormalPopup.h"
 #include "features/freespins/FreeSpinsHandler.h"
 #include "services/catalogue/LevelConfigHandler.h"
+#include "slotengine/SlotEngineEvents.h"
 #include "slotengine/modes/ExternalTriggerManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
@@ -41,6 +42,10 @@ void ExternalTriggerCommand::onAnswer(bool accepted) {
         if (downloadNeeded)
             showLoader();
     };
+    m_downloads = engine::listen(kLevelBundleDownload, kDefaultPriority, [this](const LevelBundleDownload& download) {
+        if (download.levelIndex == m_triggers.getPendingLevelIndex())
+            m_failure = download.failure;
+    });
     const auto onReady = [this](int levelIndex, bool ready, bool) { onLevelPrepared(levelIndex, ready); };
     LevelConfigHandler::openAndStartLevel(m_triggers.getPendingLevelIndex(), m_player.getStars(), nullptr, onChecked,
                                           whileAlive(this, onReady));
@@ -79,9 +84,10 @@ void ExternalTriggerCommand::hideLoader() {
     m_loader.end();
 }
 
-void ExternalTriggerCommand::showDownloadFailedPopup() {
-    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-        localized("Download_fail_title"), localized("Download_fail_desc"), localized("Ok_button"), true));
+void ExternalTriggerCommand::showDownloadFailedPopup() const {
+    const DownloadFailureTexts texts = downloadFailureTexts(m_failure);
+    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(localized(texts.title), localized(texts.message),
+                                                                localized("Ok_button"), true));
 }
 
 } // namespace zx

@@ -127,9 +127,13 @@ void LevelConfigHandler::onLevelJackpotJsonDownload(int id, bool /*success*/) {
 }
 
 void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {
+    // The download calls back from within, and lives until it returns.
+    const auto download = m_bundleDownloads.find(id);
+    const DownloadFailure failure =
+        download != m_bundleDownloads.end() ? download->second->failure() : DownloadFailure::NotArrived;
     m_bundleDownloads.erase(id);
     m_wholeBundles.erase(id);
-    engine::dispatch(kLevelBundleDownload, {id, success});
+    engine::dispatch(kLevelBundleDownload, {id, success, failure});
     if (auto waiting = m_readyCallbacks.extract(id))
         engine::invokeOnce(waiting.mapped(), id, success, true);
 }
