@@ -116,6 +116,7 @@ protected:
         const std::set<std::string> before = filesOutsideTheLevel();
         EXPECT_EQ(install(), false);
         EXPECT_EQ(lastFailure(), failure);
+        EXPECT_EQ(Catalogue::getBundleDownloadFailure(0), failure);
         EXPECT_TRUE(Catalogue::isLevelBundleDownloadNeeded(0));
         EXPECT_EQ(filesOutsideTheLevel(), before);
         // Nor does anything of the archives that were good stay.

@@ -4,8 +4,8 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "features/freespins/FreeSpinsHandler.h"
+#include "scene/commands/DownloadFailedNotice.h"
 #include "services/catalogue/LevelConfigHandler.h"
-#include "slotengine/SlotEngineEvents.h"
 #include "slotengine/modes/ExternalTriggerManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
@@ -42,10 +42,6 @@ void ExternalTriggerCommand::onAnswer(bool accepted) {
         if (downloadNeeded)
             showLoader();
     };
-    m_downloads = engine::listen(kLevelBundleDownload, kDefaultPriority, [this](const LevelBundleDownload& download) {
-        if (download.levelIndex == m_triggers.getPendingLevelIndex())
-            m_failure = download.failure;
-    });
     const auto onReady = [this](int levelIndex, bool ready, bool) { onLevelPrepared(levelIndex, ready); };
     LevelConfigHandler::openAndStartLevel(m_triggers.getPendingLevelIndex(), m_player.getStars(), nullptr, onChecked,
                                           whileAlive(this, onReady));
@@ -58,7 +54,7 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
         m_onLevelReady(levelIndex);
     } else {
         m_triggers.clear();
-        showDownloadFailedPopup();
+        showDownloadFailedNotice(levelIndex);
     }
     hideLoader();
     complete();
@@ -82,12 +78,6 @@ void ExternalTriggerCommand::showLoader() {
 
 void ExternalTriggerCommand::hideLoader() {
     m_loader.end();
-}
-
-void ExternalTriggerCommand::showDownloadFailedPopup() const {
-    const DownloadFailureTexts texts = downloadFailureTexts(m_failure);
-    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(localized(texts.title), localized(texts.message),
-                                                                localized("Ok_button"), true));
 }
 
 } // namespace zx

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/common/DownloadFailure.h"
 #include "core/common/LoadingWait.h"
 #include "core/queues/Command.h"
-#include "engine/base/Subscription.h"
 #include "features/freespins/IFreeSpinsPopup.h"
 
 namespace zx {
@@ -29,16 +27,12 @@ private:
     void onLevelGivenUp(LoadingWait::End end);
     void showLoader();
     void hideLoader();
-    void showDownloadFailedPopup() const;
 
     ExternalTriggerManager& m_triggers;
     const PlayerProgressManager& m_player;
     LevelCallback m_onLevelReady;
     LoadingWait m_loader;
     bool m_isLevelGivenUp = false;
-    // Why the level's download failed, which the end of the download tells before the level is reported.
-    DownloadFailure m_failure = DownloadFailure::NotArrived;
-    engine::Subscription m_downloads;
 };
 
 } // namespace zx

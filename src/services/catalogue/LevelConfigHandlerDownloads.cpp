@@ -28,6 +28,11 @@ const LevelBundleDownloader* LevelConfigHandler::getBundleDownload(int id) {
     return downloads.contains(id) ? downloads.at(id).get() : nullptr;
 }
 
+DownloadFailure LevelConfigHandler::getBundleDownloadFailure(int id) {
+    const auto& failures = getInstance()->m_bundleFailures;
+    return failures.contains(id) ? failures.at(id) : DownloadFailure::NotArrived;
+}
+
 void LevelConfigHandler::openAndStartLevel(int id, int starLevel, const LockedCallback& onLocked,
                                            const CheckedCallback& onChecked, ReadyCallback onReady) {
     const LevelUnlockStatus status = getLevelUnlockStatus(id, starLevel);
@@ -133,6 +138,10 @@ void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {
         download != m_bundleDownloads.end() ? download->second->failure() : DownloadFailure::NotArrived;
     m_bundleDownloads.erase(id);
     m_wholeBundles.erase(id);
+    if (success)
+        m_bundleFailures.erase(id);
+    else
+        m_bundleFailures.insert_or_assign(id, failure);
     engine::dispatch(kLevelBundleDownload, {id, success, failure});
     if (auto waiting = m_readyCallbacks.extract(id))
         engine::invokeOnce(waiting.mapped(), id, success, true);
