@@ -87,6 +87,7 @@ inline constexpr engine::Event<std::string> kInAppPurchaseDone{"INAPP_PURCHASE_D
 inline constexpr engine::Event<> kLevelSelected{"LEVEL_SELECTED"};
 inline constexpr engine::Event<> kLevelNotReady{"LEVEL_NOT_READY"};
 inline constexpr engine::Event<> kUnsupportedLevelSelected{"UNSUPPORTED_LEVEL_SELECTED"};
+// A level whose download failed, and why.
 struct FailedDownload {
     int level = 0;
     DownloadFailure failure = DownloadFailure::NotArrived;
