@@ -157,6 +157,15 @@ TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 20000")));
 }
 
+// Nodes of no known type are built as plain nodes, and the first is told, at each build.
+TEST_F(LayoutTest, NodesOfUnknownTypesAreToldInOneLineABuild) {
+    writeFile("Odd.csb", withChildren(100, R"({"type": "gizmo", "name": "g"})"));
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_EQ(loadLayout("Odd.csb")->children().size(), 100U);
+        EXPECT_THAT(takeErrors(), ElementsAre("Odd.csb: the node 'g' has the unknown type 'gizmo'"));
+    }
+}
+
 // Tracks that cannot be read are left out, and told in one line, however many there are.
 TEST_F(LayoutTest, ATimelinesUnreadableTracksAreToldInOneLine) {
     std::string tracks = R"({"property": "x", "keys": [[0, 1]]})";
