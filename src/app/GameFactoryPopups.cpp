@@ -30,7 +30,9 @@ void GameFactory::addPopupObservers() {
         else
             m_levelFailedToOpen = level;
     });
-    observe(kOpenDownloadFailurePopup, [this](int level) { m_game.popups.add<DownloadFailPopupLink>(level); });
+    observe(kOpenDownloadFailurePopup, [this](const FailedDownload& download) {
+        m_game.popups.add<DownloadFailPopupLink>(download.level, download.failure);
+    });
     observe(kOpenPayTablePopup, [this] {
         ViewManager::showPopup(
             PayTable::create(m_game.bundles.getCurrentLevelPath(), m_game.rtp.getRewardMultiplier()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/AppEvents.h"
+#include "core/common/DownloadFailure.h"
 
 #include <memory>
 
@@ -14,6 +15,8 @@ inline constexpr engine::Event<std::shared_ptr<GameMode>> kGameModeChanged{"GAME
 struct LevelBundleDownload {
     int levelIndex = 0;
     bool success = false;
+    // Why, when it failed.
+    DownloadFailure failure = DownloadFailure::NotArrived;
 };
 
 // Sent by whoever installs level bundles, so that what was read from the old files is dropped.

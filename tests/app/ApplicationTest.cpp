@@ -147,12 +147,28 @@ TEST_F(ApplicationTest, QueuesTheLevelNotices) {
     launch();
     engine::dispatch(kUnsupportedLevelSelected);
     engine::dispatch(kLevelNotReady);
-    engine::dispatch(kOpenDownloadFailurePopup, 3);
+    engine::dispatch(kOpenDownloadFailurePopup, {.level = 3});
     for (const char* button : {"Btn_Ok", "Btn_Ok", "Btn_No"}) {
         ASSERT_EQ(popupCount(), 1);
         tapOn(button);
     }
     EXPECT_EQ(popupCount(), 0);
+}
+
+// Only a download that did not come blames the connection.
+TEST_F(ApplicationTest, ADownloadsPopupSaysWhyItFailed) {
+    launch();
+    const std::pair<DownloadFailure, std::string_view> cases[] = {
+        {DownloadFailure::NotArrived, "DOWNLOAD FAILED"},
+        {DownloadFailure::Refused, "DOWNLOAD DAMAGED"},
+        {DownloadFailure::NoRoom, "NO ROOM LEFT"},
+    };
+    for (const auto& [failure, title] : cases) {
+        engine::dispatch(kOpenDownloadFailurePopup, {3, failure});
+        ASSERT_EQ(popupCount(), 1);
+        EXPECT_EQ(scene().require<engine::Label>("common_popup_title")->text(), title);
+        tapOn("Btn_No");
+    }
 }
 
 TEST_F(ApplicationTest, AForcedUpdateWaitsOutALoadingSceneAndIsShownOnce) {

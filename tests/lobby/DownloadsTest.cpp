@@ -5,6 +5,7 @@
 #include "engine/files/Settings.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
+#include "slotengine/SlotEngineEvents.h"
 #include "support/OggFrames.h"
 
 #include <csignal>
@@ -108,10 +109,14 @@ protected:
     }
 
     // A refusal that is no fault of the data, such as a full disk, is a warning.
-    void expectRefusal(const std::string& archive, const std::string& name = "common.zip", bool isError = true) {
+    void expectRefusal(const std::string& archive, const std::string& name = "common.zip",
+                       DownloadFailure failure = DownloadFailure::Refused) {
+        const bool isError = failure == DownloadFailure::Refused;
         backend().setDownload(name, archive);
         const std::set<std::string> before = filesOutsideTheLevel();
         EXPECT_EQ(install(), false);
+        EXPECT_EQ(lastFailure(), failure);
+        EXPECT_EQ(Catalogue::getBundleDownloadFailure(0), failure);
         EXPECT_TRUE(Catalogue::isLevelBundleDownloadNeeded(0));
         EXPECT_EQ(filesOutsideTheLevel(), before);
         // Nor does anything of the archives that were good stay.
@@ -119,10 +124,20 @@ protected:
         EXPECT_EQ(takeErrors().empty(), !isError);
     }
 
+    // What the end of the last download told, when it failed.
+    std::optional<DownloadFailure> lastFailure() const { return m_lastFailure; }
+
     void startWithFiles(std::string_view updatedAt, std::string_view column, std::string_view name) {
         start(fmt::format(R"([{{"level": 0, "jackpot_enabled": true, "updatedAt": "{}", {}}}])", updatedAt,
                           link(column, name)));
     }
+
+private:
+    std::optional<DownloadFailure> m_lastFailure;
+    engine::Subscription m_downloads =
+        engine::listen(kLevelBundleDownload, 1, [this](const LevelBundleDownload& download) {
+            m_lastFailure = download.success ? std::nullopt : std::optional(download.failure);
+        });
 };
 
 TEST_F(DownloadsTest, TwoRequestsShareOneDownloadOfThreeArchives) {
@@ -237,9 +252,24 @@ TEST_F(DownloadsTest, AFullDiskInstallsNothingUntilThereIsRoom) {
     const std::string archive = makeZip(common({{"big.bin", std::string(2 * kMegabyte, 'x')}}));
     {
         const FullDisk disk(kMegabyte);
-        expectRefusal(archive, "common.zip", false);
+        expectRefusal(archive, "common.zip", DownloadFailure::NoRoom);
     }
+    // The room that the disk tells is asked before an archive is unpacked.
+    files().limitFreeSpace(kMegabyte);
+    expectRefusal(archive, "common.zip", DownloadFailure::NoRoom);
+    files().limitFreeSpace(std::nullopt);
     EXPECT_FALSE(files().exists(LevelFiles::bundleFolder(0) + "big.bin"));
+    EXPECT_EQ(install(), true);
+}
+
+// Only what did not come, or came broken off, is the connection's fault.
+TEST_F(DownloadsTest, ADownloadThatDidNotArriveSaysSo) {
+    for (const backend::Fault fault : {backend::Fault::Missing, backend::Fault::Fail, backend::Fault::Cut}) {
+        backend().setFault(fault, "sfx.zip");
+        EXPECT_EQ(install(), false);
+        EXPECT_EQ(lastFailure(), DownloadFailure::NotArrived);
+        backend().clearFaults();
+    }
     EXPECT_EQ(install(), true);
 }
 

@@ -29,7 +29,8 @@ TEST_F(LevelWidgetsTest, AButtonIsBuiltFromWhatIsSoundInItsParts) {
     EXPECT_EQ(Catalogue::getLevelDesignId(0), 0);
     const LevelButton* button = LevelButton::create(0);
     EXPECT_EQ(button->find("Aura")->color(), (engine::Color{44, 128, 0}));
-    EXPECT_EQ(takeErrors().size(), 4u);
+    // Of the four parts that make no sense, the first is told.
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the button has no part \"../Lock_Image\"")));
 }
 
 TEST_F(LevelWidgetsTest, ADownloadedPictureThatIsDamagedGivesWayToTheShippedOne) {

@@ -101,12 +101,15 @@ TEST_F(BundleManagerTest, ALevelThatCannotBePlayedLeavesTheCurrentOne) {
 TEST_F(BundleManagerTest, ABonusGameThatMakesNoSenseKeepsItsLevelShut) {
     const std::string wheel = "100, 8, 20, 10, 30, 5, 15, 10, 50, 8, 20, 10, 25, 5, 12, 8";
     const std::string cards = "[-1, -1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6], [7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12]";
+    const std::string negativeWheel = "-100, -8, -20, -10, -30, -5, -15, -10, -50, -8, -20, -10, -25, -5, -12, -8";
     const struct {
         std::string game, file, error;
     } cases[] = {
         {"WheelSpin", "", "WheelSpin.json: no such file"},
         {"WheelSpin", "{'BetMultipliers': [100, 8, 20", "WheelSpin.json: line 1"},
         {"WheelSpin", "{'BetMultipliers': [-" + wheel + "]}", "WheelSpin.json: BetMultipliers[0]: must be from 0"},
+        // Every value is wrong, and the first tells it.
+        {"WheelSpin", "{'BetMultipliers': [" + negativeWheel + "]}", "BetMultipliers[0]: must be from 0"},
         {"WheelSpin", "{'BetMultipliers': [" + wheel + ", 'x']}", "BetMultipliers[16]: expected a number"},
         {"WheelSpin", "{'BetMultipliers': [8, " + wheel + "]}", "BetMultipliers: needs 16 values"},
         {"WheelSpin", "{'BetMultipliers': [8, 20]}", "BetMultipliers: needs at least 16 values"},
@@ -170,11 +173,8 @@ TEST_F(BundleManagerTest, LaysALevelsSoundsAndTimingOverTheDefaults) {
         "'SpinSettingsPerType': {'RegularSpinSettings': {'ReelsSettings': {'speed': 1e30, 'timeToStop': 1e9}, "
         "'DelayBeforeFirstReelStopping': 1e9, 'DelayBetweenEachReelStopping': -1}, "
         "'FastSpinSettings': {'ReelsSettings': {'speed': 0, 'stopEffect': 'BounceOut'}}}}");
-    // Reels that would never land, or land only after hours.
-    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(
-                                  HasSubstr("ReelsSettings.speed"), HasSubstr("ReelsSettings.timeToStop"),
-                                  HasSubstr("DelayBeforeFirstReelStopping"), HasSubstr("DelayBetweenEachReelStopping"),
-                                  HasSubstr("ReelsSettings.speed")));
+    // Reels that would never land, or land only after hours: each value is mended, and one line tells the first.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("LevelAssetsConfig.json: SpinSettingsPerType.")));
     EXPECT_THAT(data.preloadSfx, ElementsAre("zap", "first", "thud"));
     EXPECT_EQ(data.bigWinData.highRtp.bigWin, 8);
 

@@ -30,6 +30,9 @@ REFUSALS = ["allow error archive", "allow error LevelConfig.json", 'allow error 
 NOT_INSTALLED = ['expect setting:LEVEL_BUNDLE_VERSION_3 == ""',
                  'expect file:ModuleLevelConfig/Level3/LevelConfig.json == ""']
 INSTALLS = ["lobby", "level 3", "spin 1", "expect setting:LEVEL_BUNDLE_VERSION_3 == 1"]
+# The popup of a failed download: one that did not come, and one that came and was refused.
+NOT_ARRIVED = 'until "=DOWNLOAD FAILED"'
+REFUSED = 'until "=DOWNLOAD DAMAGED"'
 # Each archive of the next version carries a mark; where it lands, for the resolution class of playtest's window.
 MARK = "update-mark.txt"
 ARCHIVES = ["gfx_HDR.zip", "common.zip", "sfx.zip"]
@@ -198,7 +201,7 @@ def forge_refused(kind):
         path.write_bytes(make())
         play_measured([*FORGE_PLAYER, *REFUSALS, "allow error WheelSpin.json", "allow error forge-win.ogg",
                        f'always "backend download file bundles/level4/{archive} {path}"', "lobby",
-                       "scroll to level 4", "tap level4/Download_Button", 'until "=DOWNLOAD FAILED"',
+                       "scroll to level 4", "tap level4/Download_Button", REFUSED,
                        *FORGE_NOT_INSTALLED, "restart", "lobby", *FORGE_NOT_INSTALLED, *soak.STILL_PLAYS],
                       "--data", data)
         play_measured([*FORGE_PLAYER, "lobby", "level 4", "expect setting:LEVEL_BUNDLE_VERSION_4 == 1",
@@ -326,11 +329,11 @@ def serve(folder, name, archive):
     return f'always "backend download file bundles/level3/{name} {path}"'
 
 
-def refused_download(folder, serving):
+def refused_download(folder, serving, popup=REFUSED):
     """A first download that must fail and leave nothing, then an honest one that installs the machine."""
     data = folder / "data"
     lines = [*MACHINE, *REFUSALS, *serving, "lobby", "scroll to level 3", "tap level3/Download_Button",
-             'until "=DOWNLOAD FAILED"', *NOT_INSTALLED, "restart", "lobby", *NOT_INSTALLED, *soak.STILL_PLAYS]
+             popup, *NOT_INSTALLED, "restart", "lobby", *NOT_INSTALLED, *soak.STILL_PLAYS]
     peak = play_measured(lines, "--data", data)
     play_measured([*MACHINE, *INSTALLS], "--data", data)
     return peak
@@ -357,7 +360,7 @@ def part_missing(kind):
             refused_download(folder, [serve(folder, "gfx_HDR.zip", PICTURES_MISSING[kind]())])
         else:
             fault, archive = kind.split("-", 1)
-            refused_download(folder, [f"backend {fault} level3/{archive}"])
+            refused_download(folder, [f"backend {fault} level3/{archive}"], NOT_ARRIVED)
 
 
 def over_bounds(kind):

@@ -195,7 +195,8 @@ def endless_replies(target, tail):
 
 ENDLESS = {
     "classes": ("/parse/classes/", ["level 3", "spin 1"]),
-    "downloads": ("/downloads/", ["scroll to level 3", "tap level3/Download_Button", 'until "=DOWNLOAD FAILED"']),
+    # Past its bound a reply is refused.
+    "downloads": ("/downloads/", ["scroll to level 3", "tap level3/Download_Button", 'until "=DOWNLOAD DAMAGED"']),
 }
 
 

@@ -59,6 +59,9 @@ const Commands commands{
      Nothing},
     {"erase file PATH", [](Playthrough&, const Arguments& args) { files().removeDirectory(savedFile(args[0])); },
      Nothing},
+    // For what asks the room on the disk before it writes; until the process ends.
+    {"disk full", [](Playthrough&, const Arguments&) { files().limitFreeSpace(0); }, Nothing},
+    {"disk free", [](Playthrough&, const Arguments&) { files().limitFreeSpace(std::nullopt); }, Nothing},
     {"answer STANDIN ANSWER",
      [](Playthrough& play, const Arguments& args) { standIn(play, args[0]).queueAnswer(args[1]); }, Nothing},
     {"standin STANDIN KEY VALUE", setStandInState, Nothing},

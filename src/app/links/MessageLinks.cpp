@@ -28,10 +28,11 @@ LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
     : NoticeLink(localized("Leaderboard_error"), std::move(message)) {}
 
 void DownloadFailPopupLink::showOn(engine::Node* popupLayer) {
-    NormalPopup* popup =
-        NormalPopup::createDoubleButtonPopup(localized("Download_fail_title"), localized("Download_fail_desc"),
-                                             localized("Retry_button"), localized("Later_button"), true);
-    popup->setPicture(DialogPicture::Offline);
+    const DownloadFailureTexts texts = downloadFailureTexts(m_failure);
+    NormalPopup* popup = NormalPopup::createDoubleButtonPopup(
+        localized(texts.title), localized(texts.message), localized("Retry_button"), localized("Later_button"), true);
+    if (m_failure == DownloadFailure::NotArrived)
+        popup->setPicture(DialogPicture::Offline);
     popup->setAnswerCallback(keptAlive([this](DialogAnswer answer) {
         engine::dispatch(kLevelBundleRetryDownload, answer == DialogAnswer::Ok ? m_level : kNoLevel);
         complete();

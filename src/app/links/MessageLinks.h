@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/DownloadFailure.h"
 #include "core/queues/PopUpTask.h"
 
 #include <string>
@@ -43,15 +44,17 @@ public:
     explicit LeaderboardLoadFailPopupLink(std::string message);
 };
 
-// Offers to try a level's download again, and passes the answer on as kLevelBundleRetryDownload.
+// Says why a level's download failed, offers to try again, and passes the answer on as kLevelBundleRetryDownload.
 class DownloadFailPopupLink final : public PopupLink {
 public:
-    explicit DownloadFailPopupLink(int level) : m_level(level) {}
+    explicit DownloadFailPopupLink(int level, DownloadFailure failure = DownloadFailure::NotArrived)
+        : m_level(level), m_failure(failure) {}
 
 private:
     void showOn(engine::Node* popupLayer) override;
 
     int m_level;
+    DownloadFailure m_failure;
 };
 
 } // namespace zx

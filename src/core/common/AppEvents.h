@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/DownloadFailure.h"
 #include "engine/base/Events.h"
 
 #include <cstdint>
@@ -86,8 +87,12 @@ inline constexpr engine::Event<std::string> kInAppPurchaseDone{"INAPP_PURCHASE_D
 inline constexpr engine::Event<> kLevelSelected{"LEVEL_SELECTED"};
 inline constexpr engine::Event<> kLevelNotReady{"LEVEL_NOT_READY"};
 inline constexpr engine::Event<> kUnsupportedLevelSelected{"UNSUPPORTED_LEVEL_SELECTED"};
-// The level's id.
-inline constexpr engine::Event<int> kOpenDownloadFailurePopup{"OPEN_DOWNLOAD_FAILURE_POPUP"};
+// A level whose download failed, and why.
+struct FailedDownload {
+    int level = 0;
+    DownloadFailure failure = DownloadFailure::NotArrived;
+};
+inline constexpr engine::Event<FailedDownload> kOpenDownloadFailurePopup{"OPEN_DOWNLOAD_FAILURE_POPUP"};
 // The level's id: its installed files were found lost or damaged, and it is being fetched again.
 inline constexpr engine::Event<int> kLevelBundleDamaged{"LEVEL_BUNDLE_DAMAGED"};
 // The level's id: the level that was selected could not be opened, and the lobby is on its way.

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <rapidjson/document.h>
-#include <set>
+#include <utility>
 
 namespace zx {
 namespace {
@@ -49,7 +49,8 @@ std::string memberPath(const std::string& parent, std::string_view key) {
 struct Json::File {
     std::string name;
     rapidjson::Document document;
-    std::set<std::string> faultyPaths;
+    bool hasFault = false;
+    bool hasNote = false;
 };
 
 Json Json::load(std::string_view fileName) {
@@ -167,17 +168,24 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
 }
 
 void Json::fail(std::string_view problem) const {
-    if (m_file && m_file->faultyPaths.insert(m_path).second)
+    // The first fault refuses the file; a line for each of the others would tell nothing more.
+    if (m_file && !std::exchange(m_file->hasFault, true))
+        engine::log::error("{}: {}", where(), problem);
+}
+
+void Json::note(std::string_view problem) const {
+    if (m_file && !std::exchange(m_file->hasNote, true))
         engine::log::error("{}: {}", where(), problem);
 }
 
 bool Json::isValid() const {
-    return m_file && m_file->faultyPaths.empty();
+    return m_file && !m_file->hasFault;
 }
 
 std::string Json::where() const {
-    const std::string file = m_file ? m_file->name : std::string();
-    return m_path.empty() ? file : file + ": " + m_path;
+    // Both may come from outside: a name that a file gives, a key that it holds.
+    const std::string file = engine::log::excerpt(m_file ? m_file->name : std::string());
+    return m_path.empty() ? file : file + ": " + engine::log::excerpt(m_path);
 }
 
 bool Json::expect(bool isRightKind, std::string_view kind) const {

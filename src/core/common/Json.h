@@ -12,9 +12,9 @@
 
 namespace zx {
 
-// A place in a JSON definition file, read with checks. A fault is logged once, with the file and the key path
-// ("LevelConfig.json: GameModes[1].Name: expected a text"), and the read gives its fallback. Below a place that is
-// absent everything is quietly absent, so a reader goes straight on and asks isValid() at the end:
+// A place in a JSON definition file, read with checks. The first fault of a file is logged, with the file and the key
+// path ("LevelConfig.json: GameModes[1].Name: expected a text"), and every faulty read gives its fallback. Below a
+// place that is absent everything is quietly absent, so a reader goes straight on and asks isValid() at the end:
 //     const Json file = Json::load("data/GameSettings.json");
 //     settings.bets = file.get<std::vector<std::int64_t>>("Bets");
 //     settings.speed = file.get("Speed", 1.0f);
@@ -85,6 +85,9 @@ public:
     // Faults
     // Reports the caller's own objection to what is here ("must be positive").
     void fail(std::string_view problem) const;
+    // The same for what the reader mends and goes on with (an unknown look, a senseless wait): the file stays valid,
+    // and only its first such line is logged.
+    void note(std::string_view problem) const;
     // No fault has been found anywhere in the file so far.
     bool isValid() const;
     // "file: key.path"

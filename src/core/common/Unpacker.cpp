@@ -65,8 +65,9 @@ std::string_view planEntries(const Source& source, UnpackLayout layout, std::uin
     }
 }
 
-// Streams each file of the plan under `staging`, and gives what went wrong, or "".
-std::string streamEntries(const Source& source, UnpackLayout layout, const std::string& staging) {
+// Streams each file of the plan under `staging`, and gives what went wrong, or "", and whether that was for want of
+// room.
+std::string streamEntries(const Source& source, UnpackLayout layout, const std::string& staging, bool& noRoom) {
     ZipArchive archive = source.open();
     ZipArchive::Entry entry;
     while (archive.next(entry) == ZipArchive::Result::Entry) {
@@ -83,8 +84,11 @@ std::string streamEntries(const Source& source, UnpackLayout layout, const std::
         file.close();
         if (result == ZipArchive::Result::Damaged)
             return "is damaged";
-        if (result != ZipArchive::Result::Entry || !file)
-            return fmt::format("cannot be written to {}: {}", path, std::strerror(errno != 0 ? errno : EIO));
+        if (result != ZipArchive::Result::Entry || !file) {
+            noRoom = engine::isNoRoomError(errno);
+            return fmt::format("cannot be written to {}: {}", engine::log::excerpt(path),
+                               std::strerror(errno != 0 ? errno : EIO));
+        }
     }
     return {};
 }
@@ -119,7 +123,9 @@ void reportLeftOut(const std::string& folder, const std::vector<std::string>& le
     if (leftOut.empty())
         return;
     const std::size_t named = std::min(leftOut.size(), kLeftOutNamed);
-    const std::vector<std::string> names(leftOut.begin(), leftOut.begin() + static_cast<std::ptrdiff_t>(named));
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < named; ++index)
+        names.push_back(engine::log::excerpt(leftOut[index]));
     const std::string more = named < leftOut.size() ? fmt::format(" and {} more", leftOut.size() - named) : "";
     engine::log::error("{} held what is not a plain file or a folder, now gone: {}{}", folder, fmt::join(names, ", "),
                        more);
@@ -131,11 +137,15 @@ bool swapIn(const std::string& next, const std::string& folder) {
     return files().directoryExists(folder) ? files().exchange(next, folder) : files().rename(next, folder);
 }
 
-bool unpackFrom(const Source& source, const std::string& folder, UnpackLayout layout, std::uint64_t& bytesLeft) {
+bool unpackFrom(const Source& source, const std::string& folder, UnpackLayout layout, std::uint64_t& bytesLeft,
+                DownloadFailure& failure) {
     Plan plan;
     std::string fault(planEntries(source, layout, bytesLeft, plan));
-    if (const std::uint64_t room = files().freeSpace(folder); fault.empty() && plan.size > room)
+    bool noRoom = false;
+    if (const std::uint64_t room = files().freeSpace(folder); fault.empty() && plan.size > room) {
         fault = fmt::format("needs {} bytes, and the disk has {}", plan.size, room);
+        noRoom = true;
+    }
 
     const std::string base = folder.substr(0, folder.size() - 1);
     const std::string staging = base + ".unpacking/";
@@ -144,10 +154,15 @@ bool unpackFrom(const Source& source, const std::string& folder, UnpackLayout la
     files().removeDirectory(staging);
     files().removeDirectory(next);
     if (fault.empty())
-        fault = streamEntries(source, layout, staging);
+        fault = streamEntries(source, layout, staging, noRoom);
+    failure = noRoom ? DownloadFailure::NoRoom : DownloadFailure::Refused;
     if (!fault.empty()) {
         files().removeDirectory(staging);
-        engine::log::error("the archive for {} {}", folder, fault);
+        // A full disk is no fault of the archive's.
+        if (noRoom)
+            engine::log::warning("the archive for {} {}", folder, fault);
+        else
+            engine::log::error("the archive for {} {}", folder, fault);
         return false;
     }
     // The file system tells what went wrong from here on.
@@ -165,11 +180,11 @@ bool unpackFrom(const Source& source, const std::string& folder, UnpackLayout la
 } // namespace
 
 bool Unpacker::unpack(std::string_view bytes, const std::string& folder, UnpackLayout layout) {
-    return unpackFrom(Source{.bytes = bytes}, folder, layout, m_bytesLeft);
+    return unpackFrom(Source{.bytes = bytes}, folder, layout, m_bytesLeft, m_failure);
 }
 
 bool Unpacker::unpackFile(const std::string& archive, const std::string& folder, UnpackLayout layout) {
-    return unpackFrom(Source{.file = &archive}, folder, layout, m_bytesLeft);
+    return unpackFrom(Source{.file = &archive}, folder, layout, m_bytesLeft, m_failure);
 }
 
 bool isCompleteDownload(const engine::HttpResponse& response) {
@@ -179,6 +194,15 @@ bool isCompleteDownload(const engine::HttpResponse& response) {
 bool isCompleteDownload(const engine::HttpResponse& response, const std::string& savedFile) {
     std::error_code error;
     return response.status == kStatusOk && std::filesystem::file_size(savedFile, error) > 0 && !error;
+}
+
+DownloadFailure failureOf(const engine::HttpResponse& response) {
+    switch (response.refusal) {
+    case engine::HttpRefusal::NoRoom: return DownloadFailure::NoRoom;
+    // What came was more than a download of its kind may be.
+    case engine::HttpRefusal::TooLarge: return DownloadFailure::Refused;
+    default: return DownloadFailure::NotArrived;
+    }
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/DownloadFailure.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,8 +38,12 @@ public:
     // The same, reading the archive from a file a piece at a time.
     bool unpackFile(const std::string& archive, const std::string& folder, UnpackLayout layout = UnpackLayout::Tree);
 
+    // Why the last archive that failed was not unpacked: refused, or no room for it.
+    DownloadFailure failure() const { return m_failure; }
+
 private:
     std::uint64_t m_bytesLeft;
+    DownloadFailure m_failure = DownloadFailure::Refused;
 };
 
 // One archive, within the usual bound.
@@ -49,6 +55,8 @@ inline bool unpackArchive(std::string_view bytes, const std::string& folder, Unp
 bool isCompleteDownload(const engine::HttpResponse& response);
 // The same for one that went to a file.
 bool isCompleteDownload(const engine::HttpResponse& response, const std::string& savedFile);
+// Why a download that is not complete failed.
+DownloadFailure failureOf(const engine::HttpResponse& response);
 // Whether an archive's entry stands for a folder: the archive marks one with a final "/", whatever its name holds.
 inline bool isDirectory(std::string_view path) {
     return path.ends_with('/');

@@ -29,7 +29,7 @@ std::string SoundChannel::_getAudioFilename(std::string_view name) const {
 engine::SoundId SoundChannel::play(std::string_view name, bool loop) {
     std::string file = _getAudioFilename(name);
     if (file.empty() && !name.empty())
-        engine::log::error("There is no sound \"{}\"", name);
+        engine::log::error("There is no sound \"{}\"", engine::log::excerpt(name));
     return _playSound(Sound::create(std::move(file)), loop);
 }
 

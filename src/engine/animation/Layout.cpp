@@ -36,7 +36,7 @@ LayoutFile* readLayoutFile(std::string_view file) {
     if (!document)
         return nullptr;
     if (const std::optional<std::string> fault = layoutFault(*document)) {
-        log::error("{}: {}", file, *fault);
+        log::error("{}: {}", log::excerpt(file), *fault);
         return nullptr;
     }
     LayoutFile& layout = cache[path];
@@ -67,7 +67,7 @@ Node* loadLayout(std::string_view file) {
     if (!layout)
         return nullptr;
     if (std::exchange(layout->isBeingBuilt, true)) {
-        log::error("{}: the layout contains itself", file);
+        log::error("{}: the layout contains itself", log::excerpt(file));
         return nullptr;
     }
     loadSheets(layout->sheets, layout->folder);

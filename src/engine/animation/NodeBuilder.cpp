@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -39,6 +41,8 @@ bool isBuiltMember(std::string_view key) {
 struct NodeCount {
     std::size_t built = 0;
     int budgets = 0;
+    // Of the nodes of unknown types, the first is told: a line for each would fill the log at every build.
+    bool isUnknownTypeTold = false;
 };
 
 NodeCount& nodeCount() {
@@ -235,7 +239,9 @@ Node* makeOfItsType(const Description& from) {
     };
     if (const auto maker = kMakers.find(from.text("type")); maker != kMakers.end())
         return maker->second(from);
-    log::error("{}: the node '{}' has the unknown type '{}'", from.file, from.text("name"), from.text("type"));
+    if (!std::exchange(nodeCount().isUnknownTypeTold, true))
+        log::error("{}: the node '{}' has the unknown type '{}'", log::excerpt(from.file),
+                   log::excerpt(from.text("name")), log::excerpt(from.text("type")));
     return makeNode(from);
 }
 
@@ -279,8 +285,10 @@ void attach(Node& parent, Node& child, const Description& from) {
 } // namespace
 
 NodeBudget::NodeBudget() : m_outermost(nodeCount().budgets++ == 0) {
-    if (m_outermost)
+    if (m_outermost) {
         nodeCount().built = 0;
+        nodeCount().isUnknownTypeTold = false;
+    }
 }
 
 NodeBudget::~NodeBudget() {

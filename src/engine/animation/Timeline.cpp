@@ -37,7 +37,7 @@ void Timeline::play(std::string_view section, Playback playback) {
         return playFrames(found->second.first, found->second.last, playback);
     // A timeline without a file stands in for one whose loss has been logged already.
     if (!m_data->file.empty())
-        log::error("{}: there is no animation '{}'", m_data->file, section);
+        log::error("{}: there is no animation '{}'", log::excerpt(m_data->file), log::excerpt(section));
     playNothing();
 }
 

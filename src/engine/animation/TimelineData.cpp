@@ -89,12 +89,20 @@ std::shared_ptr<const TimelineData> TimelineData::parse(const Value& description
         data->events.push_back({toFrame(event.at(0)), event.at(1).asString()});
     std::ranges::stable_sort(data->events, {}, &FrameEvent::frame);
 
+    // Of the tracks that cannot be read, one line tells the first and how many there are.
+    std::size_t unreadable = 0;
+    std::string first;
     for (const Value& entry : description["tracks"].asList()) {
         if (auto track = parseTrack(entry))
             data->tracks.push_back(std::move(*track));
-        else
-            log::error("{}: a track of '{}' cannot be read", file, entry["property"].asString());
+        else if (unreadable++ == 0)
+            first = entry["property"].asString();
     }
+    if (unreadable == 1)
+        log::error("{}: a track of '{}' cannot be read", log::excerpt(file), log::excerpt(first));
+    else if (unreadable > 1)
+        log::error("{}: {} tracks cannot be read, the first of '{}'", log::excerpt(file), unreadable,
+                   log::excerpt(first));
     return data;
 }
 

@@ -61,7 +61,7 @@ std::shared_ptr<const OggClip> Audio::clip(std::string_view file) {
     if (auto parsed = OggClip::load(path))
         entry->second = std::make_shared<const OggClip>(std::move(*parsed));
     else
-        log::error("{}: {}", file,
+        log::error("{}: {}", log::excerpt(file),
                    path.empty() ? "no such sound" : "not a whole Ogg Vorbis file within the bounds of a sound");
     return entry->second;
 }

@@ -18,6 +18,18 @@ spdlog::level::level_enum toSpdlog(Level level) {
 }
 
 constexpr const char* kFilePattern = "%Y-%m-%d %H:%M:%S %l: %v";
+constexpr std::string_view kEllipsis = "\u2026";
+
+// At most `most` bytes of the text, and an ellipsis when that is not all of it.
+std::string shortened(std::string_view text, std::size_t most) {
+    if (text.size() <= most)
+        return std::string(text);
+    std::size_t kept = most - kEllipsis.size();
+    // A UTF-8 character's continuation bytes are 10xxxxxx.
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+        --kept;
+    return fmt::format("{}{}", text.substr(0, kept), kEllipsis);
+}
 
 struct Log {
     Log() {
@@ -43,12 +55,17 @@ void write(Level level, fmt::string_view format, fmt::format_args arguments) {
     Log& log = immortal<Log>();
     if (level != Level::Error && !log.logger.should_log(toSpdlog(level)))
         return;
-    const std::string message = fmt::vformat(format, arguments);
+    // The last guard of the file's bound, against a line that quotes too much.
+    const std::string message = shortened(fmt::vformat(format, arguments), kLineBytes);
     log.logger.log(toSpdlog(level), spdlog::string_view_t(message));
     if (level == Level::Error) {
         const std::scoped_lock lock(log.observerMutex);
         invokeCopy(log.errorObserver, message);
     }
+}
+
+std::string excerpt(std::string_view text) {
+    return shortened(text, kQuotedBytes);
 }
 
 void setThreshold(Level level) {

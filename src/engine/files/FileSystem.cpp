@@ -249,6 +249,10 @@ std::string folderOf(std::string_view path) {
     return std::string(path.substr(0, path.rfind('/') + 1));
 }
 
+bool isNoRoomError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 bool isSafeRelativePath(std::string_view path) {
     if (path.empty() || path.starts_with('/') || path.find_first_of(std::string_view("\\\0", 2)) != path.npos)
         return false;

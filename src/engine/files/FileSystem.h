@@ -94,6 +94,9 @@ std::optional<std::string> readDocumentText(std::string_view name, std::string& 
 std::string fileExtension(std::string_view path);
 // Up to and including the last "/"; "" when there is none.
 std::string folderOf(std::string_view path);
+// Whether a write failed for want of room: the disk or the user's share of it is full, or the file is past the size
+// that the process may write.
+bool isNoRoomError(int error);
 // Whether outside text may be appended to a folder: it is relative, and no part of it climbs out.
 bool isSafeRelativePath(std::string_view path);
 // The built assets, beside the running program: the folder (with a final "/") that holds "resources/".

@@ -104,7 +104,7 @@ std::optional<Value> readJsonValue(std::string_view name) {
     std::string fault;
     auto value = loadJsonValue(name, fault);
     if (!value)
-        log::error("{}: {}", name, fault);
+        log::error("{}: {}", log::excerpt(name), fault);
     return value;
 }
 

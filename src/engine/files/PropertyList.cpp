@@ -148,7 +148,7 @@ Value readPropertyList(std::string_view name) {
     std::string fault;
     Value root = loadPropertyList(name, fault);
     if (root.isEmpty())
-        log::error("{}: {}", name, fault);
+        log::error("{}: {}", log::excerpt(name), fault);
     return root;
 }
 

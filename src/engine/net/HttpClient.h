@@ -28,12 +28,26 @@ struct HttpRequest {
     std::string saveTo;
 };
 
+// Why the client stopped taking a reply that was coming.
+enum class HttpRefusal {
+    None,
+    // Past the request's bound.
+    TooLarge,
+    // Past what the replies in memory may hold together.
+    OverBudget,
+    // Its file could not be written.
+    CannotWrite,
+    // Its file could not be written for want of room on the disk.
+    NoRoom,
+};
+
 struct HttpResponse {
     // 0 when no answer came.
     int status = 0;
     std::string body;
     // Why it failed; empty on success.
     std::string error;
+    HttpRefusal refusal = HttpRefusal::None;
 
     bool succeeded() const { return error.empty() && status >= 200 && status < 300; }
 };

@@ -1,6 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/FileSystem.h"
 
 #include <cerrno>
 #include <cmath>
@@ -29,9 +30,6 @@ private:
 long toMilliseconds(double seconds) {
     return std::lround(seconds * 1000);
 }
-
-// Why a transfer stopped taking bytes.
-enum class Refusal { None, TooLarge, OverBudget, CannotWrite };
 
 // The address as the log shows it: a query may carry what is no one's business.
 std::string_view withoutQuery(std::string_view url) {
@@ -70,6 +68,7 @@ public:
         HttpResponse response;
         if (code != CURLE_OK) {
             response.error = code == CURLE_WRITE_ERROR ? refusalText() : curl_easy_strerror(code);
+            response.refusal = code == CURLE_WRITE_ERROR ? m_refusal : HttpRefusal::None;
         } else {
             response.status = static_cast<int>(status);
             response.body = std::move(m_body);
@@ -138,11 +137,11 @@ private:
         if (!savesToFile())
             return true;
         if (!m_file) {
-            refuse(Refusal::CannotWrite, m_openError);
+            refuse(HttpRefusal::CannotWrite, m_openError);
             return false;
         }
         if (std::fclose(m_file.release()) != 0) {
-            refuse(Refusal::CannotWrite, errno);
+            refuse(HttpRefusal::CannotWrite, errno);
             return false;
         }
         return true;
@@ -150,16 +149,17 @@ private:
 
     std::string refusalText() const {
         switch (m_refusal) {
-        case Refusal::TooLarge: return "The reply is too large";
-        case Refusal::OverBudget: return "The replies in memory would be too large together";
-        case Refusal::CannotWrite:
+        case HttpRefusal::TooLarge: return "The reply is too large";
+        case HttpRefusal::OverBudget: return "The replies in memory would be too large together";
+        case HttpRefusal::CannotWrite:
+        case HttpRefusal::NoRoom:
             return fmt::format("The reply cannot be written to {}: {}", m_job.request.saveTo, std::strerror(m_errno));
         default: return curl_easy_strerror(CURLE_WRITE_ERROR);
         }
     }
 
-    std::size_t refuse(Refusal refusal, int error = 0) {
-        m_refusal = refusal;
+    std::size_t refuse(HttpRefusal refusal, int error = 0) {
+        m_refusal = refusal == HttpRefusal::CannotWrite && isNoRoomError(error) ? HttpRefusal::NoRoom : refusal;
         m_errno = error;
         log::warning("{}: {}; the request fails", withoutQuery(m_job.request.url), refusalText());
         return 0;
@@ -168,17 +168,17 @@ private:
     static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* receiver) {
         auto& transfer = *static_cast<Transfer*>(receiver);
         if (transfer.m_received + count > transfer.m_job.request.replyBytes)
-            return transfer.refuse(Refusal::TooLarge);
+            return transfer.refuse(HttpRefusal::TooLarge);
         transfer.m_received += count;
         if (transfer.savesToFile()) {
             if (!transfer.m_file)
-                return transfer.refuse(Refusal::CannotWrite, transfer.m_openError);
+                return transfer.refuse(HttpRefusal::CannotWrite, transfer.m_openError);
             if (std::fwrite(bytes, 1, count, transfer.m_file.get()) != count)
-                return transfer.refuse(Refusal::CannotWrite, errno);
+                return transfer.refuse(HttpRefusal::CannotWrite, errno);
             return count;
         }
         if (!transfer.m_job.budget->take(count, transfer.m_job.limits.inMemoryBytes))
-            return transfer.refuse(Refusal::OverBudget);
+            return transfer.refuse(HttpRefusal::OverBudget);
         transfer.m_counted += count;
         transfer.m_body.append(bytes, count);
         return count;
@@ -189,7 +189,7 @@ private:
     std::uint64_t m_received = 0;
     // Taken from the budget for the body.
     std::uint64_t m_counted = 0;
-    Refusal m_refusal = Refusal::None;
+    HttpRefusal m_refusal = HttpRefusal::None;
     int m_errno = 0;
     int m_openError = 0;
     TextList m_headers;

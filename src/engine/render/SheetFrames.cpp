@@ -1,5 +1,6 @@
 #include "engine/render/SheetFrames.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/files/ReadBounds.h"
 
@@ -79,7 +80,7 @@ std::optional<SheetFrames::Frames> SheetFrames::read(const Value& sheet, Size pi
     for (const auto& [name, entry] : sheet["frames"].asMap()) {
         SheetFrame frame;
         if (std::string why = faultOf(entry, picture, frame); !why.empty()) {
-            fault = fmt::format("the frame \"{}\" {}", name, why);
+            fault = fmt::format("the frame \"{}\" {}", log::excerpt(name), why);
             return std::nullopt;
         }
         frames.emplace(name, frame);

@@ -28,7 +28,7 @@ SpriteFrame cutFrame(std::shared_ptr<Texture> texture, const Rect& source) {
 bool SpriteFrameCache::addSheet(std::string_view plistFile) {
     const std::string path = files().resolve(plistFile);
     if (path.empty()) {
-        log::error("{}: no such sheet", plistFile);
+        log::error("{}: no such sheet", log::excerpt(plistFile));
         return false;
     }
     if (const auto known = std::ranges::find(m_sheets, path, &Sheet::path); known != m_sheets.end()) {
@@ -53,7 +53,7 @@ std::optional<SpriteFrameCache::Frames> SpriteFrameCache::readSheet(const std::s
     }
     const std::optional<std::string> picture = SheetFrames::pictureOf(sheet);
     if (!picture) {
-        log::error("{}: not a sheet with \"texture\" and \"frames\"", path);
+        log::error("{}: not a sheet with \"texture\" and \"frames\"", log::excerpt(path));
         return std::nullopt;
     }
     const auto texture = textures().get(folderOf(path) + *picture);

@@ -40,7 +40,7 @@ bool PictureRefusals::isRefused(const std::string& path) {
 }
 
 void PictureRefusals::refuse(const std::string& path, std::string_view why) {
-    log::error("{}: {}", path, why);
+    log::error("{}: {}", log::excerpt(path), why);
     m_refused.insert_or_assign(path, FileSystem::stateOf(path));
 }
 
@@ -128,7 +128,7 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view file) {
 std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
     const std::string found = files().resolve(file);
     if (found.empty()) {
-        log::error("{}: no such picture", file);
+        log::error("{}: no such picture", log::excerpt(file));
         return nullptr;
     }
     // Sheets and fonts in other folders reach the same page by other ways.

@@ -204,7 +204,7 @@ void MainMenuLevelButton::onLevelBundleDownload(const LevelBundleDownload& downl
         return;
     AnalyticsHandler::postErrorEvent(
         {{"category", "error"}, {"severity", "warning"}, {"message", "Level Download Failure"}});
-    engine::dispatch(kOpenDownloadFailurePopup, getLevelId());
+    engine::dispatch(kOpenDownloadFailurePopup, {getLevelId(), download.failure});
     m_downloadButton->setVisible(true);
 }
 

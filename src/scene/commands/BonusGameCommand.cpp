@@ -27,7 +27,7 @@ void BonusGameCommand::virtualStart() {
     } else if (name == BonusGamesManager::kWheelSpin) {
         BonusGameWheelSpinHandler::showBonusGameWheelSpin(parent, games.getWheelSpinAmounts(level, bet), onResult);
     } else {
-        engine::log::error("level {}: there is no bonus game \"{}\"", level, name);
+        engine::log::error("level {}: there is no bonus game \"{}\"", level, engine::log::excerpt(name));
         onBonusGameFinished(0);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "features/freespins/FreeSpinsHandler.h"
+#include "scene/commands/DownloadFailedNotice.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "slotengine/modes/ExternalTriggerManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -53,7 +54,7 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
         m_onLevelReady(levelIndex);
     } else {
         m_triggers.clear();
-        showDownloadFailedPopup();
+        showDownloadFailedNotice(levelIndex);
     }
     hideLoader();
     complete();
@@ -76,11 +77,6 @@ void ExternalTriggerCommand::showLoader() {
 
 void ExternalTriggerCommand::hideLoader() {
     m_loader.end();
-}
-
-void ExternalTriggerCommand::showDownloadFailedPopup() {
-    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-        localized("Download_fail_title"), localized("Download_fail_desc"), localized("Ok_button"), true));
 }
 
 } // namespace zx

@@ -27,7 +27,6 @@ private:
     void onLevelGivenUp();
     void showLoader();
     void hideLoader();
-    static void showDownloadFailedPopup();
 
     ExternalTriggerManager& m_triggers;
     const PlayerProgressManager& m_player;

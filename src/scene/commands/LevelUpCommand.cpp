@@ -10,6 +10,7 @@
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
+#include "scene/commands/DownloadFailedNotice.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "services/widgets/LevelButton.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -150,8 +151,7 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
     if (ready)
         m_onLevelChosen(level);
     else
-        ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-            localized("Download_fail_title"), localized("Download_fail_desc"), localized("Ok_button"), true));
+        showDownloadFailedNotice(level);
     hideLoader();
     onLevelUpSequenceComplete();
 }

@@ -22,7 +22,8 @@ std::string getMessageByRewardType(HiddenSelectionRewardType type) {
 const GameModeOptionViewData* findView(const GameModeOptions& views, int tileId, const std::string& modeName) {
     if (views.contains(tileId) && views.at(tileId).contains(modeName))
         return &views.at(tileId).at(modeName);
-    engine::log::error("LevelAssetsConfig.json: \"GameModeOptions\" has no \"{}\" for tile {}", modeName, tileId);
+    engine::log::error("LevelAssetsConfig.json: \"GameModeOptions\" has no \"{}\" for tile {}",
+                       engine::log::excerpt(modeName), tileId);
     return nullptr;
 }
 

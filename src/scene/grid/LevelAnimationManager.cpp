@@ -31,7 +31,8 @@ void LevelAnimationManager::initActionTimelines(Kind kind, const engine::Node& l
     for (int reel = 0; reel < reelCount; ++reel) {
         engine::Node* node = layer.child(std::to_string(reel));
         if (!node || !original) {
-            engine::log::error("GridLayer.csb: \"{}\" has no animation for reel {}", layer.name(), reel);
+            engine::log::error("GridLayer.csb: \"{}\" has no animation for reel {}", engine::log::excerpt(layer.name()),
+                               reel);
             return;
         }
         const auto& timeline = m_timelines[kind].emplace_back(original->clone());

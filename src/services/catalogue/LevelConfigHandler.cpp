@@ -92,7 +92,8 @@ std::vector<CheckedRow> checkRows(const engine::ValueList& rows) {
                                                                   engine::toJson(row["level"]))
                                                     : "has no \"level\"");
         else if (!seen.emplace(*id, row["platform"].asString()).second)
-            faults.add(index, fmt::format("repeats level {} for the platform \"{}\"", *id, row["platform"].asString()));
+            faults.add(index, fmt::format("repeats level {} for the platform \"{}\"", *id,
+                                          engine::log::excerpt(row["platform"].asString())));
         else
             checked.push_back({index, *id});
     }

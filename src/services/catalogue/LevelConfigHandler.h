@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/DownloadFailure.h"
 #include "core/common/Singleton.h"
 #include "core/config/RemoteClass.h"
 #include "engine/base/Object.h"
@@ -91,6 +92,8 @@ public:
     static void downloadLevelBundle(int id) { getInstance()->startBundleDownload(id, false); }
     // The download that is under way, or null.
     static const LevelBundleDownloader* getBundleDownload(int id);
+    // Why the level's last download failed, for as long as no later one has succeeded.
+    static DownloadFailure getBundleDownloadFailure(int id);
 
     // Makes a level ready to be selected. A locked one ends at `onLocked`, if there is one; `onReady` comes at once, or
     // after the download, in place of any that was waiting for that level.
@@ -149,6 +152,7 @@ private:
     std::map<int, engine::Ref<LevelBundleDownloader>> m_bundleDownloads;
     std::map<int, engine::Ref<LevelJackpotJsonDownloader>> m_jackpotDownloads;
     std::map<int, ReadyCallback> m_readyCallbacks;
+    std::map<int, DownloadFailure> m_bundleFailures;
     // The installed levels last found whole, until a download of theirs ends.
     std::map<int, LevelBundleStamp> m_wholeBundles;
 };

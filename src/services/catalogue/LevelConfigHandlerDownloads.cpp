@@ -28,6 +28,11 @@ const LevelBundleDownloader* LevelConfigHandler::getBundleDownload(int id) {
     return downloads.contains(id) ? downloads.at(id).get() : nullptr;
 }
 
+DownloadFailure LevelConfigHandler::getBundleDownloadFailure(int id) {
+    const auto& failures = getInstance()->m_bundleFailures;
+    return failures.contains(id) ? failures.at(id) : DownloadFailure::NotArrived;
+}
+
 void LevelConfigHandler::openAndStartLevel(int id, int starLevel, const LockedCallback& onLocked,
                                            const CheckedCallback& onChecked, ReadyCallback onReady) {
     const LevelUnlockStatus status = getLevelUnlockStatus(id, starLevel);
@@ -127,9 +132,17 @@ void LevelConfigHandler::onLevelJackpotJsonDownload(int id, bool /*success*/) {
 }
 
 void LevelConfigHandler::onLevelBundleDownload(int id, bool success) {
+    // The download calls back from within, and lives until it returns.
+    const auto download = m_bundleDownloads.find(id);
+    const DownloadFailure failure =
+        download != m_bundleDownloads.end() ? download->second->failure() : DownloadFailure::NotArrived;
     m_bundleDownloads.erase(id);
     m_wholeBundles.erase(id);
-    engine::dispatch(kLevelBundleDownload, {id, success});
+    if (success)
+        m_bundleFailures.erase(id);
+    else
+        m_bundleFailures.insert_or_assign(id, failure);
+    engine::dispatch(kLevelBundleDownload, {id, success, failure});
     if (auto waiting = m_readyCallbacks.extract(id))
         engine::invokeOnce(waiting.mapped(), id, success, true);
 }

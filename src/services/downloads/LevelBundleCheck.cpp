@@ -304,7 +304,8 @@ bool LevelBundleStamp::holds() const {
 }
 
 bool LevelBundleCheck::fault(std::string_view file, std::string_view namedBy, std::string_view what) const {
-    engine::log::error("{}: named by {}, {}; the machine in {} is not whole", file, namedBy, what, m_folder);
+    engine::log::error("{}: named by {}, {}; the machine in {} is not whole", engine::log::excerpt(file),
+                       engine::log::excerpt(namedBy), what, m_folder);
     return false;
 }
 

@@ -71,25 +71,30 @@ void LevelBundleDownloader::requestArchive(const std::string& url, std::string f
     const std::string update = LevelFiles::bundleUpdateFolder(levelId());
     std::string archive =
         fmt::format("{}.{}.zip", std::string_view(update).substr(0, update.size() - 1), m_requestsLeft++);
-    fetchToFile(url, archive, kSizeLimit, [this, archive, folder = std::move(folder)](bool saved) {
-        fileRequestCompleted(saved, archive, folder);
-    });
+    fetchToFile(url, archive, kSizeLimit,
+                [this, archive, folder = std::move(folder)](std::optional<DownloadFailure> failure) {
+                    fileRequestCompleted(failure, archive, folder);
+                });
 }
 
-void LevelBundleDownloader::fileRequestCompleted(bool saved, const std::string& archive, const std::string& folder) {
+void LevelBundleDownloader::fileRequestCompleted(std::optional<DownloadFailure> fetchFailure,
+                                                 const std::string& archive, const std::string& folder) {
     // Once one archive has failed, the others need not be written.
-    m_hasFailed = m_hasFailed || !saved || !m_unpacker.unpackFile(archive, folder);
+    if (!m_failure)
+        m_failure = fetchFailure;
+    if (!m_failure && !m_unpacker.unpackFile(archive, folder))
+        m_failure = m_unpacker.failure();
     files().removeFile(archive);
     if (--m_requestsLeft > 0)
         return engine::dispatch(kLevelBundleDownloadProgress, {levelId(), m_requestsLeft});
-    if (!m_hasFailed && !installUpdateFolder())
-        m_hasFailed = true;
+    if (!m_failure && !installUpdateFolder())
+        m_failure = DownloadFailure::Refused;
     files().removeDirectory(LevelFiles::bundleUpdateFolder(levelId()));
-    if (!m_hasFailed) {
+    if (!m_failure) {
         synchLocalVersionToUserDefaults();
         postDownloadTimeEvent();
     }
-    sendCallback(!m_hasFailed);
+    sendCallback(!m_failure);
 }
 
 bool LevelBundleDownloader::installUpdateFolder() const {

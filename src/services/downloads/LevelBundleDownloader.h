@@ -38,12 +38,15 @@ public:
     void downloadLevelBundle(bool updateOnly);
 
     int requestsLeft() const { return m_requestsLeft; }
+    // Why it failed, once it has called back with a failure.
+    DownloadFailure failure() const { return m_failure.value_or(DownloadFailure::NotArrived); }
     // The player did not ask for it.
     bool isBackgroundUpdate() const { return m_updateOnly; }
 
 private:
     void requestArchive(const std::string& url, std::string folder);
-    void fileRequestCompleted(bool saved, const std::string& archive, const std::string& folder);
+    void fileRequestCompleted(std::optional<DownloadFailure> fetchFailure, const std::string& archive,
+                              const std::string& folder);
     bool installUpdateFolder() const;
     void synchLocalVersionToUserDefaults() const;
     void postDownloadTimeEvent() const;
@@ -51,7 +54,8 @@ private:
     std::string m_resolutionName;
     Unpacker m_unpacker{kSizeLimit};
     bool m_updateOnly = false;
-    bool m_hasFailed = false;
+    // The first of its archives' failures, which is what the player is told.
+    std::optional<DownloadFailure> m_failure;
     int m_requestsLeft = 0;
     double m_startTime = 0;
 };

@@ -14,9 +14,9 @@ void LevelDownloader::fetch(const std::string& url, std::function<void(std::stri
 }
 
 void LevelDownloader::fetchToFile(const std::string& url, const std::string& path, std::uint64_t largest,
-                                  std::function<void(bool)> onCompleted) const {
+                                  std::function<void(std::optional<DownloadFailure>)> onCompleted) const {
     auto onReply = [path, onCompleted = std::move(onCompleted)](const engine::HttpResponse& response) {
-        onCompleted(isCompleteDownload(response, path));
+        onCompleted(isCompleteDownload(response, path) ? std::nullopt : std::optional(failureOf(response)));
     };
     engine::http().send({.url = url, .replyBytes = largest, .saveTo = path},
                         engine::whileAlive(this, std::move(onReply)));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/common/DownloadFailure.h"
 #include "engine/base/Object.h"
 #include "services/catalogue/LevelConfigModel.h"
 
 #include <functional>
+#include <optional>
 
 namespace zx {
 
@@ -22,9 +24,10 @@ protected:
     // A download that fails gives no bytes. `largest` bounds the reply; 0 is the HTTP client's bound.
     void fetch(const std::string& url, std::function<void(std::string_view bytes)> onCompleted,
                std::uint64_t largest = 0) const;
-    // Puts the download in the file as it comes, which is there, and not empty, when it succeeded.
+    // Puts the download in the file as it comes, which is there, and not empty, when it succeeded; otherwise the
+    // callback has why it failed.
     void fetchToFile(const std::string& url, const std::string& path, std::uint64_t largest,
-                     std::function<void(bool saved)> onCompleted) const;
+                     std::function<void(std::optional<DownloadFailure> failure)> onCompleted) const;
     void sendCallback(bool success) { engine::invokeOnce(m_callback, levelId(), success); }
 
 private:

@@ -9,6 +9,8 @@
 #include "services/catalogue/LevelConfigHandler.h"
 #include "services/catalogue/LevelFiles.h"
 
+#include <utility>
+
 namespace zx {
 namespace {
 
@@ -72,9 +74,13 @@ T* LevelButton::findPart(const std::string& name) const {
     const bool isSafe = isPlainFileName(name) && name.find("..") == std::string::npos;
     T* part = isSafe ? m_layout->find<T>(name) : nullptr;
     if (!part)
-        engine::log::error("{}: the button has no part \"{}\"",
-                           LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), name);
+        tellPartsFault(fmt::format("the button has no part \"{}\"", engine::log::excerpt(name)));
     return part;
+}
+
+void LevelButton::tellPartsFault(std::string_view fault) const {
+    if (!std::exchange(m_isPartsFaultTold, true))
+        engine::log::error("{}: {}", LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), fault);
 }
 
 void LevelButton::addPartsAndColoring() {
@@ -93,8 +99,7 @@ void LevelButton::addPartsAndColoring() {
     for (const auto& [name, channels] : LevelConfigHandler::getLevelBodyPartsColor(m_levelId)) {
         const std::optional<engine::Color> color = toColor(channels);
         if (!color)
-            engine::log::error("{}: the colour of \"{}\" needs three numbers",
-                               LevelConfigHandler::getLevelButtonInfoPartPath(m_levelId), name);
+            tellPartsFault(fmt::format("the colour of \"{}\" needs three numbers", engine::log::excerpt(name)));
         else if (auto* part = findPart<engine::Node>(name))
             part->setColor(*color);
     }

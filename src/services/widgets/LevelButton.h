@@ -35,9 +35,11 @@ private:
     void createUI();
     void addPartsAndColoring();
     void dressMainBody(engine::Sprite& mainBody) const;
-    // Null, with a logged error, when the name is no plain file name or no node's.
+    // Null, with a fault told, when the name is no plain file name or no node's.
     template <class T>
     T* findPart(const std::string& name) const;
+    // The parts' file comes with the level's download: of its faults, one line tells the first.
+    void tellPartsFault(std::string_view fault) const;
     // These two call each other: a part plays, pauses, and plays again.
     void animatePart(const std::string& layoutPath, int delaySeconds);
     void animatePartSequence(const std::string& layoutPath, int delaySeconds);
@@ -48,6 +50,7 @@ private:
     engine::Node* m_body;
     engine::Node* m_mainBody = nullptr;
     std::vector<std::string> m_sheets;
+    mutable bool m_isPartsFaultTold = false;
 };
 
 } // namespace zx

@@ -60,7 +60,7 @@ template <typename T>
 T named(const Json& json, NameTable<T> table) {
     const std::optional<T> value = findByName(json, table);
     if (json && !value)
-        json.fail(fmt::format("unknown name \"{}\"", json.as<std::string>()));
+        json.fail(fmt::format("unknown name \"{}\"", engine::log::excerpt(json.as<std::string>())));
     return value.value_or(T{});
 }
 
@@ -69,7 +69,7 @@ template <typename T>
 T namedOr(const Json& json, NameTable<T> table, T fallback) {
     const std::optional<T> value = findByName(json, table);
     if (json.isString() && !value)
-        engine::log::error("{}: unknown name \"{}\"", json.where(), json.as<std::string>());
+        json.note(fmt::format("unknown name \"{}\"", engine::log::excerpt(json.as<std::string>())));
     return value.value_or(fallback);
 }
 

@@ -105,7 +105,8 @@ std::shared_ptr<GameMode> GameModeManager::createGameModeFromGenericTransition(c
     if (m_levelData->gameModes.contains(reward.gameModeName))
         mode = createGameModeWithDefaultGameModeProperties(reward.gameModeName);
     else if (!reward.gameModeName.empty())
-        engine::log::error("a bonus box names the unknown \"GameMode\" \"{}\"", reward.gameModeName);
+        engine::log::error("a bonus box names the unknown \"GameMode\" \"{}\"",
+                           engine::log::excerpt(reward.gameModeName));
 
     if (reward.freeSpinCount > 0)
         addFreeSpinCountPropertyToNextGameMode(*mode, reward.freeSpinCount);

@@ -1,5 +1,6 @@
 #include "core/common/Json.h"
 
+#include "engine/base/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/ReadBounds.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using engine::files;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 using JsonTest = testing_support::EngineTest;
 
@@ -23,7 +25,8 @@ TEST_F(JsonTest, ReadsWhatIsThereAndFallsBackQuietlyOnWhatIsOptional) {
     EXPECT_TRUE(file.isValid());
 }
 
-TEST_F(JsonTest, EachFaultIsOneErrorWithItsFileAndPath) {
+// The first fault refuses the file, and its line alone is logged; every faulty read still gives its fallback.
+TEST_F(JsonTest, AFileLogsItsFirstFaultAloneWithItsFileAndPath) {
     const Json file = Json::parse(R"({"modes": [{"rows": [3, "x"], "big": 3000000000}], "n": 1})", "f.json");
     const Json mode = file["modes"].at(0);
     for (int twice = 0; twice < 2; ++twice) {
@@ -33,13 +36,33 @@ TEST_F(JsonTest, EachFaultIsOneErrorWithItsFileAndPath) {
         EXPECT_FALSE(file["n"].required("x"));
     }
     EXPECT_FALSE(file.isValid());
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(StartsWith("f.json: modes[0].rows[1]: "), StartsWith("f.json: modes[0].big: "),
-                            "f.json: modes[0].name: missing", "f.json: n: expected an object"));
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("f.json: modes[0].rows[1]: ")));
 
     EXPECT_EQ(Json::parse("{\n\"a\": ", "cut.json").get<int>("a"), 0);
     EXPECT_FALSE(Json::load("none.json").isValid());
     EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("cut.json: line 2"), StartsWith("none.json")));
+}
+
+// What a reader mends leaves the file valid, with a line of its own for the first, and a fault after it is still told.
+TEST_F(JsonTest, WhatAReaderMendsIsToldOnceAndRefusesNothing) {
+    const Json file = Json::parse(R"({"a": 1, "b": 2, "c": "x"})", "looks.json");
+    file["a"].note("too slow");
+    file["b"].note("too fast");
+    EXPECT_TRUE(file.isValid());
+    EXPECT_EQ(file.get<int>("c"), 0);
+    EXPECT_FALSE(file.isValid());
+    EXPECT_THAT(takeErrors(), ElementsAre("looks.json: a: too slow", "looks.json: c: expected a whole number"));
+}
+
+// A file's name and its keys come from outside, and a line quotes them within a bound.
+TEST_F(JsonTest, ALineQuotesAnOverLongNameOrKeyCut) {
+    const std::string key(1'000'000, 'k');
+    const Json file = Json::parse(R"({")" + key + R"(": "x"})", std::string(1'000'000, 'f') + ".json");
+    EXPECT_EQ(file.members().front().second.as<int>(), 0);
+    const std::vector<std::string> errors = takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LE(errors[0].size(), 2 * engine::log::kQuotedBytes + 100);
+    EXPECT_THAT(errors[0], testing::AllOf(StartsWith("fff"), HasSubstr("\u2026: kkk"), HasSubstr("\u2026: expected")));
 }
 
 TEST_F(JsonTest, ADocumentPastItsBoundsIsRefusedLikeOneThatIsNoJson) {

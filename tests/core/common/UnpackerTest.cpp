@@ -54,7 +54,8 @@ TEST_F(Unpacker, WritesNothingBeyondItsBoundOrTheRoomOnTheDisk) {
         std::uint64_t room;
         std::vector<bool> unpacked;
     };
-    // The bound is shared by the archives that one unpacker writes; the room is asked each time.
+    // The bound is shared by the archives that one unpacker writes; the room is asked each time. Past the bound the
+    // archive is refused, which is an error; a full disk is the player's, a warning.
     for (const auto& [bound, room, unpacked] : std::vector<Case>{{2000, 5000, {true, true, false}},
                                                                  {999, 5000, {false, false, false}},
                                                                  {5000, 999, {false, false, false}},
@@ -66,7 +67,11 @@ TEST_F(Unpacker, WritesNothingBeyondItsBoundOrTheRoomOnTheDisk) {
             const std::string folder = kFolder + std::to_string(time) + "/";
             EXPECT_EQ(unpacker.unpack(archive, folder), unpacked[time]);
             EXPECT_EQ(files().directoryExists(folder), unpacked[time]);
-            EXPECT_EQ(takeErrors().size(), unpacked[time] ? 0u : 1u);
+            const bool isRefused = !unpacked[time] && room >= 1000;
+            EXPECT_EQ(takeErrors().size(), isRefused ? 1u : 0u);
+            if (!unpacked[time]) {
+                EXPECT_EQ(unpacker.failure(), isRefused ? DownloadFailure::Refused : DownloadFailure::NoRoom);
+            }
         }
         files().limitFreeSpace(std::nullopt);
         files().removeDirectory(kFolder);

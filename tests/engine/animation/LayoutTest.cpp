@@ -157,6 +157,25 @@ TEST_F(LayoutTest, ALayoutPastItsBoundOfNodesOrKeysIsRefusedInOneLine) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Keyed.csb: the timeline has more than 20000")));
 }
 
+// Nodes of no known type are built as plain nodes, and the first is told, at each build.
+TEST_F(LayoutTest, NodesOfUnknownTypesAreToldInOneLineABuild) {
+    writeFile("Odd.csb", withChildren(100, R"({"type": "gizmo", "name": "g"})"));
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_EQ(loadLayout("Odd.csb")->children().size(), 100U);
+        EXPECT_THAT(takeErrors(), ElementsAre("Odd.csb: the node 'g' has the unknown type 'gizmo'"));
+    }
+}
+
+// Tracks that cannot be read are left out, and told in one line, however many there are.
+TEST_F(LayoutTest, ATimelinesUnreadableTracksAreToldInOneLine) {
+    std::string tracks = R"({"property": "x", "keys": [[0, 1]]})";
+    for (int track = 0; track < 1000; ++track)
+        tracks += R"(, {"property": "wobble", "keys": [[0, 1]]})";
+    writeFile("Wobbly.csb", R"({"root": {}, "timeline": {"tracks": [)" + tracks + "]}}");
+    EXPECT_NE(loadTimeline("Wobbly.csb"), nullptr);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Wobbly.csb: 1000 tracks cannot be read, the first of 'wobble'")));
+}
+
 // A member that no node is built from stays out of the cache, however deep in the tree it is.
 TEST(NodeBuilder, KeepsOnlyTheMembersThatNodesAreBuiltFrom) {
     Value description = parseJsonValue(R"({"name": "a", "unused": [0, 0], "stencil": {"image": "s", "note": 1},

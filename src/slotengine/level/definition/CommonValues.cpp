@@ -13,7 +13,7 @@ std::string readModeName(const Json& name, const LevelData& level) {
     std::string modeName = name.as<std::string>();
     if (level.gameModes.contains(modeName))
         return modeName;
-    name.fail(fmt::format("the level has no game mode \"{}\"", modeName));
+    name.fail(fmt::format("the level has no game mode \"{}\"", engine::log::excerpt(modeName)));
     return GameMode::m_defaultGameModeName;
 }
 

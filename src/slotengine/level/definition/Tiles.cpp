@@ -125,17 +125,19 @@ void checkModeCanBeDrawn(const std::string& name, const GameModeData& mode, cons
             return tile.weights[reel] > 0.0f && (!heights || std::ranges::count(*heights, 1) > 0);
         };
         if (std::ranges::none_of(mode.tiles, canLandShort))
-            section.fail(
-                fmt::format("no tile of \"Height\" 1 has a \"Probability\" on reel {} in mode \"{}\"", reel, name));
+            section.fail(fmt::format("no tile of \"Height\" 1 has a \"Probability\" on reel {} in mode \"{}\"", reel,
+                                     engine::log::excerpt(name)));
     }
 
     // A nudge pulls its reel onto the centre line, the first.
     if (mode.hasClassicNudgeTiles && mode.winlines->empty())
-        section.fail(fmt::format("mode \"{}\" has tiles that nudge, and no line to nudge them onto", name));
+        section.fail(fmt::format("mode \"{}\" has tiles that nudge, and no line to nudge them onto",
+                                 engine::log::excerpt(name)));
 
     const bool hasMystery = std::ranges::any_of(mode.tiles, [](const SlotTile& tile) { return tile.flags.mystery; });
     if (hasMystery && std::ranges::none_of(mode.tiles, &SlotTile::isMysteryReplacer))
-        section.fail(fmt::format("no tile can replace the \"Mystery\" tiles of mode \"{}\"", name));
+        section.fail(
+            fmt::format("no tile can replace the \"Mystery\" tiles of mode \"{}\"", engine::log::excerpt(name)));
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zx {
+
+// Tells, with one button above whatever is shown, why the level's download failed.
+void showDownloadFailedNotice(int level);
+
+} // namespace zx
