@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kListNames{"tiles_list", "win_lines_list", "how_to_play_list"};
 constexpr std::string_view kCaptionFont = "fonts/impact.ttf";
-constexpr int kExampleColumns = 5;
 
 // One widget out of a layout of its own.
 Node* loadCell(std::string_view file, std::string_view name) {
@@ -175,7 +174,7 @@ void PayTable::createPageTwo(Node& page, ListView& list) const {
     flowInto(list, blocks, 28);
 
     ui::setText(&page, "rules_description", m_data.rules);
-    const RowCounts exampleRows(kExampleColumns, m_data.rowCounts.empty() ? 0 : m_data.rowCounts.front());
+    const RowCounts exampleRows(PayTableData::kExampleColumns, m_data.rowCounts.empty() ? 0 : m_data.rowCounts.front());
     std::vector<Node*> examples;
     for (const Winline& line : m_data.winningExamples)
         examples.push_back(createWinLineBlock(line, exampleRows, "Common-Paytable-Line-Green.png", "YES"));
