@@ -21,8 +21,6 @@
 #include "slotengine/player/GameSettingsManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
 
-#include <filesystem>
-
 namespace zx {
 
 using namespace engine;
@@ -56,7 +54,7 @@ void GameSceneFactory::createIngameScene(bool forcedFreeSpin) {
 void GameSceneFactory::chargeLevelBudget() {
     const std::string definition = files().resolve(m_level.bundles.getCurrentLevelPath() + "LevelConfig.json");
     m_levelBudget = std::make_shared<Budget>();
-    chargeMakingTo(m_levelBudget, std::filesystem::path(folderOf(definition)).lexically_normal().string());
+    chargeMakingTo(m_levelBudget, folderOf(definition));
 }
 
 void GameSceneFactory::applyExternalTrigger(const std::string& json) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/ReadBounds.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace engine {
@@ -75,16 +76,21 @@ void Budget::add(Account& account, std::string_view file, double amount) {
     account.spent += amount;
 }
 
-std::optional<Budget::Total> Budget::firstOverrun() const {
+std::optional<Budget::Total> Budget::worstOverrun() const {
+    std::optional<Total> worst;
+    double worstShare = 1;
     for (std::size_t total = 0; total < kTotals; ++total) {
-        if (m_accounts.at(total).spent > m_bounds.at(total))
-            return static_cast<Total>(total);
+        const double share = m_accounts.at(total).spent / m_bounds.at(total);
+        if (share > worstShare) {
+            worst = static_cast<Total>(total);
+            worstShare = share;
+        }
     }
-    return std::nullopt;
+    return worst;
 }
 
 std::string Budget::largestPart() const {
-    const std::optional<Total> total = firstOverrun();
+    const std::optional<Total> total = worstOverrun();
     if (!total)
         return {};
     const auto& parts = m_accounts.at(index(*total)).byFile;
@@ -92,7 +98,7 @@ std::string Budget::largestPart() const {
 }
 
 std::optional<std::string> Budget::overrun() const {
-    const std::optional<Total> total = firstOverrun();
+    const std::optional<Total> total = worstOverrun();
     if (!total)
         return m_firstOverrun;
     const std::string largest = largestPart();
@@ -103,7 +109,7 @@ std::optional<std::string> Budget::overrun() const {
 }
 
 void chargeMakingTo(std::shared_ptr<Budget> budget, std::string folder) {
-    charging() = {std::move(budget), std::move(folder)};
+    charging() = {std::move(budget), std::filesystem::path(folder).lexically_normal().string()};
 }
 
 void stopCharging() {
@@ -112,7 +118,11 @@ void stopCharging() {
 
 std::shared_ptr<Budget> budgetFor(std::string_view path) {
     const Charging& current = charging();
-    return current.budget && !current.folder.empty() && path.starts_with(current.folder) ? current.budget : nullptr;
+    if (!current.budget || current.folder.empty())
+        return nullptr;
+    // The folders on the way may be spelled with "." or "..".
+    return std::filesystem::path(path).lexically_normal().string().starts_with(current.folder) ? current.budget
+                                                                                               : nullptr;
 }
 
 void tellOverrun() {

@@ -35,10 +35,10 @@ public:
 
     double spent(Total total) const { return m_accounts.at(index(total)).spent; }
     bool isOverrun() const { return overrun().has_value(); }
-    // The first total past its bound, in words: what it comes to, its bound, and the file that adds the most to it.
+    // The total furthest past its bound, in words: what it comes to, its bound, and the file that adds the most to it.
     // Once a charge has been refused, that stays, though what was charged is given back.
     std::optional<std::string> overrun() const;
-    // The file that adds the most to the first total past its bound; "" when none is.
+    // The file that adds the most to the total furthest past its bound; "" when none is.
     std::string largestPart() const;
 
 private:
@@ -52,7 +52,8 @@ private:
     static std::size_t index(Total total) { return static_cast<std::size_t>(total); }
     void add(Account& account, std::string_view file, double amount);
     bool isWithin(Total total);
-    std::optional<Total> firstOverrun() const;
+    // The total that is furthest past its bound, for its share of it.
+    std::optional<Total> worstOverrun() const;
 
     Bounds m_bounds;
     std::array<Account, kTotals> m_accounts;
