@@ -266,6 +266,21 @@ def shipped_bonus_damaged(kind):
             raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
 
 
+def shipped_past_budget():
+    """A shipped machine, which no download checks, whose layout has grown on the disk past what a machine may make:
+    opening it stops at the budget, it says that it cannot open, and the lobby stays and plays."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        program = game_with(folder, "resources/levels/level0/gfx/HDR/GridLayer.csb",
+                            lambda layout: with_children(layout, [{}] * 3900))
+        lines = [*MACHINE, 'allow error "so what is past it is not made"', "lobby", "scroll to level 0", "tap level0",
+                 'until "=CANNOT OPEN"', "expect scene == lobby", "expect errors == 1", "back", "level 1", "spin 1"]
+        run = subprocess.run([program, "-"], input="\n".join(lines), capture_output=True, text=True, errors="replace",
+                             timeout=soak.SECONDS_FOR_A_SCRIPT)
+        if run.returncode != 0:
+            raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
+
+
 def children(count):
     """A layout of a root and that many empty children."""
     return b'{"root":{"children":[' + b",".join([b"{}"] * count) + b"]}}"
@@ -829,6 +844,7 @@ def cases(short):
     for kind in ["4000-emitters", "40000-examples"] if short else OVER_BUDGET:
         yield f"download-over-budget-{kind}", over_budget, kind
     yield "download-within-budget", within_budget
+    yield "download-shipped-past-budget", shipped_past_budget
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
     for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:
