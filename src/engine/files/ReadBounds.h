@@ -53,7 +53,8 @@ inline constexpr double kSoundSeconds = 600;
 // bytes of every picture that it names; the nodes of its layouts and skeletons, with what each nests, and of its pay
 // table's pages; the particles of all of its emitters, each at its cap; its timelines' entries; its sounds' seconds.
 // Of the shipped five, at the largest class, the most are 74.3 MB of pictures, 1,566 nodes, 240 particles, 3,767
-// entries and 83 s of sound; with these, a machine costs at most twice the peak of the largest one that ships.
+// entries and 83 s of sound. The largest downloaded one grown to every bound at once peaks at 410 MB where it peaks at
+// 302 MB, and takes 1.15 ms of CPU a frame at the median where it takes 0.92.
 inline constexpr std::uint64_t kMachinePictureBytes = std::uint64_t{128} << 20;
 inline constexpr std::size_t kMachineNodes = 4'000;
 inline constexpr std::size_t kMachineParticles = 1'000;

@@ -49,7 +49,7 @@ void flowInto(ListView& list, std::span<Node* const> nodes, double gap) {
 }
 
 Node* createSymbolCard(const PayTableData::Symbol& symbol) {
-    Node* card = loadCell("PayTableTileInfo.csb", "tile_info_bg_0");
+    Node* card = loadCell(PayTableData::kSymbolCardLayout, "tile_info_bg_0");
     const FrameRef own = spriteFrames().find(fmt::format("{}_item.png", symbol.itemKey));
     auto* picture = card->add<Sprite>(own ? own : loadFrame(symbol.isTapTile ? "Tap_Tile.png" : "Gem_big.png"));
     picture->setPosition(card->size().at({0.16, 0.5}));
@@ -192,7 +192,7 @@ void PayTable::createPageTwo(Node& page, ListView& list) const {
 
 void PayTable::createPageThree(ListView& list) const {
     for (const std::string& bullet : m_data.howToPlay) {
-        Node* cell = loadCell("PayTableHowToPlayCell.csb", "bullet_Cell");
+        Node* cell = loadCell(PayTableData::kBulletCellLayout, "bullet_Cell");
         ui::setText(cell, "bullet_point", bullet);
         list.addChild(cell);
     }

@@ -30,13 +30,10 @@ namespace {
 using engine::files;
 
 constexpr const char* kLooksName = "LevelAssetsConfig.json";
-constexpr const char* kPayTableName = "PayTable.json";
-// The game's own layouts of which the pay table's pages make a card for each symbol and a cell for each bullet.
-constexpr const char* kSymbolCard = "PayTableTileInfo.csb";
-constexpr const char* kBulletCell = "PayTableHowToPlayCell.csb";
-using Total = engine::Budget::Total;
 constexpr const char* kMachineLayout = "GridLayer.csb";
 constexpr std::string_view kSoundEnding = ".ogg";
+
+using Total = engine::Budget::Total;
 
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
@@ -82,7 +79,7 @@ bool LevelBundleCheck::isWhole() {
 }
 
 bool LevelBundleCheck::readsPayTable() {
-    noteRead(m_folder + kPayTableName);
+    noteRead(m_folder + PayTableData::kTextsName);
     // As the pay table reads it; it logs what it finds wrong.
     const std::optional<PayTableData> table = PayTableData::load(m_folder, 1);
     if (!table)
@@ -92,8 +89,9 @@ bool LevelBundleCheck::readsPayTable() {
         const std::optional<engine::Value> document = engine::loadJsonValue(find(layout), unread);
         return document ? engine::countNodes((*document)["root"]) : 0;
     };
-    m_budget.chargeOnce(Total::Nodes, m_folder + kPayTableName,
-                        static_cast<double>(table->pageNodes(nodesOf(kSymbolCard), nodesOf(kBulletCell))));
+    m_budget.chargeOnce(Total::Nodes, m_folder + PayTableData::kTextsName,
+                        static_cast<double>(table->pageNodes(nodesOf(PayTableData::kSymbolCardLayout),
+                                                             nodesOf(PayTableData::kBulletCellLayout))));
     return true;
 }
 

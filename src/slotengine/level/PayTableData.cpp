@@ -121,12 +121,12 @@ void addPayLines(PayTableData::Symbol& symbol, const Value& definition, const Va
 
 std::optional<PayTableData> PayTableData::load(const std::string& levelPath, float rewardMultiplier) {
     const auto definition = engine::readJsonValue(levelPath + "LevelConfig.json");
-    const auto texts = definition ? engine::readJsonValue(levelPath + "PayTable.json") : std::nullopt;
+    const auto texts = definition ? engine::readJsonValue(levelPath + kTextsName) : std::nullopt;
     if (!texts)
         return std::nullopt;
     PayTableData data = parse(*definition, *texts, rewardMultiplier);
     if (const std::optional<std::string> fault = data.boundsFault()) {
-        engine::log::error("{}PayTable.json: {}", levelPath, *fault);
+        engine::log::error("{}{}: {}", levelPath, kTextsName, *fault);
         return std::nullopt;
     }
     return data;

@@ -9,6 +9,11 @@ namespace zx {
 
 // What a level's pay table says, worked out from the default mode of its definition and from its pay-table texts.
 struct PayTableData {
+    // The pay table's texts, in the level's folder.
+    static constexpr const char* kTextsName = "PayTable.json";
+    // The game's layouts of which its pages make a card for each symbol and a cell for each bullet.
+    static constexpr const char* kSymbolCardLayout = "PayTableTileInfo.csb";
+    static constexpr const char* kBulletCellLayout = "PayTableHowToPlayCell.csb";
     // The reels of an example, each as tall as the first reel of the machine.
     static constexpr int kExampleColumns = 5;
 
