@@ -5,6 +5,7 @@
 #include "core/loading/LoadingScene.h"
 #include "core/queues/PopUpQue.h"
 #include "engine/animation/Layout.h"
+#include "engine/files/Budget.h"
 #include "engine/graph/Stage.h"
 #include "features/freespins/FreeSpinsHandler.h"
 #include "scene/GameScene.h"
@@ -43,10 +44,17 @@ void GameSceneFactory::createIngameScene(bool forcedFreeSpin) {
     m_loadingScene = LoadingScene::create(picture);
     ViewManager::showScene(m_loadingScene);
     m_level.bundles.resetSearchingPaths();
+    chargeLevelBudget();
 
     AnalyticsHandler::postCrashlyticsCustomLog("Preloading of the game scene started");
     addLoadingProcessesInChain(forcedFreeSpin);
     m_loadingChain.execute();
+}
+
+void GameSceneFactory::chargeLevelBudget() {
+    const std::string definition = files().resolve(m_level.bundles.getCurrentLevelPath() + "LevelConfig.json");
+    m_levelBudget = std::make_shared<Budget>();
+    chargeMakingTo(m_levelBudget, folderOf(definition));
 }
 
 void GameSceneFactory::applyExternalTrigger(const std::string& json) {
@@ -104,6 +112,9 @@ void GameSceneFactory::switchToIngameScene(bool forcedFreeSpin) {
     views.grid = create<GridLayer>(std::move(context), m_level.gridAnimations, m_level.levelAnimations,
                                    m_level.settings.getGameplaySettings().enableStartSpinOnTappingGrid);
     views.winlines = structure->getLayout().add<WinlineLayer>(modes.getCurrentWinlines(), *structure);
+    // What was refused for the budget's sake would leave the machine without it.
+    if (m_levelBudget && m_levelBudget->isOverrun())
+        return;
     m_gameScene = create<GameScene>(m_level, views, forcedFreeSpin);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/files/JsonValue.h"
 #include "engine/files/ReadBounds.h"
 #include "engine/files/Settings.h"
+#include "engine/render/Bitmap.h"
 #include "services/downloads/LevelBundleCheck.h"
 #include "services/downloads/LevelBundleDownloader.h"
 #include "slotengine/SlotEngineEvents.h"
@@ -61,11 +62,13 @@ protected:
         return entries;
     }
 
-    // The common archive, with the level's definition, its card game's prizes, the description of its looks, and these.
+    // The common archive, with the level's definition, its card game's prizes, the description of its looks, its pay
+    // table, and these.
     Entries common(Entries entries) const {
         entries.emplace_back("LevelConfig.json", kDefinition);
         entries.emplace_back("ZuruRavo.json", kCardGame);
         entries.emplace_back("LevelAssetsConfig.json", kLooks);
+        entries.emplace_back("PayTable.json", kPayTable);
         return entries;
     }
 
@@ -91,6 +94,7 @@ protected:
     const std::string kDefinition = files().read("levels/level0/LevelConfig.json").value();
     const std::string kLooks = files().read("levels/level0/LevelAssetsConfig.json").value();
     const std::string kCardGame = files().read("levels/level0/ZuruRavo.json").value();
+    const std::string kPayTable = files().read("levels/level0/PayTable.json").value();
 
     static std::optional<bool> install() {
         std::optional<bool> result;
@@ -430,6 +434,91 @@ TEST_F(DownloadsTest, AMachineWithAFilePastItsBoundsIsNotInstalled) {
         EXPECT_FALSE(files().directoryExists(LevelFiles::bundleFolder(0)));
         EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(testing::HasSubstr(file + ": named by"),
                                                                    testing::HasSubstr(why))));
+    }
+}
+
+// Each file is within its own bounds, and the machine as a whole makes more than one may: it is refused in one line
+// that names the total and the file that adds the most.
+TEST_F(DownloadsTest, AMachineThatMakesMoreThanOneMayIsNotInstalled) {
+    const std::string grid = files().read("levels/level0/gfx/HD/GridLayer.csb").value();
+    const auto gridWith = [&](std::size_t count, const engine::Value& child) {
+        engine::Value layout = engine::parseJsonValue(grid).value();
+        for (std::size_t added = 0; added < count; ++added)
+            layout.map()["root"].map()["children"].list().push_back(child);
+        return engine::toJson(layout);
+    };
+    // Three pictures of one colour, each at the bound of a machine's picture.
+    engine::Bitmap oneColour(4096, 4096);
+    const std::string bigPath = dataFolder() + "big.png";
+    ASSERT_TRUE(engine::savePng(oneColour, bigPath));
+    const std::string big = files().read(bigPath).value();
+    engine::Value pictures = engine::parseJsonValue(grid).value();
+    for (const std::string name : {"big0.png", "big1.png", "big2.png"})
+        pictures.map()["root"].map()["children"].list().push_back(
+            engine::ValueMap{{"type", "sprite"}, {"image", name}});
+    const std::string sparks = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+        <key>image</key><string>big0.png</string><key>particleLifespan</key><real>1</real>
+        <key>maxParticles</key><integer>5000</integer></dict></plist>)";
+
+    const std::tuple<Entries, std::string, std::string> cases[] = {
+        {{{"GridLayer.csb", engine::toJson(pictures)}, {"big0.png", big}, {"big1.png", big}, {"big2.png", big}},
+         "its pictures' decoded bytes come to",
+         "big"},
+        {{{"GridLayer.csb", gridWith(4'000, engine::ValueMap{})}}, "its nodes come to", "GridLayer.csb adds the most"},
+        {{{"GridLayer.csb", gridWith(10, engine::ValueMap{{"type", "particles"}, {"file", "Sparks.plist"}})},
+          {"Sparks.plist", sparks},
+          {"big0.png", big}},
+         "its emitters' particles come to",
+         "GridLayer.csb adds the most"},
+    };
+    for (const auto& [changed, total, largest] : cases) {
+        SCOPED_TRACE(total);
+        Entries entries = shippedPictures("HD");
+        std::erase_if(entries, [&](const auto& entry) { return entry.first == "GridLayer.csb"; });
+        std::ranges::copy(changed, std::back_inserter(entries));
+        backend().setDownload("gfx_HD.zip", makeZip(entries));
+        EXPECT_EQ(install(), false);
+        EXPECT_EQ(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"), false);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(
+                                      testing::AllOf(testing::HasSubstr(total), testing::HasSubstr(largest),
+                                                     testing::HasSubstr("past the"), testing::HasSubstr("not whole"))));
+    }
+    backend().setDownload("gfx_HD.zip", makeZip(shippedPictures("HD")));
+    EXPECT_EQ(install(), true);
+}
+
+// The pay table is read as its screen reads it, within the bounds of one.
+TEST_F(DownloadsTest, AMachineWhosePayTableHoldsMoreThanOneMayIsNotInstalled) {
+    const auto payTable = [&](const std::function<void(engine::Value&)>& change) {
+        engine::Value texts = engine::parseJsonValue(kPayTable).value();
+        change(texts);
+        return engine::toJson(texts);
+    };
+    const auto copies = [](std::size_t count, const engine::Value& value) { return engine::ValueList(count, value); };
+    const std::pair<std::string, std::string> cases[] = {
+        {payTable([&](engine::Value& texts) {
+             texts.map()["Rules"].map()["Wining_Combination"].map()["Default"] =
+                 copies(engine::bounds::kPayTableExamples + 1, engine::ValueList{1, 1, 1, 1, 1});
+         }),
+         "more than 40 examples"},
+        {payTable([&](engine::Value& texts) {
+             texts.map()["HowToPlay"].map()["BulletsText"] = copies(engine::bounds::kPayTableBullets + 1, "Spin.");
+         }),
+         "more than 60 bullets"},
+        {payTable([&](engine::Value& texts) {
+             texts.map()["Rules"].map()["Description"] = std::string(engine::bounds::kPayTableTextBytes, 'a');
+         }),
+         "bytes of text"},
+    };
+    for (const auto& [texts, why] : cases) {
+        SCOPED_TRACE(why);
+        Entries entries = common({});
+        std::ranges::find(entries, "PayTable.json", &Entries::value_type::first)->second = texts;
+        backend().setDownload("common.zip", makeZip(entries));
+        EXPECT_EQ(install(), false);
+        EXPECT_EQ(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"), false);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(
+                                      testing::AllOf(testing::HasSubstr("PayTable.json: "), testing::HasSubstr(why))));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "scene/paytable/PayTableData.h"
+#include "slotengine/level/PayTableData.h"
 
 #include "engine/files/JsonValue.h"
 

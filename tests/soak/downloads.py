@@ -269,6 +269,21 @@ def shipped_bonus_damaged(kind):
             raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
 
 
+def shipped_past_budget():
+    """A shipped machine, which no download checks, whose layout has grown on the disk past what a machine may make:
+    opening it stops at the budget, it says that it cannot open, and the lobby stays and plays."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        program = game_with(folder, "resources/levels/level0/gfx/HDR/GridLayer.csb",
+                            lambda layout: with_children(layout, [{}] * 3900))
+        lines = [*MACHINE, 'allow error "so what is past it is not made"', "lobby", "scroll to level 0", "tap level0",
+                 'until "=CANNOT OPEN"', "expect scene == lobby", "expect errors == 1", "back", "level 1", "spin 1"]
+        run = subprocess.run([program, "-"], input="\n".join(lines), capture_output=True, text=True, errors="replace",
+                             timeout=soak.SECONDS_FOR_A_SCRIPT)
+        if run.returncode != 0:
+            raise soak.Failure("\n".join(run.stderr.splitlines()[-60:]))
+
+
 def children(count):
     """A layout of a root and that many empty children."""
     return b'{"root":{"children":[' + b",".join([b"{}"] * count) + b"]}}"
@@ -329,11 +344,12 @@ def serve(folder, name, archive):
     return f'always "backend download file bundles/level3/{name} {path}"'
 
 
-def refused_download(folder, serving, popup=REFUSED):
-    """A first download that must fail and leave nothing, then an honest one that installs the machine."""
+def refused_download(folder, serving, popup=REFUSED, refused=()):
+    """A first download that must fail and leave nothing, then an honest one that installs the machine. The lines
+    `refused` follow the refusal's popup."""
     data = folder / "data"
     lines = [*MACHINE, *REFUSALS, *serving, "lobby", "scroll to level 3", "tap level3/Download_Button",
-             popup, *NOT_INSTALLED, "restart", "lobby", *NOT_INSTALLED, *soak.STILL_PLAYS]
+             popup, *refused, *NOT_INSTALLED, "restart", "lobby", *NOT_INSTALLED, *soak.STILL_PLAYS]
     peak = play_measured(lines, "--data", data)
     play_measured([*MACHINE, *INSTALLS], "--data", data)
     return peak
@@ -373,6 +389,142 @@ def over_bounds(kind):
         honest = play_measured([*MACHINE, *INSTALLS], "--data", folder / "honest")
         if peak > honest + SPARE_FOR_A_DOCUMENT:
             raise soak.Failure(f"refusing {name} took {(peak - honest) // MEGABYTE} MiB more than installing the machine")
+
+
+def one_colour_png(width, height):
+    """A picture of one colour: a few kilobytes that decode to four bytes a pixel."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer = zlib.compressobj(9)
+    row = b"\0" + bytes([30, 120, 200, 255]) * width
+    pixels = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
+
+
+def with_children(layout, children):
+    """The layout, its root holding these children too."""
+    document = json.loads(layout)
+    document["root"].setdefault("children", []).extend(children)
+    return json.dumps(document).encode()
+
+
+def plist(values):
+    """A property list of a dictionary of strings and numbers."""
+    items = "".join(f"<key>{key}</key>" + (f"<string>{value}</string>" if isinstance(value, str) else
+                                           f"<real>{value}</real>") for key, value in values.items())
+    return f'<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>{items}</dict></plist>'.encode()
+
+
+def archive_with(archive, changes, added):
+    """The archive with entries changed, by name, and others added."""
+    return zipped([(name, changes[name](data) if name in changes else data) for name, data in entries(archive)] +
+                  list(added.items()))
+
+
+def many_pictures(count, side):
+    """The machine shows that many pictures of one colour at once, each as large as a machine's picture may be."""
+    picture = one_colour_png(side, side)
+    names = [f"plain{index}.png" for index in range(count)]
+    sprites = [{"type": "sprite", "image": name, "position": [index, 0]} for index, name in enumerate(names)]
+    return {"gfx_HDR.zip": archive_with(pictures(), {"GridLayer.csb": lambda layout: with_children(layout, sprites)},
+                                        dict.fromkeys(names, picture))}
+
+
+def many_emitters(count):
+    """The machine's layout holds that many emitters, each at the particle cap."""
+    sparks = plist({"image": "spark.png", "particleLifespan": 1, "maxParticles": 5000})
+    emitters = [{"type": "particles", "file": "Sparks.plist"}] * count
+    return {"gfx_HDR.zip": archive_with(pictures(), {"GridLayer.csb": lambda layout: with_children(layout, emitters)},
+                                        {"Sparks.plist": sparks, "spark.png": one_colour_png(8, 8)})}
+
+
+def many_skeletons(count, nodes):
+    """That many tile views, each with a skeleton of its own of that many nodes."""
+    names = [f"huge{index}" for index in range(count)]
+    figure = json.dumps({"root": {"children": [{}] * (nodes - 1)}}).encode()
+    def looks(data):
+        document = json.loads(data)
+        document["TileViews"] += [{"ItemKey": 1000 + index, "Properties": {"Default": {"SpineAnimationFileName": name}}}
+                                  for index, name in enumerate(names)]
+        return json.dumps(document).encode()
+    skeletons = {}
+    for name in names:
+        skeletons[f"{name}.atlas"] = b'{"sheets": []}'
+        skeletons[f"{name}.json"] = figure
+    return {"common.zip": archive_with(common(), {"LevelAssetsConfig.json": looks}, {}),
+            "gfx_HDR.zip": archive_with(pictures(), {}, skeletons)}
+
+
+def pay_table(change):
+    """The pay table's texts, changed."""
+    def changed(data):
+        texts = json.loads(data)
+        change(texts)
+        return json.dumps(texts).encode()
+    return {"common.zip": archive_with(common(), {"PayTable.json": changed}, {})}
+
+
+# Each file within its own bounds, and the machine as a whole far past what one may make: by the archives that change.
+OVER_BUDGET = {
+    "20-pictures-of-4096": lambda: many_pictures(20, 4096),
+    "4000-emitters": lambda: many_emitters(4000),
+    "200-skeletons-of-4990-nodes": lambda: many_skeletons(200, 4990),
+    "40000-examples": lambda: pay_table(lambda texts: texts["Rules"]["Wining_Combination"].update(
+        Default=[[1, 1, 1, 1, 1]] * 40_000)),
+    "24000-bullets": lambda: pay_table(lambda texts: texts["HowToPlay"].update(BulletsText=["Spin."] * 24_000)),
+    "rules-of-4MB": lambda: pay_table(lambda texts: texts["Rules"].update(Description="Spin. " * 660_000)),
+}
+
+
+def long_sound(seconds):
+    """A quiet tone of that length, as an Ogg file."""
+    with tempfile.TemporaryDirectory() as scratch:
+        wave, ogg = pathlib.Path(scratch, "tone.wav"), pathlib.Path(scratch, "tone.ogg")
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", "-e", "signed-integer", wave,
+                        "synth", str(seconds), "sine", "440", "vol", "0.05"], check=True)
+        subprocess.run(["oggenc", "--quiet", "-q", "0", "-o", ogg, wave], check=True)
+        return ogg.read_bytes()
+
+
+def at_the_edge():
+    """The largest shipped downloaded machine with as much more as the budget of a machine leaves room for: four
+    pictures on screen that decode to 72 MB, three emitters of 250 particles, 2,400 nodes, a looping timeline of 6,000
+    keys and a sound of 110 s in place of its win sound."""
+    sprites = [{"type": "sprite", "image": f"edge{index}.png", "position": [index * 40, 0], "scale": [0.02, 0.02]}
+               for index in range(4)]
+    emitters = [{"type": "particles", "file": "EdgeSparks.plist"}] * 3
+    timeline = {"duration": 6000, "tracks": [{"node": 1, "property": "x",
+                                              "keys": [[key, key % 100] for key in range(6000)]}]}
+    added = [*sprites, *emitters, *[{}] * 2400, {"type": "layout", "file": "Edge.csb"}]
+    picture = one_colour_png(4096, 1152)
+    return {"gfx_HDR.zip": archive_with(
+                pictures(), {"GridLayer.csb": lambda layout: with_children(layout, added)},
+                {**{f"edge{index}.png": picture for index in range(4)},
+                 "EdgeSparks.plist": plist({"image": "spark.png", "particleLifespan": 1, "maxParticles": 250}),
+                 "spark.png": one_colour_png(8, 8),
+                 "Edge.csb": json.dumps({"root": {"children": [{"id": 1}]}, "ambient": timeline}).encode()}),
+            "sfx.zip": archive_with((BUNDLE / "sfx.zip").read_bytes(), {"coral-win.ogg": lambda data: long_sound(110)},
+                                    {})}
+
+
+def within_budget():
+    """The machine at the edge of every total of its budget is installed, and opens, spins, wins and shows its pay
+    table with no error."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        serving = [serve(folder, name, archive) for name, archive in at_the_edge().items()]
+        play_measured([*MACHINE, *serving, *INSTALLS, "spin 10", "tap btnInfo",
+                       "until PayTableBasic/tiles_list", "tap right_scroll_button", "until win_lines_list", "back",
+                       "until gone PayTableBasic", "spin 5"], "--data", folder / "data")
+
+
+def over_budget(kind):
+    """A machine that makes more than one may, in all its files together, is refused at the download in one line."""
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        serving = [serve(folder, name, archive) for name, archive in OVER_BUDGET[kind]().items()]
+        refused_download(folder, [*serving, "allow error PayTable.json"], refused=["expect errors == 1"])
 
 
 def lost_file(name):
@@ -692,6 +844,10 @@ def cases(short):
         yield f"download-shipped-{kind}", shipped_bonus_damaged, kind
     for kind in ["400000-children"] if short else OVER_BOUNDS:
         yield f"download-over-bounds-{kind}", over_bounds, kind
+    for kind in ["4000-emitters", "40000-examples"] if short else OVER_BUDGET:
+        yield f"download-over-budget-{kind}", over_budget, kind
+    yield "download-within-budget", within_budget
+    yield "download-shipped-past-budget", shipped_past_budget
     for name in LOST_FILES[:1] if short else LOST_FILES:
         yield f"download-lost-{name}", lost_file, name
     for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:

@@ -3,6 +3,7 @@
 #include "engine/animation/NodeBuilder.h"
 #include "engine/animation/TimelineData.h"
 #include "engine/base/Log.h"
+#include "engine/files/Budget.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/JsonValue.h"
 #include "engine/files/ReadBounds.h"
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 struct LayoutFile {
+    std::string path;
     std::string folder;
     Value sheets;
     Value root;
@@ -20,15 +22,18 @@ struct LayoutFile {
     std::shared_ptr<const TimelineData> ambient;
     // An entrance that plays once, likewise.
     std::shared_ptr<const TimelineData> intro;
+    std::size_t timelineEntries = 0;
     // Set while its nodes are built, which exposes a layout that contains itself.
     bool isBeingBuilt = false;
 };
 
 struct LayoutCache : std::unordered_map<std::string, LayoutFile> {};
 
-LayoutFile* readLayoutFile(std::string_view file) {
+// The timelines that a layout may carry.
+constexpr std::array<const char*, 3> kTimelines{"timeline", "ambient", "intro"};
+
+LayoutFile* cachedLayoutFile(std::string_view file, const std::string& path) {
     auto& cache = immortal<LayoutCache>();
-    const std::string path = files().resolve(file);
     if (const auto found = cache.find(path); found != cache.end())
         return &found->second;
 
@@ -40,7 +45,9 @@ LayoutFile* readLayoutFile(std::string_view file) {
         return nullptr;
     }
     LayoutFile& layout = cache[path];
+    layout.path = path;
     layout.folder = folderOf(path);
+    layout.timelineEntries = timelineEntries(*document);
     layout.sheets = (*document)["sheets"];
     layout.timeline = TimelineData::parse((*document)["timeline"], file);
     if (document->contains("ambient"))
@@ -50,6 +57,15 @@ LayoutFile* readLayoutFile(std::string_view file) {
     layout.root = std::move(document->map()["root"]);
     keepBuiltMembers(layout.root);
     return &layout;
+}
+
+// What the cache keeps of a machine's layout counts against its budget.
+LayoutFile* readLayoutFile(std::string_view file) {
+    LayoutFile* layout = cachedLayoutFile(file, files().resolve(file));
+    return layout && chargeOnceFor(layout->path, Budget::Total::TimelineEntries,
+                                   static_cast<double>(layout->timelineEntries))
+               ? layout
+               : nullptr;
 }
 
 void playUnasked(Node& root, const std::shared_ptr<const TimelineData>& data, Playback playback) {
@@ -79,6 +95,10 @@ Node* loadLayout(std::string_view file) {
             log::error("{}: builds more than {} nodes, with what it nests", file, bounds::kLayoutNodes);
         return nullptr;
     }
+    // A nested layout's nodes count in the outermost one's.
+    if (budget.isOutermost() &&
+        !chargeOnceFor(layout->path, Budget::Total::Nodes, static_cast<double>(budget.nodesBuilt())))
+        return nullptr;
 
     root->setLayoutFile(file);
     playUnasked(*root, layout->ambient, Playback::Loop);
@@ -116,12 +136,19 @@ std::optional<std::string> layoutFault(const Value& document) {
         return "the layout has no 'root'";
     if (countNodes(document["root"]) > bounds::kLayoutNodes)
         return fmt::format("more than {} nodes", bounds::kLayoutNodes);
-    for (const char* timeline : {"timeline", "ambient", "intro"}) {
+    for (const char* timeline : kTimelines) {
         if (TimelineData::countKeys(document[timeline]) > bounds::kTimelineKeys)
             return fmt::format("the {} has more than {} tracks, keys, events and sections", timeline,
                                bounds::kTimelineKeys);
     }
     return std::nullopt;
+}
+
+std::size_t timelineEntries(const Value& document) {
+    std::size_t entries = 0;
+    for (const char* timeline : kTimelines)
+        entries += TimelineData::countKeys(document[timeline]);
+    return entries;
 }
 
 void clearLayoutCache() {

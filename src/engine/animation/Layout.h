@@ -25,6 +25,8 @@ Timeline* nestedTimeline(const Node* node);
 // Why a layout's document is no layout, or holds more nodes or timeline keys than one may (engine/files/ReadBounds.h),
 // without what it nests; nothing when it is one.
 std::optional<std::string> layoutFault(const Value& document);
+// The tracks, keys, events and sections of all of a layout's timelines, as the cache keeps them.
+std::size_t timelineEntries(const Value& document);
 
 // Forgets what was read, after files have been replaced on disk.
 void clearLayoutCache();

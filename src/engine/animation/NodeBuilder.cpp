@@ -299,6 +299,10 @@ bool NodeBudget::isSpent() const {
     return nodeCount().built > bounds::kLayoutNodes;
 }
 
+std::size_t NodeBudget::nodesBuilt() const {
+    return nodeCount().built;
+}
+
 std::size_t countNodes(const Value& description) {
     std::size_t count = 1;
     for (const Value& child : description["children"].asList())

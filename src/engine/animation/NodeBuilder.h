@@ -19,6 +19,8 @@ public:
     NodeBudget& operator=(const NodeBudget&) = delete;
 
     bool isSpent() const;
+    // By the outermost budget's build, so far.
+    std::size_t nodesBuilt() const;
     // The one that logs a refusal.
     bool isOutermost() const { return m_outermost; }
 

@@ -49,4 +49,24 @@ inline constexpr std::size_t kClassRowBytes = std::size_t{64} << 10;
 inline constexpr std::uint64_t kSoundBytes = std::uint64_t{16} << 20;
 inline constexpr double kSoundSeconds = 600;
 
+// What one machine makes, summed over all of its files, each file counted once (engine/files/Budget.h): the decoded
+// bytes of every picture that it names; the nodes of its layouts and skeletons, with what each nests, and of its pay
+// table's pages; the particles of all of its emitters, each at its cap; its timelines' entries; its sounds' seconds.
+// Of the shipped five, at the largest class, the most are 74.3 MB of pictures, 1,566 nodes, 240 particles, 3,767
+// entries and 83 s of sound. The largest downloaded one grown to every bound at once peaks at 410 MB where it peaks at
+// 302 MB, and takes 1.15 ms of CPU a frame at the median where it takes 0.92.
+inline constexpr std::uint64_t kMachinePictureBytes = std::uint64_t{128} << 20;
+inline constexpr std::size_t kMachineNodes = 4'000;
+inline constexpr std::size_t kMachineParticles = 1'000;
+inline constexpr std::size_t kMachineTimelineEntries = 10'000;
+inline constexpr double kMachineSoundSeconds = 200;
+
+// A machine's pay table: the lines of its symbols' figures with its win lines, its examples of winning and losing
+// lines, its bullets of how to play, and the bytes of all of its texts. The shipped ones hold at most 65 lines, 4
+// examples, 10 bullets and 1.3 KB of text.
+inline constexpr std::size_t kPayTableLines = 400;
+inline constexpr std::size_t kPayTableExamples = 40;
+inline constexpr std::size_t kPayTableBullets = 60;
+inline constexpr std::size_t kPayTableTextBytes = std::size_t{8} << 10;
+
 } // namespace engine::bounds

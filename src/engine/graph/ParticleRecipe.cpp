@@ -33,6 +33,10 @@ Color ParticleRecipe::pickStartColor() const {
             pick(startColor.b, startColorVariance.b), pick(startColor.a, startColorVariance.a)};
 }
 
+std::size_t ParticleRecipe::capOf(const Value& file) {
+    return static_cast<std::size_t>(std::clamp(file["maxParticles"].asInt(), 0, kMostParticles));
+}
+
 ParticleRecipe ParticleRecipe::read(std::string_view plistFile) {
     std::string fault;
     const Value file = loadPropertyList(plistFile, fault);
@@ -49,11 +53,11 @@ ParticleRecipe ParticleRecipe::read(std::string_view plistFile) {
     if (file.contains("sheet") && !spriteFrames().addSheet(file["sheet"].asString()))
         return {};
 
-    const int maxParticles = std::clamp(file["maxParticles"].asInt(), 0, kMostParticles);
+    const auto maxParticles = static_cast<double>(capOf(file));
     return {
         .picture = loadFrame(file["image"].asString()),
         .blend = file["additive"].asBool() ? Blend::Additive : Blend::Normal,
-        .maxParticles = static_cast<std::size_t>(maxParticles),
+        .maxParticles = capOf(file),
         .duration = file.contains("duration") ? number("duration") : -1,
         .emissionRate =
             file.contains("emissionRate") ? number("emissionRate") : maxParticles / number("particleLifespan"),

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Value;
+
 // What a particle file says. Lengths are in points, times in seconds and angles in degrees.
 struct ParticleRecipe {
     // A number that differs from particle to particle, by up to `variance` either way.
@@ -16,6 +18,8 @@ struct ParticleRecipe {
 
     // A missing or broken file gives a logged error and a recipe without a picture.
     static ParticleRecipe read(std::string_view plistFile);
+    // The most particles that the file's emitter keeps alive at once.
+    static std::size_t capOf(const Value& file);
 
     Color pickStartColor() const;
 

@@ -1,5 +1,8 @@
 #include "engine/graph/ParticleSystem.h"
 
+#include "engine/files/Budget.h"
+#include "engine/files/FileSystem.h"
+
 #include <numbers>
 
 namespace engine {
@@ -13,7 +16,24 @@ Vec2 direction(double degrees) {
 } // namespace
 
 ParticleSystem::ParticleSystem(std::string_view plistFile) : m_recipe(ParticleRecipe::read(plistFile)) {
+    const std::string path = files().resolve(plistFile);
+    if (auto budget = budgetFor(path)) {
+        const auto particles = static_cast<double>(m_recipe.maxParticles);
+        if (budget->charge(Budget::Total::Particles, path, particles)) {
+            m_budget = std::move(budget);
+            m_file = path;
+        } else {
+            tellOverrun();
+            budget->refund(Budget::Total::Particles, path, particles);
+            m_recipe = {};
+        }
+    }
     restart();
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (m_budget)
+        m_budget->refund(Budget::Total::Particles, m_file, static_cast<double>(m_recipe.maxParticles));
 }
 
 void ParticleSystem::restart() {

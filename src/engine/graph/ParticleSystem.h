@@ -3,14 +3,20 @@
 #include "engine/graph/Node.h"
 #include "engine/graph/ParticleRecipe.h"
 
+#include <memory>
+
 namespace engine {
+
+class Budget;
 
 // Emits particles as a property list describes. They stay where they were born when the emitter moves.
 class ParticleSystem : public Node {
 public:
     ParticleSystem() = default;
-    // Emits from the start. A missing or broken file gives a logged error and no particles.
+    // Emits from the start. A missing or broken file gives a logged error and no particles, as does one that would
+    // take its machine past its budget (engine/files/Budget.h), which it counts against while it lives.
     explicit ParticleSystem(std::string_view plistFile);
+    ~ParticleSystem() override;
 
     // Drops the living particles and begins again.
     void restart();
@@ -48,6 +54,9 @@ private:
     Color colorOf(const Particle& particle) const;
 
     ParticleRecipe m_recipe;
+    // What its particles are charged to, by its file.
+    std::shared_ptr<Budget> m_budget;
+    std::string m_file;
     std::vector<Particle> m_particles;
     double m_elapsed = 0;
     // The part of a particle that earlier steps left over.

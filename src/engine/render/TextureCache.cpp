@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
+#include "engine/files/Budget.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
@@ -133,8 +134,12 @@ std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
     }
     // Sheets and fonts in other folders reach the same page by other ways.
     const std::string path = std::filesystem::path(found).lexically_normal().string();
+    // What it would decode counts against the budget of the machine whose picture it is, once it is held.
+    const auto isWithinBudget = [&path](Size size) {
+        return chargeOnceFor(path, Budget::Total::PictureBytes, Budget::pictureBytes(size.width, size.height));
+    };
     if (const auto known = m_textures.find(path); known != m_textures.end())
-        return known->second;
+        return isWithinBudget(known->second->pixelSize()) ? known->second : nullptr;
     if (m_refusals.isRefused(path))
         return nullptr;
     std::optional<PictureFile> measured = measure(path);
@@ -142,6 +147,8 @@ std::shared_ptr<FileTexture> TextureCache::obtain(std::string_view file) {
         m_refusals.refuse(path);
         return nullptr;
     }
+    if (!isWithinBudget(measured->size))
+        return nullptr;
     return m_textures[path] = std::make_shared<FileTexture>(path, std::move(*measured), m_refusals);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kListNames{"tiles_list", "win_lines_list", "how_to_play_list"};
 constexpr std::string_view kCaptionFont = "fonts/impact.ttf";
-constexpr int kExampleColumns = 5;
 
 // One widget out of a layout of its own.
 Node* loadCell(std::string_view file, std::string_view name) {
@@ -50,7 +49,7 @@ void flowInto(ListView& list, std::span<Node* const> nodes, double gap) {
 }
 
 Node* createSymbolCard(const PayTableData::Symbol& symbol) {
-    Node* card = loadCell("PayTableTileInfo.csb", "tile_info_bg_0");
+    Node* card = loadCell(PayTableData::kSymbolCardLayout, "tile_info_bg_0");
     const FrameRef own = spriteFrames().find(fmt::format("{}_item.png", symbol.itemKey));
     auto* picture = card->add<Sprite>(own ? own : loadFrame(symbol.isTapTile ? "Tap_Tile.png" : "Gem_big.png"));
     picture->setPosition(card->size().at({0.16, 0.5}));
@@ -175,7 +174,7 @@ void PayTable::createPageTwo(Node& page, ListView& list) const {
     flowInto(list, blocks, 28);
 
     ui::setText(&page, "rules_description", m_data.rules);
-    const RowCounts exampleRows(kExampleColumns, m_data.rowCounts.empty() ? 0 : m_data.rowCounts.front());
+    const RowCounts exampleRows(PayTableData::kExampleColumns, m_data.rowCounts.empty() ? 0 : m_data.rowCounts.front());
     std::vector<Node*> examples;
     for (const Winline& line : m_data.winningExamples)
         examples.push_back(createWinLineBlock(line, exampleRows, "Common-Paytable-Line-Green.png", "YES"));
@@ -193,7 +192,7 @@ void PayTable::createPageTwo(Node& page, ListView& list) const {
 
 void PayTable::createPageThree(ListView& list) const {
     for (const std::string& bullet : m_data.howToPlay) {
-        Node* cell = loadCell("PayTableHowToPlayCell.csb", "bullet_Cell");
+        Node* cell = loadCell(PayTableData::kBulletCellLayout, "bullet_Cell");
         ui::setText(cell, "bullet_point", bullet);
         list.addChild(cell);
     }

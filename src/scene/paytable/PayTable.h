@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/popups/ModalLayer.h"
-#include "scene/paytable/PayTableData.h"
+#include "slotengine/level/PayTableData.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 
 #include "core/common/Json.h"
 #include "engine/animation/Layout.h"
+#include "engine/animation/NodeBuilder.h"
 #include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -9,6 +10,7 @@
 #include "engine/files/JsonValue.h"
 #include "engine/files/PropertyList.h"
 #include "engine/files/ReadBounds.h"
+#include "engine/graph/ParticleRecipe.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SheetFrames.h"
 #include "engine/render/SpriteFrame.h"
@@ -17,6 +19,7 @@
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/level/LevelParser.h"
+#include "slotengine/level/PayTableData.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
 
 #include <fmt/format.h>
@@ -29,6 +32,8 @@ using engine::files;
 constexpr const char* kLooksName = "LevelAssetsConfig.json";
 constexpr const char* kMachineLayout = "GridLayer.csb";
 constexpr std::string_view kSoundEnding = ".ogg";
+
+using Total = engine::Budget::Total;
 
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
@@ -67,7 +72,41 @@ bool LevelBundleCheck::isWhole() {
     if (!files().exists(machine))
         return fault(machine, LevelFiles::kDefinitionName, "is missing");
     std::size_t nodes = 0;
-    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes) && readsLooks();
+    if (!checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes))
+        return false;
+    chargeBuilt(kMachineLayout, nodes, 0);
+    return readsLooks() && readsPayTable() && isWithinBudget();
+}
+
+bool LevelBundleCheck::readsPayTable() {
+    noteRead(m_folder + PayTableData::kTextsName);
+    // As the pay table reads it; it logs what it finds wrong.
+    const std::optional<PayTableData> table = PayTableData::load(m_folder, 1);
+    if (!table)
+        return false;
+    const auto nodesOf = [this](std::string_view layout) {
+        std::string unread;
+        const std::optional<engine::Value> document = engine::loadJsonValue(find(layout), unread);
+        return document ? engine::countNodes((*document)["root"]) : 0;
+    };
+    m_budget.chargeOnce(Total::Nodes, m_folder + PayTableData::kTextsName,
+                        static_cast<double>(table->pageNodes(nodesOf(PayTableData::kSymbolCardLayout),
+                                                             nodesOf(PayTableData::kBulletCellLayout))));
+    return true;
+}
+
+void LevelBundleCheck::chargeBuilt(std::string_view name, std::size_t nodes, std::size_t emittedBefore) {
+    const std::string path = find(name);
+    m_budget.chargeOnce(Total::Nodes, path, static_cast<double>(nodes));
+    m_budget.chargeOnce(Total::Particles, path, static_cast<double>(m_emitted - emittedBefore));
+}
+
+bool LevelBundleCheck::isWithinBudget() const {
+    const std::optional<std::string> overrun = m_budget.overrun();
+    if (!overrun)
+        return true;
+    engine::log::error("{}: {}; the machine is not whole", m_folder, *overrun);
+    return false;
 }
 
 bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
@@ -91,8 +130,11 @@ bool LevelBundleCheck::readsLooks() {
         skeletons.push_back(looks->tensionSequenceFile);
     for (const std::string& skeleton : skeletons) {
         std::size_t nodes = 0;
+        const std::size_t emitted = m_emitted;
         if (!skeleton.empty() && !checkSkeleton(skeleton, kLooksName, nodes))
             return false;
+        if (!skeleton.empty())
+            chargeBuilt(fmt::format("{}.json", skeleton), nodes, emitted);
     }
     for (const auto& [mode, view] : looks->gameModeViews) {
         if (!view.reelBg.empty() && !checkPicture(view.reelBg, kLooksName))
@@ -120,8 +162,10 @@ bool LevelBundleCheck::checkSound(std::string_view name, std::string_view namedB
         return fault(fileName, namedBy, "is missing");
     if (m_checked.contains(path))
         return true;
-    if (!engine::OggClip::load(noteRead(path)))
+    const std::optional<engine::OggClip> clip = engine::OggClip::load(noteRead(path));
+    if (!clip)
         return fault(path, namedBy, "is not a whole sound within the bounds");
+    m_budget.chargeOnce(Total::SoundSeconds, path, clip->seconds);
     m_checked.insert(path);
     return true;
 }
@@ -132,6 +176,7 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         return fault(name, namedBy, "is missing");
     if (m_checked.contains(path)) {
         nodes += m_nodes[path];
+        m_emitted += m_emittedBy[path];
         return true;
     }
     std::string why;
@@ -141,8 +186,10 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
     if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
         return fault(path, namedBy, damaged(*overBounds));
     m_checked.insert(path);
+    m_budget.chargeOnce(Total::TimelineEntries, path, static_cast<double>(engine::timelineEntries(*layout)));
     // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
     std::size_t built = 0;
+    const std::size_t emitted = m_emitted;
     if (!checkSheets((*layout)["sheets"], engine::folderOf(path), name) || !checkNode((*layout)["root"], name, built))
         return false;
     if (built > engine::bounds::kLayoutNodes)
@@ -150,6 +197,7 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
             path, namedBy,
             damaged(fmt::format("builds more than {} nodes, with what it nests", engine::bounds::kLayoutNodes)));
     nodes += m_nodes[path] = built;
+    m_emittedBy[path] = m_emitted - emitted;
     return true;
 }
 
@@ -257,6 +305,7 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
         return fault(path, namedBy, damaged(why));
     if (!particles["image"].isText())
         return fault(path, namedBy, "is not a particle file");
+    m_emitted += engine::ParticleRecipe::capOf(particles);
     if (particles["sheet"].isText() &&
         !checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path))
         return false;
@@ -280,6 +329,8 @@ std::optional<engine::Size> LevelBundleCheck::measure(const std::string& picture
     const std::optional<engine::PictureFile> measured = engine::textures().measure(noteRead(picture));
     if (!measured)
         return std::nullopt;
+    m_budget.chargeOnce(Total::PictureBytes, picture,
+                        engine::Budget::pictureBytes(measured->size.width, measured->size.height));
     // A page's bands.
     for (const engine::PictureFile::Band& band : measured->bands)
         noteRead(band.path);

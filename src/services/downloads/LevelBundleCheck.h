@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/files/Budget.h"
 #include "engine/files/FileSystem.h"
 
 #include <map>
@@ -39,10 +40,11 @@ private:
 // Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition, its
 // bonus games' files and the description of its looks read, and every layout, sheet, skeleton, particle file, picture
 // and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits,
-// and a sheet's frames make sense on its picture, as SheetFrames reads them at play). A level for a newer app counts
-// as whole once its definition says so, since opening it asks for the update alone. A name that the level's folders
-// lack may come from the game's own files, as at play. The first fault is logged once, with the file and what names
-// it.
+// and a sheet's frames make sense on its picture, as SheetFrames reads them at play), its pay table reads within the
+// bounds of one, and all that it makes together stays within the budget of a machine (engine/files/Budget.h). A level
+// for a newer app counts as whole once its definition says so, since opening it asks for the update alone. A name that
+// the level's folders lack may come from the game's own files, as at play. The first fault is logged once, with the
+// file and what names it.
 class LevelBundleCheck {
 public:
     // The folder ends with "/"; the class is "HDR", "HD" or "SD".
@@ -51,6 +53,8 @@ public:
     bool isWhole();
     // Of what isWhole() read; for a check that found the level whole.
     const LevelBundleStamp& stamp() const { return m_stamp; }
+    // What isWhole() found the machine to make, summed over its files.
+    const engine::Budget& budget() const { return m_budget; }
 
 private:
     bool readsBonusGames(const LevelData& level);
@@ -64,6 +68,11 @@ private:
     bool checkSkeleton(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkParticles(std::string_view name, std::string_view namedBy);
     bool checkSound(std::string_view name, std::string_view namedBy);
+    bool readsPayTable();
+    // Charges what a layout or skeleton that the machine shows on its own builds, with what it nests: `emittedBefore`
+    // is what m_emitted was before it was checked.
+    void chargeBuilt(std::string_view name, std::size_t nodes, std::size_t emittedBefore);
+    bool isWithinBudget() const;
     // A picture's or a page's size, its header within the limits.
     std::optional<engine::Size> measure(const std::string& picture);
 
@@ -81,6 +90,11 @@ private:
     std::set<std::string, std::less<>> m_checked;
     // Of the layouts found whole: the nodes that each builds.
     std::map<std::string, std::size_t, std::less<>> m_nodes;
+    // The particles that the emitters of the layouts checked so far keep alive, each time that they are named, and
+    // those of each layout found whole, with what it nests.
+    std::size_t m_emitted = 0;
+    std::map<std::string, std::size_t, std::less<>> m_emittedBy;
+    engine::Budget m_budget;
     LevelBundleStamp m_stamp;
 };
 

@@ -1,8 +1,12 @@
-#include "scene/paytable/PayTableData.h"
+#include "slotengine/level/PayTableData.h"
 
 #include "core/common/TextUtils.h"
+#include "engine/base/Log.h"
 #include "engine/files/JsonValue.h"
+#include "engine/files/ReadBounds.h"
 #include "slotengine/spin/SpinResults.h"
+
+#include <numeric>
 
 namespace zx {
 
@@ -117,8 +121,47 @@ void addPayLines(PayTableData::Symbol& symbol, const Value& definition, const Va
 
 std::optional<PayTableData> PayTableData::load(const std::string& levelPath, float rewardMultiplier) {
     const auto definition = engine::readJsonValue(levelPath + "LevelConfig.json");
-    const auto texts = definition ? engine::readJsonValue(levelPath + "PayTable.json") : std::nullopt;
-    return texts ? std::optional(parse(*definition, *texts, rewardMultiplier)) : std::nullopt;
+    const auto texts = definition ? engine::readJsonValue(levelPath + kTextsName) : std::nullopt;
+    if (!texts)
+        return std::nullopt;
+    PayTableData data = parse(*definition, *texts, rewardMultiplier);
+    if (const std::optional<std::string> fault = data.boundsFault()) {
+        engine::log::error("{}{}: {}", levelPath, kTextsName, *fault);
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::string> PayTableData::boundsFault() const {
+    std::size_t lines = winlines.size();
+    std::size_t textBytes = rules.size();
+    for (const Symbol& symbol : symbols) {
+        lines += symbol.lines.size();
+        textBytes += symbol.name.size() + symbol.description.size();
+    }
+    for (const std::string& bullet : howToPlay)
+        textBytes += bullet.size();
+    const std::size_t examples = winningExamples.size() + losingExamples.size();
+    if (lines > engine::bounds::kPayTableLines)
+        return fmt::format("its symbols and win lines take more than {} lines", engine::bounds::kPayTableLines);
+    if (examples > engine::bounds::kPayTableExamples)
+        return fmt::format("more than {} examples of lines", engine::bounds::kPayTableExamples);
+    if (howToPlay.size() > engine::bounds::kPayTableBullets)
+        return fmt::format("more than {} bullets", engine::bounds::kPayTableBullets);
+    if (textBytes > engine::bounds::kPayTableTextBytes)
+        return fmt::format("more than {} bytes of text", engine::bounds::kPayTableTextBytes);
+    return std::nullopt;
+}
+
+std::size_t PayTableData::pageNodes(std::size_t cardNodes, std::size_t bulletNodes) const {
+    // A block of lines is its cells and its caption; a card and a cell come with one picture or text more.
+    const auto blocks = [](const Winlines& lines, std::size_t cells) { return lines.size() * (cells + 2); };
+    const std::size_t reelCells = std::accumulate(rowCounts.begin(), rowCounts.end(), std::size_t{0},
+                                                  [](std::size_t sum, int rows) { return sum + std::max(rows, 0); });
+    const std::size_t exampleCells =
+        rowCounts.empty() ? 0 : kExampleColumns * static_cast<std::size_t>(std::max(rowCounts[0], 0));
+    return symbols.size() * (cardNodes + 1) + howToPlay.size() * bulletNodes + blocks(winlines, reelCells) +
+           blocks(winningExamples, exampleCells) + blocks(losingExamples, exampleCells);
 }
 
 PayTableData PayTableData::parse(const Value& definition, const Value& texts, float rewardMultiplier) {
