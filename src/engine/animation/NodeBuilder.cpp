@@ -213,8 +213,10 @@ void runNestedTimeline(Node& node, const Description& from) {
         timeline->play(from.text("play"), from.playback());
 }
 
-Node* makeOfItsType(const Description& from) {
-    static const std::map<std::string_view, std::function<Node*(const Description&)>> kMakers{
+using Maker = std::function<Node*(const Description&)>;
+
+const std::map<std::string_view, Maker>& makers() {
+    static const std::map<std::string_view, Maker> kMakers{
         {"", makeNode},
         {"node", makeNode},
         {"sprite", makeSprite},
@@ -233,9 +235,17 @@ Node* makeOfItsType(const Description& from) {
         {"skeleton", makeSkeleton},
         {"layout", makeNestedLayout},
     };
-    if (const auto maker = kMakers.find(from.text("type")); maker != kMakers.end())
+    return kMakers;
+}
+
+std::string unknownType(const Description& from) {
+    return fmt::format("the node '{}' has the unknown type '{}'", from.text("name"), from.text("type"));
+}
+
+Node* makeOfItsType(const Description& from) {
+    if (const auto maker = makers().find(from.text("type")); maker != makers().end())
         return maker->second(from);
-    log::error("{}: the node '{}' has the unknown type '{}'", from.file, from.text("name"), from.text("type"));
+    log::error("{}: {}", from.file, unknownType(from));
     return makeNode(from);
 }
 
@@ -325,6 +335,22 @@ Node* buildNode(const Value& description, std::string_view file) {
     if (auto* list = dynamic_cast<ListView*>(node))
         list->refresh();
     return node;
+}
+
+Node* buildShape(const Value& description, std::string_view file) {
+    const Description from{description, file};
+    Node* node = makeNode(from);
+    applyCommonMembers(*node, from);
+    for (const Value& child : from["children"].asList())
+        attach(*node, *buildShape(child, file), {child, file});
+    return node;
+}
+
+std::optional<std::string> nodeFault(const Value& description) {
+    const Description from{description, ""};
+    if (makers().contains(from.text("type")))
+        return std::nullopt;
+    return unknownType(from);
 }
 
 void loadSheets(const Value& names, const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include "core/common/Json.h"
 #include "engine/animation/Layout.h"
+#include "engine/animation/NodeBuilder.h"
 #include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -14,8 +15,10 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "services/catalogue/LevelFiles.h"
+#include "services/catalogue/ReelCells.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
+#include "slotengine/level/GameMode.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
 
@@ -67,7 +70,32 @@ bool LevelBundleCheck::isWhole() {
     if (!files().exists(machine))
         return fault(machine, LevelFiles::kDefinitionName, "is missing");
     std::size_t nodes = 0;
-    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes) && readsLooks();
+    return checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes) && readsLooks() && readsGrid(*level);
+}
+
+bool LevelBundleCheck::readsGrid(const LevelData& level) {
+    const std::string path = m_gfxFolder + kMachineLayout;
+    std::string why;
+    const std::optional<engine::Value> layout = engine::loadJsonValue(path, why);
+    if (!layout)
+        return fault(path, LevelFiles::kDefinitionName, damaged(why));
+    // As opening the machine lays it out, in whichever of its modes it opens.
+    const engine::Ref<engine::Node> shape(engine::buildShape((*layout)["root"], kMachineLayout));
+    for (const auto& [name, mode] : level.gameModes) {
+        const SlotTile* tile = ReelCells::singleHighTile(mode.tiles);
+        const engine::Size picture = tile ? frameSize(ReelCells::pictureName({.tile = tile})) : engine::Size{};
+        if (!ReelCells::measure(shape->child("slotgrid"), mode.rowCounts ? *mode.rowCounts : RowCounts{}, picture,
+                                GameMode(name, mode.defaultProperties).hasEmptySpace(), why))
+            return fault(path, LevelFiles::kDefinitionName, fmt::format("in the mode \"{}\", {}", name, why));
+    }
+    return true;
+}
+
+engine::Size LevelBundleCheck::frameSize(std::string_view frame) const {
+    if (const auto found = m_frames.find(frame); found != m_frames.end())
+        return found->second;
+    const engine::FrameRef game = engine::spriteFrames().find(frame);
+    return game ? game->size : engine::Size{};
 }
 
 bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
@@ -130,6 +158,9 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
     const std::string path = find(name);
     if (path.empty())
         return fault(name, namedBy, "is missing");
+    // Opening it would be refused.
+    if (m_opening.contains(path))
+        return fault(path, namedBy, "contains itself");
     if (m_checked.contains(path)) {
         nodes += m_nodes[path];
         return true;
@@ -140,11 +171,15 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         return fault(path, namedBy, damaged(why));
     if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
         return fault(path, namedBy, damaged(*overBounds));
-    m_checked.insert(path);
     // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
     std::size_t built = 0;
-    if (!checkSheets((*layout)["sheets"], engine::folderOf(path), name) || !checkNode((*layout)["root"], name, built))
+    m_opening.insert(path);
+    const bool isWhole =
+        checkSheets((*layout)["sheets"], engine::folderOf(path), name) && checkNode((*layout)["root"], name, built);
+    m_opening.erase(path);
+    if (!isWhole)
         return false;
+    m_checked.insert(path);
     if (built > engine::bounds::kLayoutNodes)
         return fault(
             path, namedBy,
@@ -155,6 +190,8 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
 
 bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes) {
     ++nodes;
+    if (const std::optional<std::string> why = engine::nodeFault(node))
+        return fault(layout, layout, *why);
     for (const std::string_view key : kPictureKeys) {
         if (node[std::string(key)].isText() && !checkPicture(node[std::string(key)].asString(), layout))
             return false;
@@ -207,7 +244,7 @@ bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view name
     if (!frames)
         return fault(path, namedBy, why);
     for (const auto& [frame, part] : *frames)
-        m_frames.insert(frame);
+        m_frames.try_emplace(frame, part.source);
     m_checked.insert(path);
     return true;
 }

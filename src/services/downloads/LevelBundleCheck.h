@@ -38,11 +38,12 @@ private:
 
 // Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition, its
 // bonus games' files and the description of its looks read, and every layout, sheet, skeleton, particle file, picture
-// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits,
-// and a sheet's frames make sense on its picture, as SheetFrames reads them at play). A level for a newer app counts
-// as whole once its definition says so, since opening it asks for the update alone. A name that the level's folders
-// lack may come from the game's own files, as at play. The first fault is logged once, with the file and what names
-// it.
+// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits and
+// as their decoders take them, and a sheet's frames make sense on its picture, as SheetFrames reads them at play), and
+// the machine's layout holds its reels in every mode, as ReelCells measures them at play. A level for a newer app
+// counts as whole once its definition says so, since opening it asks for the update alone. A name that the level's
+// folders lack may come from the game's own files, as at play. The first fault is logged once, with the file and what
+// names it.
 class LevelBundleCheck {
 public:
     // The folder ends with "/"; the class is "HDR", "HD" or "SD".
@@ -55,6 +56,8 @@ public:
 private:
     bool readsBonusGames(const LevelData& level);
     bool readsLooks();
+    // Whether the machine's layout holds its reels in every mode of the level.
+    bool readsGrid(const LevelData& level);
     // Each adds to `nodes` what the layout or node builds, with what it nests.
     bool checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes);
@@ -64,6 +67,8 @@ private:
     bool checkSkeleton(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkParticles(std::string_view name, std::string_view namedBy);
     bool checkSound(std::string_view name, std::string_view namedBy);
+    // Of a frame that the sheets read so far or the game's own hold; none when neither does.
+    engine::Size frameSize(std::string_view frame) const;
     // A picture's or a page's size, its header within the limits.
     std::optional<engine::Size> measure(const std::string& picture);
 
@@ -75,8 +80,10 @@ private:
 
     std::string m_folder;
     std::string m_gfxFolder;
-    // Of the sheets read so far.
-    std::set<std::string, std::less<>> m_frames;
+    // Of the sheets read so far, with the size of the picture that each was cut from.
+    std::map<std::string, engine::Size, std::less<>> m_frames;
+    // The layouts being read, with those that nest them.
+    std::set<std::string, std::less<>> m_opening;
     // Paths already found whole, which several files may name.
     std::set<std::string, std::less<>> m_checked;
     // Of the layouts found whole: the nodes that each builds.
