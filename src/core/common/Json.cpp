@@ -50,6 +50,7 @@ struct Json::File {
     std::string name;
     rapidjson::Document document;
     std::set<std::string> faultyPaths;
+    std::set<std::string> mendedPaths;
 };
 
 Json Json::load(std::string_view fileName) {
@@ -171,8 +172,17 @@ void Json::fail(std::string_view problem) const {
         engine::log::error("{}: {}", where(), problem);
 }
 
+void Json::mend(std::string_view problem) const {
+    if (m_file && m_file->mendedPaths.insert(m_path).second)
+        engine::log::error("{}: {}", where(), problem);
+}
+
 bool Json::isValid() const {
     return m_file && m_file->faultyPaths.empty();
+}
+
+bool Json::isWhole() const {
+    return isValid() && m_file->mendedPaths.empty();
 }
 
 std::string Json::where() const {

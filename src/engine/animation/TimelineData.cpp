@@ -39,6 +39,10 @@ std::optional<Track> parseTrack(const Value& description) {
     return track;
 }
 
+std::string unreadable(const Value& track) {
+    return fmt::format("a track of '{}' cannot be read", track["property"].asString());
+}
+
 // The node keeps its size, which the layout has settled.
 void showImage(Node& node, std::string_view name) {
     const Size size = node.size();
@@ -93,9 +97,17 @@ std::shared_ptr<const TimelineData> TimelineData::parse(const Value& description
         if (auto track = parseTrack(entry))
             data->tracks.push_back(std::move(*track));
         else
-            log::error("{}: a track of '{}' cannot be read", file, entry["property"].asString());
+            log::error("{}: {}", file, unreadable(entry));
     }
     return data;
+}
+
+std::optional<std::string> TimelineData::fault(const Value& description) {
+    for (const Value& entry : description["tracks"].asList()) {
+        if (!parseTrack(entry))
+            return unreadable(entry);
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

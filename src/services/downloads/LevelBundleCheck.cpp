@@ -3,6 +3,7 @@
 #include "core/common/Json.h"
 #include "engine/animation/Layout.h"
 #include "engine/animation/NodeBuilder.h"
+#include "engine/animation/TimelineData.h"
 #include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -33,6 +34,9 @@ constexpr const char* kLooksName = "LevelAssetsConfig.json";
 constexpr const char* kMachineLayout = "GridLayer.csb";
 constexpr std::string_view kSoundEnding = ".ogg";
 
+// What a layout may hold of timelines.
+constexpr const char* kTimelines[] = {"timeline", "ambient", "intro"};
+
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
 
@@ -61,9 +65,10 @@ bool LevelBundleCheck::isWhole() {
     const std::string definition = noteRead(m_folder + LevelFiles::kDefinitionName);
     if (BundleManager::needsNewerEngine(definition))
         return true;
-    // The parser logs what it finds wrong.
-    const std::optional<LevelData> level = LevelParser().parseLevelData(Json::load(definition));
-    if (!level || !readsBonusGames(*level))
+    // The parser logs what it finds wrong, and what it mends, which opening the level would log again.
+    const Json definitionFile = Json::load(definition);
+    const std::optional<LevelData> level = LevelParser().parseLevelData(definitionFile);
+    if (!level || !definitionFile.isWhole() || !readsBonusGames(*level))
         return false;
     // Another level's folder on the search paths may have a file of that name.
     const std::string machine = m_gfxFolder + kMachineLayout;
@@ -108,9 +113,9 @@ bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
 }
 
 bool LevelBundleCheck::readsLooks() {
-    const std::optional<LevelAssetsData> looks =
-        LevelAssetsParser::parseLevelAssetsData(Json::load(noteRead(m_folder + kLooksName)), {});
-    if (!looks)
+    const Json looksFile = Json::load(noteRead(m_folder + kLooksName));
+    const std::optional<LevelAssetsData> looks = LevelAssetsParser::parseLevelAssetsData(looksFile, {});
+    if (!looks || !looksFile.isWhole())
         return false;
     std::vector<std::string> skeletons = looks->preloadSpineAnimations;
     for (const auto& [tile, views] : looks->tileViews)
@@ -171,6 +176,10 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         return fault(path, namedBy, damaged(why));
     if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
         return fault(path, namedBy, damaged(*overBounds));
+    for (const char* timeline : kTimelines) {
+        if (const std::optional<std::string> why = engine::TimelineData::fault((*layout)[timeline]))
+            return fault(path, namedBy, *why);
+    }
     // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
     std::size_t built = 0;
     m_opening.insert(path);

@@ -69,7 +69,7 @@ template <typename T>
 T namedOr(const Json& json, NameTable<T> table, T fallback) {
     const std::optional<T> value = findByName(json, table);
     if (json.isString() && !value)
-        engine::log::error("{}: unknown name \"{}\"", json.where(), json.as<std::string>());
+        json.mend(fmt::format("unknown name \"{}\"", json.as<std::string>()));
     return value.value_or(fallback);
 }
 
