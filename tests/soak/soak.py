@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import bundles
 import downloads
 import pictures
 import purchases
@@ -210,6 +211,7 @@ def cases(short, used):
         yield f"endless-{kind}", endless_replies, target, tail
     yield from downloads.cases(short)
     yield from pictures.cases(short)
+    yield from bundles.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage
