@@ -465,6 +465,21 @@ TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
         EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
     }
     backend().setDownload("gfx_HD.zip", makeZip(shippedPictures("HD")));
+
+    // Its free spins on four reels, where the scene builds the five of its paid game once.
+    engine::Value definition = engine::parseJsonValue(kDefinition).value();
+    definition.map()["RowCountsPerReel"].map()["FreeSpins"] = engine::ValueList{3, 3, 3, 3};
+    definition.map()["Winlines"].map()["FreeSpins"] = engine::ValueList{engine::ValueList{1, 1, 1, 1}};
+    for (engine::Value& tile : definition.map()["Tiles"].list()) {
+        if (engine::Value& weights = tile.map()["Probability"].map()["FreeSpins"]; weights.isList())
+            weights.list().pop_back();
+    }
+    backend().setDownload("common.zip", makeZip({{"LevelConfig.json", engine::toJson(definition)},
+                                                 {"ZuruRavo.json", kCardGame},
+                                                 {"LevelAssetsConfig.json", kLooks}}));
+    EXPECT_EQ(install(), false);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("RowCountsPerReel.FreeSpins")));
+    serveCommon({});
     EXPECT_EQ(install(), true);
 }
 

@@ -68,7 +68,8 @@ bool LevelBundleCheck::isWhole() {
     // The parser logs what it finds wrong, and what it mends, which opening the level would log again.
     const Json definitionFile = Json::load(definition);
     const std::optional<LevelData> level = LevelParser().parseLevelData(definitionFile);
-    if (!level || !definitionFile.isWhole() || !readsBonusGames(*level))
+    if (!level || !definitionFile.isWhole() || !BundleManager::keepsItsReels(*level, definition) ||
+        !readsBonusGames(*level))
         return false;
     // Another level's folder on the search paths may have a file of that name.
     const std::string machine = m_gfxFolder + kMachineLayout;
