@@ -456,6 +456,9 @@ TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
                    })),
          "contains itself"},
         {replacing("fruit_background.png", [&](const std::string&) { return cmyk; }), "fruit_background.png"},
+        // A skeleton is built with the frames of its own sheets: others are loaded later, if at all.
+        {replacing("fruit_win3.atlas", [](const std::string&) { return R"({"sheets": []})"; }),
+         "named by fruit_win3.json, is missing"},
     };
     for (const auto& [entries, error] : cases) {
         SCOPED_TRACE(error);

@@ -496,6 +496,8 @@ WOULD_NOT_OPEN = {
                           "LevelAssetsConfig.json"),
     "unreadable-track": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.json", unreadable_track),
                          "not whole"),
+    "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
+                                                                   lambda data: b'{"sheets": []}'), "not whole"),
 }
 
 

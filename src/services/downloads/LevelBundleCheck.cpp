@@ -34,8 +34,9 @@ constexpr const char* kLooksName = "LevelAssetsConfig.json";
 constexpr const char* kMachineLayout = "GridLayer.csb";
 constexpr std::string_view kSoundEnding = ".ogg";
 
-// What a layout may hold of timelines.
+// What a layout may hold of timelines, and the property of their tracks that shows frames by name.
 constexpr const char* kTimelines[] = {"timeline", "ambient", "intro"};
+constexpr std::string_view kShownFrame = "image";
 
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
@@ -181,12 +182,15 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         if (const std::optional<std::string> why = engine::TimelineData::fault((*layout)[timeline]))
             return fault(path, namedBy, *why);
     }
-    // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
+    // As the game builds it: with the layouts and skeletons that it nests, each time that it names them, and with the
+    // frames of its own sheets and of those that the files nesting it loaded first.
     std::size_t built = 0;
+    const std::size_t scope = m_scope.size();
     m_opening.insert(path);
-    const bool isWhole =
-        checkSheets((*layout)["sheets"], engine::folderOf(path), name) && checkNode((*layout)["root"], name, built);
+    const bool isWhole = checkSheets((*layout)["sheets"], engine::folderOf(path), name) &&
+                         checkNode((*layout)["root"], name, built) && checkShownFrames(*layout, name);
     m_opening.erase(path);
+    m_scope.resize(scope);
     if (!isWhole)
         return false;
     m_checked.insert(path);
@@ -221,6 +225,20 @@ bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view lay
     return true;
 }
 
+bool LevelBundleCheck::checkShownFrames(const engine::Value& layout, std::string_view name) {
+    for (const char* timeline : kTimelines) {
+        for (const engine::Value& track : layout[timeline]["tracks"].asList()) {
+            if (track["property"].asString() != kShownFrame)
+                continue;
+            for (const engine::Value& key : track["keys"].asList()) {
+                if (!checkPicture(key.at(1).asString(), name))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy) {
     for (const engine::Value& name : names.asList()) {
         // As the layout loads them: beside it first.
@@ -230,6 +248,7 @@ bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string
             return fault(name.asString(), namedBy, "is missing");
         if (!checkSheet(path, namedBy))
             return false;
+        m_scope.push_back(path);
     }
     return true;
 }
@@ -253,14 +272,22 @@ bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view name
     const std::optional<engine::SheetFrames::Frames> frames = engine::SheetFrames::read(sheet, *size, why);
     if (!frames)
         return fault(path, namedBy, why);
-    for (const auto& [frame, part] : *frames)
+    for (const auto& [frame, part] : *frames) {
         m_frames.try_emplace(frame, part.source);
+        m_sheetFrames[path].insert(frame);
+    }
     m_checked.insert(path);
     return true;
 }
 
 bool LevelBundleCheck::checkPicture(std::string_view frameOrFile, std::string_view namedBy) {
-    if (m_frames.contains(frameOrFile))
+    // What the machine shows once it has opened may come from any of its sheets; what a file builds, from those loaded
+    // before it.
+    const bool isLoaded = m_opening.empty() ? m_frames.contains(frameOrFile)
+                                            : std::ranges::any_of(m_scope, [&](const std::string& sheet) {
+                                                  return m_sheetFrames[sheet].contains(frameOrFile);
+                                              });
+    if (isLoaded)
         return true;
     const std::string path = find(frameOrFile);
     if (path.empty()) {
@@ -290,8 +317,11 @@ bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view nam
     if (!atlas->isMap())
         return fault(atlasPath, namedBy, "is not a skeleton's atlas");
     // The skeleton's figure is a layout of its own.
-    return checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
-           checkLayout(fmt::format("{}.json", name), atlasName, nodes);
+    const std::size_t scope = m_scope.size();
+    const bool isWhole = checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
+                         checkLayout(fmt::format("{}.json", name), atlasName, nodes);
+    m_scope.resize(scope);
+    return isWhole;
 }
 
 bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view namedBy) {
@@ -304,10 +334,12 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
         return fault(path, namedBy, damaged(why));
     if (!particles["image"].isText())
         return fault(path, namedBy, "is not a particle file");
-    if (particles["sheet"].isText() &&
-        !checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path))
-        return false;
-    return checkPicture(particles["image"].asString(), path);
+    const std::size_t scope = m_scope.size();
+    const bool isWhole = (!particles["sheet"].isText() ||
+                          checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path)) &&
+                         checkPicture(particles["image"].asString(), path);
+    m_scope.resize(scope);
+    return isWhole;
 }
 
 std::string LevelBundleCheck::find(std::string_view name) {

@@ -61,6 +61,8 @@ private:
     // Each adds to `nodes` what the layout or node builds, with what it nests.
     bool checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes);
+    // The frames that the layout's timelines show.
+    bool checkShownFrames(const engine::Value& layout, std::string_view name);
     bool checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy);
     bool checkSheet(const std::string& path, std::string_view namedBy);
     bool checkPicture(std::string_view frameOrFile, std::string_view namedBy);
@@ -82,6 +84,9 @@ private:
     std::string m_gfxFolder;
     // Of the sheets read so far, with the size of the picture that each was cut from.
     std::map<std::string, engine::Size, std::less<>> m_frames;
+    // The frames of each sheet read, and the sheets loaded for the file being read, with those that nest it.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> m_sheetFrames;
+    std::vector<std::string> m_scope;
     // The layouts being read, with those that nest them.
     std::set<std::string, std::less<>> m_opening;
     // Paths already found whole, which several files may name.
