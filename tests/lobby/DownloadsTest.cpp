@@ -482,6 +482,15 @@ TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
                                                  {"LevelAssetsConfig.json", kLooks}}));
     EXPECT_EQ(install(), false);
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("RowCountsPerReel.FreeSpins")));
+
+    // A symbol of an id that no picture is drawn for.
+    definition = engine::parseJsonValue(kDefinition).value();
+    definition.map()["Tiles"].list().front().map()["ItemKey"] = 70;
+    backend().setDownload("common.zip", makeZip({{"LevelConfig.json", engine::toJson(definition)},
+                                                 {"ZuruRavo.json", kCardGame},
+                                                 {"LevelAssetsConfig.json", kLooks}}));
+    EXPECT_EQ(install(), false);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("70_item.png: named by LevelConfig.json")));
     serveCommon({});
     EXPECT_EQ(install(), true);
 }

@@ -486,6 +486,13 @@ def unreadable_track(layout):
     return json.dumps(data).encode()
 
 
+def unknown_symbol(definition):
+    """The definition, a symbol given an id that no picture is drawn for."""
+    level = json.loads(definition)
+    level["Tiles"][6]["ItemKey"] = 70
+    return json.dumps(level).encode()
+
+
 # Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
 # the download. Each is an archive of the machine changed, and the error that the refusal logs.
 WOULD_NOT_OPEN = {
@@ -496,6 +503,8 @@ WOULD_NOT_OPEN = {
                           "LevelAssetsConfig.json"),
     "unreadable-track": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.json", unreadable_track),
                          "not whole"),
+    "symbol-without-its-picture": ("common.zip", lambda: replaced(common(), "LevelConfig.json", unknown_symbol),
+                                   "70_item.png"),
     "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
                                                                    lambda data: b'{"sheets": []}'), "not whole"),
 }

@@ -62,12 +62,13 @@ SpinItem* SpinItemFactory::createSpinItemFromSlotTile(const SlotTile* tile, int 
 
 SpinItem* SpinItemFactory::createOfItsKind(const SpinItemData& data) const {
     const SlotTile& tile = *data.tile.tile;
-    if (tile.isEmpty)
-        return create<EmptySpinItem>(data);
-    if (tile.flags.ruby)
-        return create<RubySpinItem>(data, m_xpPerRuby);
-    if (tile.flags.tapTile)
+    if (!ReelCells::showsItsPicture(tile)) {
+        if (tile.isEmpty)
+            return create<EmptySpinItem>(data);
+        if (tile.flags.ruby)
+            return create<RubySpinItem>(data, m_xpPerRuby);
         return create<TapTileSpinItem>(data);
+    }
 
     const std::string picture = getPictureName(data.tile);
     if (tile.flags.stacked)

@@ -31,6 +31,10 @@ struct ReelCells {
 
     // The first tile that can stand one cell high; null when none can.
     static const SlotTile* singleHighTile(const std::vector<SlotTile>& tiles);
+    // Whether a tile on a reel shows the frame that pictureName gives it: gaps, rubies and tiles to tap draw their own.
+    static bool showsItsPicture(const SlotTile& tile) {
+        return !tile.isEmpty && !tile.flags.ruby && !tile.flags.tapTile;
+    }
     // The frame of an ordinary, stacked or multiplier tile.
     static std::string pictureName(const SimulationTile& tile);
 

@@ -89,11 +89,36 @@ bool LevelBundleCheck::readsGrid(const LevelData& level) {
     // As opening the machine lays it out, in whichever of its modes it opens.
     const engine::Ref<engine::Node> shape(engine::buildShape((*layout)["root"], kMachineLayout));
     for (const auto& [name, mode] : level.gameModes) {
+        if (!checkTilePictures(mode.tiles))
+            return false;
         const SlotTile* tile = ReelCells::singleHighTile(mode.tiles);
         const engine::Size picture = tile ? frameSize(ReelCells::pictureName({.tile = tile})) : engine::Size{};
         if (!ReelCells::measure(shape->child("slotgrid"), mode.rowCounts ? *mode.rowCounts : RowCounts{}, picture,
                                 GameMode(name, mode.defaultProperties).hasEmptySpace(), why))
             return fault(path, LevelFiles::kDefinitionName, fmt::format("in the mode \"{}\", {}", name, why));
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkTilePictures(const std::vector<SlotTile>& tiles) {
+    for (const SlotTile& tile : tiles) {
+        if (!ReelCells::showsItsPicture(tile))
+            continue;
+        // Each height that it may stand, with each multiplier that it may bear.
+        const std::vector<int>* stacks = tile.flags.getStackHeights();
+        const std::vector<int> heights = stacks ? *stacks : std::vector<int>{1};
+        std::vector<int> multipliers{1};
+        if (tile.flags.multiplier) {
+            for (const auto& [value, percent] : tile.flags.multiplier->percentByValue)
+                multipliers.push_back(value);
+        }
+        for (const int height : heights) {
+            for (const int multiplier : multipliers) {
+                const SimulationTile shown{.tile = &tile, .height = height, .multiplier = multiplier};
+                if (!checkPicture(ReelCells::pictureName(shown), LevelFiles::kDefinitionName))
+                    return false;
+            }
+        }
     }
     return true;
 }

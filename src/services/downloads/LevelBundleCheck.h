@@ -17,6 +17,7 @@ class Value;
 namespace zx {
 
 struct LevelData;
+struct SlotTile;
 
 // What a check that found a level whole went by: the state of each file that it read and of the folders that it looked
 // in, where the game's own files answered the names that the level's folders lack, and the frames that it took from
@@ -56,8 +57,9 @@ public:
 private:
     bool readsBonusGames(const LevelData& level);
     bool readsLooks();
-    // Whether the machine's layout holds its reels in every mode of the level.
+    // Whether the machine's layout holds its reels in every mode of the level, and every symbol has its pictures.
     bool readsGrid(const LevelData& level);
+    bool checkTilePictures(const std::vector<SlotTile>& tiles);
     // Each adds to `nodes` what the layout or node builds, with what it nests.
     bool checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes);
