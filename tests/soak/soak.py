@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Treats the game badly, under ASan and UBSan: random play, sudden death, damaged files, senseless backend rows,
-downloads that lie or fail, purchases told of twice, and the game ended at every frame of its busiest moments.
+downloads that lie or fail, machines changed here and there, purchases told of twice, and the game ended at every frame
+of its busiest moments.
 
 Every case is made from its number, so one that fails can be run again alone: --only monkey-7.
 """
