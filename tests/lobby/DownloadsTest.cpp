@@ -450,6 +450,17 @@ TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
         {replacing("GridLayer.csb",
                    editedLayout([&](engine::Value& layout) { child(layout, "cabinet").map()["type"] = "cabinet"; })),
          "unknown type 'cabinet'"},
+        // Lights for four of the five reels.
+        {replacing("GridLayer.csb", editedLayout([&](engine::Value& layout) {
+                       child(layout, "LevelAnimationLayer")
+                           .map()["children"]
+                           .list()
+                           .front()
+                           .map()["children"]
+                           .list()
+                           .pop_back();
+                   })),
+         "\"Idle\" has no animation for reel 4"},
         {replacing("fruit_win3.json", editedLayout([&](engine::Value& layout) {
                        layout.map()["root"].map()["children"].list().push_back(
                            engine::ValueMap{{"type", "layout"}, {"file", "fruit_win3.json"}});

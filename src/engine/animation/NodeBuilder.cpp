@@ -341,9 +341,16 @@ Node* buildShape(const Value& description, std::string_view file) {
     const Description from{description, file};
     Node* node = makeNode(from);
     applyCommonMembers(*node, from);
+    // A nested layout's timeline goes by its tag, which the description may give it; here a tag tells of that alone.
+    const bool isNested = from.text("type") == "layout" && (!from.has("tag") || node->tag() != kNoTag);
+    node->setTag(isNested ? kNestedLayoutTag : kNoTag);
     for (const Value& child : from["children"].asList())
         attach(*node, *buildShape(child, file), {child, file});
     return node;
+}
+
+bool isNestedShape(const Node& node) {
+    return node.tag() == kNestedLayoutTag;
 }
 
 std::optional<std::string> nodeFault(const Value& description) {

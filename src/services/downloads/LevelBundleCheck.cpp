@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "services/catalogue/LevelFiles.h"
 #include "services/catalogue/ReelCells.h"
+#include "services/catalogue/ReelLights.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
 #include "slotengine/level/GameMode.h"
@@ -96,6 +97,16 @@ bool LevelBundleCheck::readsGrid(const LevelData& level) {
         if (!ReelCells::measure(shape->child("slotgrid"), mode.rowCounts ? *mode.rowCounts : RowCounts{}, picture,
                                 GameMode(name, mode.defaultProperties).hasEmptySpace(), why))
             return fault(path, LevelFiles::kDefinitionName, fmt::format("in the mode \"{}\", {}", name, why));
+    }
+    // The reels' lights, for the reels of its paid game: every mode keeps them.
+    const engine::Node* lights = shape->child(ReelLights::kLayerName);
+    const auto& paid = level.gameModes.at(GameMode::m_defaultGameModeName);
+    for (const ReelLights::Names& names : ReelLights::kNames) {
+        const engine::Node* layer = lights ? lights->child(names.layer) : nullptr;
+        const int reels = paid.rowCounts ? static_cast<int>(paid.rowCounts->size()) : 0;
+        if (const std::optional<std::string> fault =
+                layer ? ReelLights::fault(*layer, reels, engine::isNestedShape) : std::nullopt)
+            return this->fault(path, LevelFiles::kDefinitionName, *fault);
     }
     return true;
 }
