@@ -4,8 +4,8 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-# Pictures are decoded straight into the engine's own bitmaps.
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
+# Pictures are decoded straight into the engine's own bitmaps; a PNG's header is checked as its decoder checks it.
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Jansson REQUIRED IMPORTED_TARGET jansson)

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@ namespace zx {
 namespace {
 
 using engine::files;
+using namespace std::string_literals;
 
 // While it lives, a write that would take a file past that size stops short, as on a disk that fills.
 class FullDisk {
@@ -520,6 +522,107 @@ TEST_F(DownloadsTest, AMachineWhosePayTableHoldsMoreThanOneMayIsNotInstalled) {
         EXPECT_THAT(takeErrors(), testing::ElementsAre(
                                       testing::AllOf(testing::HasSubstr("PayTable.json: "), testing::HasSubstr(why))));
     }
+}
+
+// Files that each read, within their bounds, but that opening the machine would refuse: the check refuses them by the
+// same rules, so that no machine is installed that then fails at every tap.
+TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
+    const auto replacing = [](const std::string& name, const std::function<std::string(std::string)>& change) {
+        Entries entries = shippedPictures("HD");
+        for (auto& [entry, bytes] : entries) {
+            if (entry == name)
+                bytes = change(bytes);
+        }
+        return entries;
+    };
+    const auto editedLayout = [](const std::function<void(engine::Value&)>& edit) {
+        return [edit](const std::string& text) {
+            engine::Value layout = engine::parseJsonValue(text).value();
+            edit(layout);
+            return engine::toJson(layout);
+        };
+    };
+    const auto child = [](engine::Value& layout, std::string_view name) -> engine::Value& {
+        for (engine::Value& node : layout.map()["root"].map()["children"].list()) {
+            if (node["name"].asString() == name)
+                return node;
+        }
+        throw std::logic_error("no such node");
+    };
+    // Every frame cut from a picture as large as a picture may be: the symbols' cells would be taller than the reels.
+    const auto vastSources = [](const std::string& sheet) {
+        return std::regex_replace(sheet, std::regex(R"(<key>source</key>\s*<array>[\s\S]*?</array>)"),
+                                  "<key>source</key><array><integer>8192</integer><integer>8192</integer></array>");
+    };
+    // A JPEG's header, for a picture in four colour components.
+    const std::string cmyk = "\xff\xd8\xff\xc0\x00\x14\x08\x00\x40\x00\x40\x04\x01\x11\x00\x02\x11\x00\x03\x11\x00"
+                             "\x04\x11\x00\xff\xd9"s;
+    const std::pair<Entries, std::string> cases[] = {
+        {replacing("FruitParade.plist", vastSources), "taller than the reel"},
+        {replacing("GridLayer.csb", editedLayout([&](engine::Value& layout) {
+                       child(layout, "slotgrid").map()["children"].list().pop_back();
+                   })),
+         "\"reelRect4\" is missing"},
+        {replacing("GridLayer.csb",
+                   editedLayout([&](engine::Value& layout) { child(layout, "slotgrid").map()["name"] = "grid"; })),
+         "no \"slotgrid\""},
+        {replacing("GridLayer.csb",
+                   editedLayout([&](engine::Value& layout) { child(layout, "cabinet").map()["type"] = "cabinet"; })),
+         "unknown type 'cabinet'"},
+        // Lights for four of the five reels.
+        {replacing("GridLayer.csb", editedLayout([&](engine::Value& layout) {
+                       child(layout, "LevelAnimationLayer")
+                           .map()["children"]
+                           .list()
+                           .front()
+                           .map()["children"]
+                           .list()
+                           .pop_back();
+                   })),
+         "\"Idle\" has no animation for reel 4"},
+        {replacing("fruit_win3.json", editedLayout([&](engine::Value& layout) {
+                       layout.map()["root"].map()["children"].list().push_back(
+                           engine::ValueMap{{"type", "layout"}, {"file", "fruit_win3.json"}});
+                   })),
+         "contains itself"},
+        {replacing("fruit_background.png", [&](const std::string&) { return cmyk; }), "fruit_background.png"},
+        // A skeleton is built with the frames of its own sheets: others are loaded later, if at all.
+        {replacing("fruit_win3.atlas", [](const std::string&) { return R"({"sheets": []})"; }),
+         "named by fruit_win3.json, is missing"},
+    };
+    for (const auto& [entries, error] : cases) {
+        SCOPED_TRACE(error);
+        backend().setDownload("gfx_HD.zip", makeZip(entries));
+        EXPECT_EQ(install(), false);
+        EXPECT_FALSE(engine::settings().contains("LEVEL_BUNDLE_VERSION_0"));
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+    }
+    backend().setDownload("gfx_HD.zip", makeZip(shippedPictures("HD")));
+
+    // Its free spins on four reels, where the scene builds the five of its paid game once.
+    engine::Value definition = engine::parseJsonValue(kDefinition).value();
+    definition.map()["RowCountsPerReel"].map()["FreeSpins"] = engine::ValueList{3, 3, 3, 3};
+    definition.map()["Winlines"].map()["FreeSpins"] = engine::ValueList{engine::ValueList{1, 1, 1, 1}};
+    for (engine::Value& tile : definition.map()["Tiles"].list()) {
+        if (engine::Value& weights = tile.map()["Probability"].map()["FreeSpins"]; weights.isList())
+            weights.list().pop_back();
+    }
+    backend().setDownload("common.zip", makeZip({{"LevelConfig.json", engine::toJson(definition)},
+                                                 {"ZuruRavo.json", kCardGame},
+                                                 {"LevelAssetsConfig.json", kLooks}}));
+    EXPECT_EQ(install(), false);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("RowCountsPerReel.FreeSpins")));
+
+    // A symbol of an id that no picture is drawn for.
+    definition = engine::parseJsonValue(kDefinition).value();
+    definition.map()["Tiles"].list().front().map()["ItemKey"] = 70;
+    backend().setDownload("common.zip", makeZip({{"LevelConfig.json", engine::toJson(definition)},
+                                                 {"ZuruRavo.json", kCardGame},
+                                                 {"LevelAssetsConfig.json", kLooks}}));
+    EXPECT_EQ(install(), false);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("70_item.png: named by LevelConfig.json")));
+    serveCommon({});
+    EXPECT_EQ(install(), true);
 }
 
 TEST_F(DownloadsTest, EveryShippedMachineIsWholeAtEveryResolution) {

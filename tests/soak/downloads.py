@@ -619,14 +619,68 @@ def waiting_for_ever(looks):
     return json.dumps(data).encode()
 
 
+def cmyk(png):
+    """The picture as a JPEG in four colour components, which the game's decoder does not take."""
+    from PIL import Image
+    out = io.BytesIO()
+    Image.open(io.BytesIO(png)).convert("CMYK").save(out, "JPEG", quality=80)
+    return out.getvalue()
+
+
+def looks_named(looks):
+    """The looks, a reel's backdrop animation given a name of none that the game knows."""
+    data = json.loads(looks)
+    data["GameModeViewData"][0]["ReelBGAnim"] = "Sca"
+    return json.dumps(data).encode()
+
+
+def unreadable_track(layout):
+    """The layout, a track of its timeline animating a property that there is no such thing as."""
+    data = json.loads(layout)
+    data["timeline"]["tracks"][0]["property"] = "opacityopacity"
+    return json.dumps(data).encode()
+
+
+def unknown_symbol(definition):
+    """The definition, a symbol given an id that no picture is drawn for."""
+    level = json.loads(definition)
+    level["Tiles"][6]["ItemKey"] = 70
+    return json.dumps(level).encode()
+
+
+# Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
+# the download. Each is an archive of the machine changed, and the error that the refusal logs.
+WOULD_NOT_OPEN = {
+    "sheet-claiming-8192": ("gfx_HDR.zip", lambda: replaced(pictures(), "CoralDeep.plist",
+                                                            lambda data: sheet_claiming(data, 8192)), "not whole"),
+    "cmyk-background": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_background.png", cmyk), "not whole"),
+    "unknown-look-name": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", looks_named),
+                          "LevelAssetsConfig.json"),
+    "unreadable-track": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.json", unreadable_track),
+                         "not whole"),
+    "symbol-without-its-picture": ("common.zip", lambda: replaced(common(), "LevelConfig.json", unknown_symbol),
+                                   "70_item.png"),
+    "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
+                                                                   lambda data: b'{"sheets": []}'), "not whole"),
+}
+
+
+def would_not_open(kind):
+    """Refused at the download with its one line, and the honest machine then installs."""
+    archive, make, error = WOULD_NOT_OPEN[kind]
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = soak.pathlib.Path(scratch)
+        refused_download(folder, [serve(folder, archive, make()), f'expect error "{error}"'])
+
+
 def slow_reels():
-    """A machine whose looks would have the reels wait for ever: the senseless numbers are told, and it spins."""
+    """A machine whose looks would have the reels wait for ever is refused at its download, which tells the senseless
+    numbers, since opening it would tell them at every tap; the honest one then installs."""
     with tempfile.TemporaryDirectory() as scratch:
         folder = soak.pathlib.Path(scratch)
         archive = zipped([(name, waiting_for_ever(data) if name == "LevelAssetsConfig.json" else data)
                           for name, data in entries(common())])
-        play_measured([*MACHINE, 'allow error "seconds"', serve(folder, "common.zip", archive), *INSTALLS],
-                      "--data", folder / "data")
+        refused_download(folder, [serve(folder, "common.zip", archive), 'expect error "seconds"'])
 
 
 def marked(archive):
@@ -853,6 +907,8 @@ def cases(short):
     for kind in ["garbled-picture", "sheet-taller-than-the-reels"] if short else UNOPENABLE:
         yield f"download-fails-to-open-{kind}", fails_to_open, kind
     yield "download-reels-waiting-for-ever", slow_reels
+    for kind in ["sheet-claiming-8192", "cmyk-background"] if short else WOULD_NOT_OPEN:
+        yield f"download-would-not-open-{kind}", would_not_open, kind
     for archive in ["common.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:
         yield f"download-update-fails-{archive}", failed_update, archive
     for archive in ["sfx.zip"] if short else ["gfx_", "common.zip", "sfx.zip"]:

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Treats the game badly, under ASan and UBSan: random play, sudden death, damaged files, senseless backend rows,
-downloads that lie or fail, purchases told of twice, and the game ended at every frame of its busiest moments.
+downloads that lie or fail, machines changed here and there, purchases told of twice, and the game ended at every frame
+of its busiest moments.
 
 Every case is made from its number, so one that fails can be run again alone: --only monkey-7.
 """
@@ -18,6 +19,7 @@ import sys
 import tempfile
 import time
 
+import bundles
 import downloads
 import pictures
 import purchases
@@ -214,6 +216,7 @@ def cases(short, used):
         yield f"endless-{kind}", endless_replies, target, tail
     yield from downloads.cases(short)
     yield from pictures.cases(short)
+    yield from bundles.cases(short)
     damaged = [(name, damage) for name in make_used_data_folder(used) for damage in ("cut", "empty", "noise")]
     for name, damage in random.Random(1).sample(damaged, 12) if short else damaged:
         yield f"file-{damage}-{name}", damaged_file, used, name, damage

@@ -50,7 +50,7 @@ struct Json::File {
     std::string name;
     rapidjson::Document document;
     bool hasFault = false;
-    bool hasNote = false;
+    bool hasMend = false;
 };
 
 Json Json::load(std::string_view fileName) {
@@ -173,13 +173,17 @@ void Json::fail(std::string_view problem) const {
         engine::log::error("{}: {}", where(), problem);
 }
 
-void Json::note(std::string_view problem) const {
-    if (m_file && !std::exchange(m_file->hasNote, true))
+void Json::mend(std::string_view problem) const {
+    if (m_file && !std::exchange(m_file->hasMend, true))
         engine::log::error("{}: {}", where(), problem);
 }
 
 bool Json::isValid() const {
     return m_file && !m_file->hasFault;
+}
+
+bool Json::isWhole() const {
+    return isValid() && !m_file->hasMend;
 }
 
 std::string Json::where() const {

@@ -85,11 +85,13 @@ public:
     // Faults
     // Reports the caller's own objection to what is here ("must be positive").
     void fail(std::string_view problem) const;
-    // The same for what the reader mends and goes on with (an unknown look, a senseless wait): the file stays valid,
-    // and only its first such line is logged.
-    void note(std::string_view problem) const;
+    // The same, for a fault that the caller mends with a fallback, such as a look that it leaves out: the file stays
+    // valid, but is no longer whole. Only the first of them is logged, as only the first fault is.
+    void mend(std::string_view problem) const;
     // No fault has been found anywhere in the file so far.
     bool isValid() const;
+    // Nor any that was mended: the file reads as it is written.
+    bool isWhole() const;
     // "file: key.path"
     std::string where() const;
 

@@ -217,8 +217,10 @@ void runNestedTimeline(Node& node, const Description& from) {
         timeline->play(from.text("play"), from.playback());
 }
 
-Node* makeOfItsType(const Description& from) {
-    static const std::map<std::string_view, std::function<Node*(const Description&)>> kMakers{
+using Maker = std::function<Node*(const Description&)>;
+
+const std::map<std::string_view, Maker>& makers() {
+    static const std::map<std::string_view, Maker> kMakers{
         {"", makeNode},
         {"node", makeNode},
         {"sprite", makeSprite},
@@ -237,11 +239,19 @@ Node* makeOfItsType(const Description& from) {
         {"skeleton", makeSkeleton},
         {"layout", makeNestedLayout},
     };
-    if (const auto maker = kMakers.find(from.text("type")); maker != kMakers.end())
+    return kMakers;
+}
+
+std::string unknownType(const Description& from) {
+    return fmt::format("the node '{}' has the unknown type '{}'", log::excerpt(from.text("name")),
+                       log::excerpt(from.text("type")));
+}
+
+Node* makeOfItsType(const Description& from) {
+    if (const auto maker = makers().find(from.text("type")); maker != makers().end())
         return maker->second(from);
     if (!std::exchange(nodeCount().isUnknownTypeTold, true))
-        log::error("{}: the node '{}' has the unknown type '{}'", log::excerpt(from.file),
-                   log::excerpt(from.text("name")), log::excerpt(from.text("type")));
+        log::error("{}: {}", log::excerpt(from.file), unknownType(from));
     return makeNode(from);
 }
 
@@ -337,6 +347,29 @@ Node* buildNode(const Value& description, std::string_view file) {
     if (auto* list = dynamic_cast<ListView*>(node))
         list->refresh();
     return node;
+}
+
+Node* buildShape(const Value& description, std::string_view file) {
+    const Description from{description, file};
+    Node* node = makeNode(from);
+    applyCommonMembers(*node, from);
+    // A nested layout's timeline goes by its tag, which the description may give it; here a tag tells of that alone.
+    const bool isNested = from.text("type") == "layout" && (!from.has("tag") || node->tag() != kNoTag);
+    node->setTag(isNested ? kNestedLayoutTag : kNoTag);
+    for (const Value& child : from["children"].asList())
+        attach(*node, *buildShape(child, file), {child, file});
+    return node;
+}
+
+bool isNestedShape(const Node& node) {
+    return node.tag() == kNestedLayoutTag;
+}
+
+std::optional<std::string> nodeFault(const Value& description) {
+    const Description from{description, ""};
+    if (makers().contains(from.text("type")))
+        return std::nullopt;
+    return unknownType(from);
 }
 
 void loadSheets(const Value& names, const std::string& folder) {

@@ -39,6 +39,10 @@ std::optional<Track> parseTrack(const Value& description) {
     return track;
 }
 
+std::string unreadableTrack(std::string_view property) {
+    return fmt::format("a track of '{}' cannot be read", log::excerpt(property));
+}
+
 // The node keeps its size, which the layout has settled.
 void showImage(Node& node, std::string_view name) {
     const Size size = node.size();
@@ -99,11 +103,19 @@ std::shared_ptr<const TimelineData> TimelineData::parse(const Value& description
             first = entry["property"].asString();
     }
     if (unreadable == 1)
-        log::error("{}: a track of '{}' cannot be read", log::excerpt(file), log::excerpt(first));
+        log::error("{}: {}", log::excerpt(file), unreadableTrack(first));
     else if (unreadable > 1)
         log::error("{}: {} tracks cannot be read, the first of '{}'", log::excerpt(file), unreadable,
                    log::excerpt(first));
     return data;
+}
+
+std::optional<std::string> TimelineData::fault(const Value& description) {
+    for (const Value& entry : description["tracks"].asList()) {
+        if (!parseTrack(entry))
+            return unreadableTrack(entry["property"].asString());
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

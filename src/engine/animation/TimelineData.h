@@ -5,6 +5,8 @@
 #include "engine/base/Value.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -46,6 +48,8 @@ struct TimelineData {
 
     // What cannot be read is logged and left out.
     static std::shared_ptr<const TimelineData> parse(const Value& description, std::string_view file);
+    // What parse would log first, after the file's name; nothing when it can read the description whole.
+    static std::optional<std::string> fault(const Value& description);
     // What a description would make: its tracks, their keys, its events and its sections.
     static std::size_t countKeys(const Value& description);
 

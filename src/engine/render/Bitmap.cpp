@@ -22,6 +22,7 @@
 // After <cstdio>, which it needs.
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -34,8 +35,8 @@ constexpr int kBandRows = 128;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr std::string_view kJpegStart = "\xff\xd8\xff"sv;
-// After the PNG's start, its width and its height.
-constexpr std::size_t kPngHeader = kPngStart.size() + 8;
+// After the PNG's start, its width, its height, the five bytes that say how its pixels are stored, and its check.
+constexpr std::size_t kPngHeader = kPngStart.size() + 17;
 
 // A picture file, open only when it is a regular file: a pipe or a device is never opened for reading, and nothing
 // waits for one that takes the place of the file meanwhile. A link is followed only when `followsLinks`.
@@ -134,13 +135,58 @@ std::optional<Header> ifReasonable(Header header) {
     return header;
 }
 
+// Whether the PNG decoder takes a picture stored so: a known pairing of bit depth and colour type, the one compression
+// and filtering, either interlacing, and a header whose check is right. Anything else it refuses whole.
+bool decoderTakesPng(std::string_view start) {
+    const auto byte = [&start](std::size_t at) { return static_cast<std::uint8_t>(start[kPngStart.size() + at]); };
+    const std::uint8_t depth = byte(8);
+    const auto isOneOf = [depth](std::initializer_list<int> depths) { return std::ranges::count(depths, depth) > 0; };
+    const bool isPairing = byte(9) == 0   ? isOneOf({1, 2, 4, 8, 16})
+                           : byte(9) == 3 ? isOneOf({1, 2, 4, 8})
+                                          : (byte(9) == 2 || byte(9) == 4 || byte(9) == 6) && isOneOf({8, 16});
+    // From the chunk's type to the end of its data.
+    const std::string_view checked = start.substr(kPngStart.size() - 4, 17);
+    const auto* bytes = reinterpret_cast<const Bytef*>(checked.data());
+    return isPairing && byte(10) == 0 && byte(11) == 0 && byte(12) <= 1 &&
+           crc32(0, bytes, static_cast<uInt>(checked.size())) == bigEndian(start, kPngStart.size() + 13, 4);
+}
+
+// Whether the JPEG decoder takes a picture of that frame header (the segment's body, after its length) into our
+// bitmaps: Huffman-coded, sequential or progressive, of 8-bit samples, grey or in three colour components, sampled
+// in whole ratios and few enough blocks at a time. Four components (CMYK) it cannot turn into our colours.
+bool decoderTakesJpeg(std::uint8_t code, std::string_view frame) {
+    constexpr int kMostBlocks = 10;
+    constexpr int kMostSampling = 4;
+    const std::size_t components = frame.size() > 5 ? static_cast<std::uint8_t>(frame[5]) : 0;
+    if ((code != 0xc0 && code != 0xc1 && code != 0xc2) || frame.size() != 6 + 3 * components || frame[0] != 8 ||
+        (components != 1 && components != 3))
+        return false;
+    int widest = 1, tallest = 1, blocks = 0;
+    for (std::size_t i = 0; i < components; ++i) {
+        const auto sampling = static_cast<std::uint8_t>(frame[7 + 3 * i]);
+        const int across = sampling >> 4, down = sampling & 0xf;
+        if (across < 1 || across > kMostSampling || down < 1 || down > kMostSampling ||
+            static_cast<std::uint8_t>(frame[8 + 3 * i]) > 3)
+            return false;
+        widest = std::max(widest, across);
+        tallest = std::max(tallest, down);
+        blocks += across * down;
+    }
+    for (std::size_t i = 0; i < components; ++i) {
+        const auto sampling = static_cast<std::uint8_t>(frame[7 + 3 * i]);
+        if (widest % (sampling >> 4) != 0 || tallest % (sampling & 0xf) != 0)
+            return false;
+    }
+    return components == 1 || blocks <= kMostBlocks;
+}
+
 // Both sides are whole numbers within a picture's bounds, so the product is exact.
 bool isWithin(Size size, std::uint64_t mostPixels) {
     return static_cast<std::uint64_t>(size.width) * static_cast<std::uint64_t>(size.height) <= mostPixels;
 }
 
 // Walks the segments that come before the frame header, by the length that each gives. Anything else there (stray
-// bytes, a scan, an end) is damage.
+// bytes, a scan, an end) is damage, and so is a frame that the decoder would not take.
 template <class Reader>
 std::optional<Size> jpegSize(const Reader& file) {
     const auto isFrameHeader = [](std::uint8_t code) {
@@ -160,21 +206,22 @@ std::optional<Size> jpegSize(const Reader& file) {
         }
         if (isLengthless(code))
             return std::nullopt;
-        if (isFrameHeader(code)) {
-            // Its length, the sample precision, then the number of lines and the number of columns.
-            const std::string frame = file.read(at + 2, 7);
-            if (frame.size() < 7)
-                return std::nullopt;
-            return Size{static_cast<double>(bigEndian(frame, 5, 2)), static_cast<double>(bigEndian(frame, 3, 2))};
-        }
         const std::uint32_t length = bigEndian(marker, 2, 2);
         if (length < 2)
             return std::nullopt;
+        if (isFrameHeader(code)) {
+            // The sample precision, the number of lines and the number of columns, then the components.
+            const std::string frame = file.read(at + 4, length - 2);
+            if (frame.size() != length - 2 || !decoderTakesJpeg(code, frame))
+                return std::nullopt;
+            return Size{static_cast<double>(bigEndian(frame, 3, 2)), static_cast<double>(bigEndian(frame, 1, 2))};
+        }
         at += 2 + length;
     }
 }
 
-// A PNG's size, once its end is found too; when `orJpeg`, a JPEG's too.
+// A PNG's size, once its end is found too; when `orJpeg`, a JPEG's too. Each only for a picture that its decoder
+// takes, as its header tells.
 template <class Reader>
 std::optional<Header> readHeader(const Reader& file, bool orJpeg) {
     const std::string start = file.read(0, kPngHeader);
@@ -183,7 +230,7 @@ std::optional<Header> readHeader(const Reader& file, bool orJpeg) {
         return size ? ifReasonable({PictureKind::Jpeg, *size}) : std::nullopt;
     }
     if (start.size() < kPngHeader || !start.starts_with(kPngStart) || file.size() < kPngHeader + kPngEnd.size() ||
-        file.read(file.size() - kPngEnd.size(), kPngEnd.size()) != kPngEnd)
+        file.read(file.size() - kPngEnd.size(), kPngEnd.size()) != kPngEnd || !decoderTakesPng(start))
         return std::nullopt;
     return ifReasonable({PictureKind::Png,
                          {static_cast<double>(bigEndian(start, kPngStart.size(), 4)),

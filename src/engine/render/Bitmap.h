@@ -134,7 +134,9 @@ struct DecodedPicture {
 // These take absolute paths and log nothing. A missing, cut-off or absurdly large picture gives nothing, and so does
 // anything but a regular file, which is never waited for. A size comes from the file's header, so that one which
 // claims too much is refused before a pixel is decoded: of a PNG its two ends, of a JPEG the segments up to its frame
-// header, and of a page its description and the two ends of each band. One of more than `mostPixels` is refused too.
+// header, and of a page its description and the two ends of each band. One of more than `mostPixels` is refused too,
+// and so is one stored in a way that the decoder does not take (such as a CMYK JPEG), which the header tells: the
+// decoder reads the header by the same rule first, so what measures is never refused for its kind.
 std::optional<PictureFile> measurePicture(const std::string& path, std::uint64_t mostPixels = kAnyPicturePixels);
 // Safe on any thread.
 std::optional<Bitmap> decodePicture(const std::string& path);

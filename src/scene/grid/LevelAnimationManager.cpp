@@ -2,19 +2,12 @@
 
 #include "engine/animation/Layout.h"
 #include "engine/base/Log.h"
+#include "services/catalogue/ReelLights.h"
 
 namespace zx {
 namespace {
 
-struct KindNames {
-    std::string_view layer;
-    std::string_view animation;
-};
-
-constexpr std::array<KindNames, 4> kNames{{{"Idle", "IdleAnimation"},
-                                           {"ReelSpin", "ReelSpinAnimation"},
-                                           {"ReelStop", "ReelStopAnimation"},
-                                           {"Win", "WinAnimation"}}};
+constexpr const auto& kNames = ReelLights::kNames;
 
 } // namespace
 
@@ -27,16 +20,15 @@ void LevelAnimationManager::init(engine::Node* root, int reelCount) {
 
 // The first reel's timeline is the template for all.
 void LevelAnimationManager::initActionTimelines(Kind kind, const engine::Node& layer, int reelCount) {
+    const auto isNestedLayout = [](const engine::Node& node) { return engine::nestedTimeline(&node) != nullptr; };
+    if (const std::optional<std::string> fault = ReelLights::fault(layer, reelCount, isNestedLayout)) {
+        engine::log::error("GridLayer.csb: {}", *fault);
+        return;
+    }
     const engine::Timeline* original = engine::nestedTimeline(layer.child("0"));
     for (int reel = 0; reel < reelCount; ++reel) {
-        engine::Node* node = layer.child(std::to_string(reel));
-        if (!node || !original) {
-            engine::log::error("GridLayer.csb: \"{}\" has no animation for reel {}", engine::log::excerpt(layer.name()),
-                               reel);
-            return;
-        }
         const auto& timeline = m_timelines[kind].emplace_back(original->clone());
-        node->runAction(timeline);
+        layer.child(std::to_string(reel))->runAction(timeline);
         timeline->pauseAt(0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Timeline.h"
 #include "engine/graph/Node.h"
+#include "services/catalogue/ReelLights.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace zx {
 // one-shot when it stops and a loop while wins are shown. Whatever the layout lacks is left out.
 class LevelAnimationManager {
 public:
-    static constexpr std::string_view LevelAnimationLayerName = "LevelAnimationLayer";
+    static constexpr std::string_view LevelAnimationLayerName = ReelLights::kLayerName;
 
     // The root may be null.
     void init(engine::Node* root, int reelCount);

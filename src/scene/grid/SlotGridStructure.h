@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graph/Node.h"
+#include "services/catalogue/ReelCells.h"
 #include "slotengine/level/SlotTile.h"
 #include "slotengine/spin/TilePosition.h"
 
@@ -37,8 +38,7 @@ public:
     engine::Vec2 getCellCenter(TilePosition position) const;
 
 private:
-    bool setCellSize(const std::vector<SlotTile>& tiles);
-    bool populateSpinlineData(const RowCounts& rowsPerReel);
+    void addReel(const ReelCells::Reel& reel, int rows);
     void populateBoundaries();
 
     engine::Node* m_layout = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/graph/RenderTexture.h"
 #include "scene/grid/SlotGridStructure.h"
+#include "services/catalogue/ReelCells.h"
 #include "slotengine/level/assets/LevelAssetsData.h"
 #include "slotengine/spin/TileGenerator.h"
 
@@ -32,12 +33,7 @@ FrameRef paintSmear(const FrameRef& picture) {
 } // namespace
 
 std::string SpinItemFactory::getPictureName(const SimulationTile& tile) {
-    std::string name = fmt::format("{}_item", tile.tile->id);
-    if (tile.multiplier > 1)
-        name += fmt::format("_x{}", tile.multiplier);
-    if (tile.tile->flags.stacked)
-        name += fmt::format("_{}", tile.height);
-    return name + ".png";
+    return ReelCells::pictureName(tile);
 }
 
 SpinItem* SpinItemFactory::createSpinItemFromSimulationTile(const SimulationTile& tile, int reel) const {
@@ -66,12 +62,13 @@ SpinItem* SpinItemFactory::createSpinItemFromSlotTile(const SlotTile* tile, int 
 
 SpinItem* SpinItemFactory::createOfItsKind(const SpinItemData& data) const {
     const SlotTile& tile = *data.tile.tile;
-    if (tile.isEmpty)
-        return create<EmptySpinItem>(data);
-    if (tile.flags.ruby)
-        return create<RubySpinItem>(data, m_xpPerRuby);
-    if (tile.flags.tapTile)
+    if (!ReelCells::showsItsPicture(tile)) {
+        if (tile.isEmpty)
+            return create<EmptySpinItem>(data);
+        if (tile.flags.ruby)
+            return create<RubySpinItem>(data, m_xpPerRuby);
         return create<TapTileSpinItem>(data);
+    }
 
     const std::string picture = getPictureName(data.tile);
     if (tile.flags.stacked)

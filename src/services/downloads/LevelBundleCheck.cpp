@@ -3,6 +3,7 @@
 #include "core/common/Json.h"
 #include "engine/animation/Layout.h"
 #include "engine/animation/NodeBuilder.h"
+#include "engine/animation/TimelineData.h"
 #include "engine/audio/OggClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -16,8 +17,11 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "services/catalogue/LevelFiles.h"
+#include "services/catalogue/ReelCells.h"
+#include "services/catalogue/ReelLights.h"
 #include "slotengine/bonus/BonusGamesManager.h"
 #include "slotengine/level/BundleManager.h"
+#include "slotengine/level/GameMode.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/level/PayTableData.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
@@ -34,6 +38,9 @@ constexpr const char* kMachineLayout = "GridLayer.csb";
 constexpr std::string_view kSoundEnding = ".ogg";
 
 using Total = engine::Budget::Total;
+// What a layout may hold of timelines, and the property of their tracks that shows frames by name.
+constexpr const char* kTimelines[] = {"timeline", "ambient", "intro"};
+constexpr std::string_view kShownFrame = "image";
 
 // The members of a layout's node that name a sprite frame or a picture file.
 constexpr std::string_view kPictureKeys[] = {"image", "pressed", "disabled", "selectedImage", "bar", "thumb"};
@@ -63,9 +70,11 @@ bool LevelBundleCheck::isWhole() {
     const std::string definition = noteRead(m_folder + LevelFiles::kDefinitionName);
     if (BundleManager::needsNewerEngine(definition))
         return true;
-    // The parser logs what it finds wrong.
-    const std::optional<LevelData> level = LevelParser().parseLevelData(Json::load(definition));
-    if (!level || !readsBonusGames(*level))
+    // The parser logs what it finds wrong, and what it mends, which opening the level would log again.
+    const Json definitionFile = Json::load(definition);
+    const std::optional<LevelData> level = LevelParser().parseLevelData(definitionFile);
+    if (!level || !definitionFile.isWhole() || !BundleManager::keepsItsReels(*level, definition) ||
+        !readsBonusGames(*level))
         return false;
     // Another level's folder on the search paths may have a file of that name.
     const std::string machine = m_gfxFolder + kMachineLayout;
@@ -75,7 +84,7 @@ bool LevelBundleCheck::isWhole() {
     if (!checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes))
         return false;
     chargeBuilt(kMachineLayout, nodes, 0);
-    return readsLooks() && readsPayTable() && isWithinBudget();
+    return readsLooks() && readsGrid(*level) && readsPayTable() && isWithinBudget();
 }
 
 bool LevelBundleCheck::readsPayTable() {
@@ -109,6 +118,66 @@ bool LevelBundleCheck::isWithinBudget() const {
     return false;
 }
 
+bool LevelBundleCheck::readsGrid(const LevelData& level) {
+    const std::string path = m_gfxFolder + kMachineLayout;
+    std::string why;
+    const std::optional<engine::Value> layout = engine::loadJsonValue(path, why);
+    if (!layout)
+        return fault(path, LevelFiles::kDefinitionName, damaged(why));
+    // As opening the machine lays it out, in whichever of its modes it opens.
+    const engine::Ref<engine::Node> shape(engine::buildShape((*layout)["root"], kMachineLayout));
+    for (const auto& [name, mode] : level.gameModes) {
+        if (!checkTilePictures(mode.tiles))
+            return false;
+        const SlotTile* tile = ReelCells::singleHighTile(mode.tiles);
+        const engine::Size picture = tile ? frameSize(ReelCells::pictureName({.tile = tile})) : engine::Size{};
+        if (!ReelCells::measure(shape->child("slotgrid"), mode.rowCounts ? *mode.rowCounts : RowCounts{}, picture,
+                                GameMode(name, mode.defaultProperties).hasEmptySpace(), why))
+            return fault(path, LevelFiles::kDefinitionName, fmt::format("in the mode \"{}\", {}", name, why));
+    }
+    // The reels' lights, for the reels of its paid game: every mode keeps them.
+    const engine::Node* lights = shape->child(ReelLights::kLayerName);
+    const auto& paid = level.gameModes.at(GameMode::m_defaultGameModeName);
+    for (const ReelLights::Names& names : ReelLights::kNames) {
+        const engine::Node* layer = lights ? lights->child(names.layer) : nullptr;
+        const int reels = paid.rowCounts ? static_cast<int>(paid.rowCounts->size()) : 0;
+        if (const std::optional<std::string> fault =
+                layer ? ReelLights::fault(*layer, reels, engine::isNestedShape) : std::nullopt)
+            return this->fault(path, LevelFiles::kDefinitionName, *fault);
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkTilePictures(const std::vector<SlotTile>& tiles) {
+    for (const SlotTile& tile : tiles) {
+        if (!ReelCells::showsItsPicture(tile))
+            continue;
+        // Each height that it may stand, with each multiplier that it may bear.
+        const std::vector<int>* stacks = tile.flags.getStackHeights();
+        const std::vector<int> heights = stacks ? *stacks : std::vector<int>{1};
+        std::vector<int> multipliers{1};
+        if (tile.flags.multiplier) {
+            for (const auto& [value, percent] : tile.flags.multiplier->percentByValue)
+                multipliers.push_back(value);
+        }
+        for (const int height : heights) {
+            for (const int multiplier : multipliers) {
+                const SimulationTile shown{.tile = &tile, .height = height, .multiplier = multiplier};
+                if (!checkPicture(ReelCells::pictureName(shown), LevelFiles::kDefinitionName))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+engine::Size LevelBundleCheck::frameSize(std::string_view frame) const {
+    if (const auto found = m_frames.find(frame); found != m_frames.end())
+        return found->second;
+    const engine::FrameRef game = engine::spriteFrames().find(frame);
+    return game ? game->size : engine::Size{};
+}
+
 bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
     for (const std::string& name : level.bonusGameNames) {
         if (const std::string path = BonusGamesManager::filePath(m_folder, name); !path.empty())
@@ -119,9 +188,9 @@ bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
 }
 
 bool LevelBundleCheck::readsLooks() {
-    const std::optional<LevelAssetsData> looks =
-        LevelAssetsParser::parseLevelAssetsData(Json::load(noteRead(m_folder + kLooksName)), {});
-    if (!looks)
+    const Json looksFile = Json::load(noteRead(m_folder + kLooksName));
+    const std::optional<LevelAssetsData> looks = LevelAssetsParser::parseLevelAssetsData(looksFile, {});
+    if (!looks || !looksFile.isWhole())
         return false;
     std::vector<std::string> skeletons = looks->preloadSpineAnimations;
     for (const auto& [tile, views] : looks->tileViews)
@@ -174,6 +243,9 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
     const std::string path = find(name);
     if (path.empty())
         return fault(name, namedBy, "is missing");
+    // Opening it would be refused.
+    if (m_opening.contains(path))
+        return fault(path, namedBy, "contains itself");
     if (m_checked.contains(path)) {
         nodes += m_nodes[path];
         m_emitted += m_emittedBy[path];
@@ -185,13 +257,24 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
         return fault(path, namedBy, damaged(why));
     if (const std::optional<std::string> overBounds = engine::layoutFault(*layout))
         return fault(path, namedBy, damaged(*overBounds));
-    m_checked.insert(path);
+    for (const char* timeline : kTimelines) {
+        if (const std::optional<std::string> why = engine::TimelineData::fault((*layout)[timeline]))
+            return fault(path, namedBy, *why);
+    }
+    // As the game builds it: with the layouts and skeletons that it nests, each time that it names them, and with the
+    // frames of its own sheets and of those that the files nesting it loaded first.
     m_budget.chargeOnce(Total::TimelineEntries, path, static_cast<double>(engine::timelineEntries(*layout)));
-    // As the game builds it: with the layouts and skeletons that it nests, each time that it names them.
     std::size_t built = 0;
     const std::size_t emitted = m_emitted;
-    if (!checkSheets((*layout)["sheets"], engine::folderOf(path), name) || !checkNode((*layout)["root"], name, built))
+    const std::size_t scope = m_scope.size();
+    m_opening.insert(path);
+    const bool isWhole = checkSheets((*layout)["sheets"], engine::folderOf(path), name) &&
+                         checkNode((*layout)["root"], name, built) && checkShownFrames(*layout, name);
+    m_opening.erase(path);
+    m_scope.resize(scope);
+    if (!isWhole)
         return false;
+    m_checked.insert(path);
     if (built > engine::bounds::kLayoutNodes)
         return fault(
             path, namedBy,
@@ -203,6 +286,8 @@ bool LevelBundleCheck::checkLayout(std::string_view name, std::string_view named
 
 bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes) {
     ++nodes;
+    if (const std::optional<std::string> why = engine::nodeFault(node))
+        return fault(layout, layout, *why);
     for (const std::string_view key : kPictureKeys) {
         if (node[std::string(key)].isText() && !checkPicture(node[std::string(key)].asString(), layout))
             return false;
@@ -222,6 +307,20 @@ bool LevelBundleCheck::checkNode(const engine::Value& node, std::string_view lay
     return true;
 }
 
+bool LevelBundleCheck::checkShownFrames(const engine::Value& layout, std::string_view name) {
+    for (const char* timeline : kTimelines) {
+        for (const engine::Value& track : layout[timeline]["tracks"].asList()) {
+            if (track["property"].asString() != kShownFrame)
+                continue;
+            for (const engine::Value& key : track["keys"].asList()) {
+                if (!checkPicture(key.at(1).asString(), name))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy) {
     for (const engine::Value& name : names.asList()) {
         // As the layout loads them: beside it first.
@@ -231,6 +330,7 @@ bool LevelBundleCheck::checkSheets(const engine::Value& names, const std::string
             return fault(name.asString(), namedBy, "is missing");
         if (!checkSheet(path, namedBy))
             return false;
+        m_scope.push_back(path);
     }
     return true;
 }
@@ -254,14 +354,22 @@ bool LevelBundleCheck::checkSheet(const std::string& path, std::string_view name
     const std::optional<engine::SheetFrames::Frames> frames = engine::SheetFrames::read(sheet, *size, why);
     if (!frames)
         return fault(path, namedBy, why);
-    for (const auto& [frame, part] : *frames)
-        m_frames.insert(frame);
+    for (const auto& [frame, part] : *frames) {
+        m_frames.try_emplace(frame, part.source);
+        m_sheetFrames[path].insert(frame);
+    }
     m_checked.insert(path);
     return true;
 }
 
 bool LevelBundleCheck::checkPicture(std::string_view frameOrFile, std::string_view namedBy) {
-    if (m_frames.contains(frameOrFile))
+    // What the machine shows once it has opened may come from any of its sheets; what a file builds, from those loaded
+    // before it.
+    const bool isLoaded = m_opening.empty() ? m_frames.contains(frameOrFile)
+                                            : std::ranges::any_of(m_scope, [&](const std::string& sheet) {
+                                                  return m_sheetFrames[sheet].contains(frameOrFile);
+                                              });
+    if (isLoaded)
         return true;
     const std::string path = find(frameOrFile);
     if (path.empty()) {
@@ -291,8 +399,11 @@ bool LevelBundleCheck::checkSkeleton(std::string_view name, std::string_view nam
     if (!atlas->isMap())
         return fault(atlasPath, namedBy, "is not a skeleton's atlas");
     // The skeleton's figure is a layout of its own.
-    return checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
-           checkLayout(fmt::format("{}.json", name), atlasName, nodes);
+    const std::size_t scope = m_scope.size();
+    const bool isWhole = checkSheets((*atlas)["sheets"], engine::folderOf(atlasPath), atlasName) &&
+                         checkLayout(fmt::format("{}.json", name), atlasName, nodes);
+    m_scope.resize(scope);
+    return isWhole;
 }
 
 bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view namedBy) {
@@ -306,10 +417,12 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
     if (!particles["image"].isText())
         return fault(path, namedBy, "is not a particle file");
     m_emitted += engine::ParticleRecipe::capOf(particles);
-    if (particles["sheet"].isText() &&
-        !checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path))
-        return false;
-    return checkPicture(particles["image"].asString(), path);
+    const std::size_t scope = m_scope.size();
+    const bool isWhole = (!particles["sheet"].isText() ||
+                          checkSheets(engine::ValueList{particles["sheet"]}, engine::folderOf(path), path)) &&
+                         checkPicture(particles["image"].asString(), path);
+    m_scope.resize(scope);
+    return isWhole;
 }
 
 std::string LevelBundleCheck::find(std::string_view name) {

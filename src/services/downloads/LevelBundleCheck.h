@@ -18,6 +18,7 @@ class Value;
 namespace zx {
 
 struct LevelData;
+struct SlotTile;
 
 // What a check that found a level whole went by: the state of each file that it read and of the folders that it looked
 // in, where the game's own files answered the names that the level's folders lack, and the frames that it took from
@@ -39,8 +40,9 @@ private:
 
 // Whether a downloaded level's folder holds what opening the level reads at one resolution class: its definition, its
 // bonus games' files and the description of its looks read, and every layout, sheet, skeleton, particle file, picture
-// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits,
-// and a sheet's frames make sense on its picture, as SheetFrames reads them at play), its pay table reads within the
+// and sound that these name is there and reads (a picture's header and a sound's framing measure within the limits and
+// as their decoders take them, and a sheet's frames make sense on its picture, as SheetFrames reads them at play), the
+// machine's layout holds its reels in every mode, as ReelCells measures them at play, its pay table reads within the
 // bounds of one, and all that it makes together stays within the budget of a machine (engine/files/Budget.h). A level
 // for a newer app counts as whole once its definition says so, since opening it asks for the update alone. A name that
 // the level's folders lack may come from the game's own files, as at play. The first fault is logged once, with the
@@ -59,9 +61,14 @@ public:
 private:
     bool readsBonusGames(const LevelData& level);
     bool readsLooks();
+    // Whether the machine's layout holds its reels in every mode of the level, and every symbol has its pictures.
+    bool readsGrid(const LevelData& level);
+    bool checkTilePictures(const std::vector<SlotTile>& tiles);
     // Each adds to `nodes` what the layout or node builds, with what it nests.
     bool checkLayout(std::string_view name, std::string_view namedBy, std::size_t& nodes);
     bool checkNode(const engine::Value& node, std::string_view layout, std::size_t& nodes);
+    // The frames that the layout's timelines show.
+    bool checkShownFrames(const engine::Value& layout, std::string_view name);
     bool checkSheets(const engine::Value& names, const std::string& beside, std::string_view namedBy);
     bool checkSheet(const std::string& path, std::string_view namedBy);
     bool checkPicture(std::string_view frameOrFile, std::string_view namedBy);
@@ -73,6 +80,8 @@ private:
     // is what m_emitted was before it was checked.
     void chargeBuilt(std::string_view name, std::size_t nodes, std::size_t emittedBefore);
     bool isWithinBudget() const;
+    // Of a frame that the sheets read so far or the game's own hold; none when neither does.
+    engine::Size frameSize(std::string_view frame) const;
     // A picture's or a page's size, its header within the limits.
     std::optional<engine::Size> measure(const std::string& picture);
 
@@ -84,8 +93,13 @@ private:
 
     std::string m_folder;
     std::string m_gfxFolder;
-    // Of the sheets read so far.
-    std::set<std::string, std::less<>> m_frames;
+    // Of the sheets read so far, with the size of the picture that each was cut from.
+    std::map<std::string, engine::Size, std::less<>> m_frames;
+    // The frames of each sheet read, and the sheets loaded for the file being read, with those that nest it.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> m_sheetFrames;
+    std::vector<std::string> m_scope;
+    // The layouts being read, with those that nest them.
+    std::set<std::string, std::less<>> m_opening;
     // Paths already found whole, which several files may name.
     std::set<std::string, std::less<>> m_checked;
     // Of the layouts found whole: the nodes that each builds.

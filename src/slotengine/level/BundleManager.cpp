@@ -25,8 +25,9 @@ std::string localLevelPath(int levelIndex) {
     return fmt::format("levels/level{}/", levelIndex);
 }
 
-// The scene builds its reels once, so it cannot show a mode that has more or fewer of them.
-bool keepsItsReels(const LevelData& level, const std::string& definitionPath) {
+} // namespace
+
+bool BundleManager::keepsItsReels(const LevelData& level, const std::string& definitionPath) {
     const std::size_t reelCount = level.gameModes.at(GameMode::m_defaultGameModeName).rowCounts->size();
     for (const auto& [name, mode] : level.gameModes) {
         if (mode.rowCounts->size() != reelCount) {
@@ -37,8 +38,6 @@ bool keepsItsReels(const LevelData& level, const std::string& definitionPath) {
     }
     return true;
 }
-
-} // namespace
 
 BundleManager::BundleManager(std::string resolutionFolder, LevelManager& levels, LevelAssetsManager& levelAssets,
                              PlayerProgressManager& player, BonusGamesManager& bonusGames)

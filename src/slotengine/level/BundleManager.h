@@ -17,6 +17,7 @@ class LevelAssetsManager;
 class LevelManager;
 class PlayerProgressManager;
 struct LevelBundleDownload;
+struct LevelData;
 struct LevelListing;
 
 // Turns a level index into files: finds the level's folder, loads its data, and points the search paths at it.
@@ -39,6 +40,9 @@ public:
     // Whether the definition asks for a newer app than this one. Asked before anything else of a level is read: a
     // level made for a newer app may be in a form that this one cannot read.
     static bool needsNewerEngine(const std::string& definitionPath);
+    // Whether every mode of the level has the reels of its "Default", as the scene needs: it builds its reels once.
+    // Logs the first that has not.
+    static bool keepsItsReels(const LevelData& level, const std::string& definitionPath);
 
     // Forgets everything that was loaded.
     void resetLevels();

@@ -69,7 +69,7 @@ template <typename T>
 T namedOr(const Json& json, NameTable<T> table, T fallback) {
     const std::optional<T> value = findByName(json, table);
     if (json.isString() && !value)
-        json.note(fmt::format("unknown name \"{}\"", engine::log::excerpt(json.as<std::string>())));
+        json.mend(fmt::format("unknown name \"{}\"", engine::log::excerpt(json.as<std::string>())));
     return value.value_or(fallback);
 }
 

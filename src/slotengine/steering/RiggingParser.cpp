@@ -15,7 +15,7 @@ std::optional<RiggingRange> parseRiggingRange(const Json& entry) {
     const RiggingRange range{json.at(0).as<int>(), json.at(1).as<int>()};
     if (range.low <= range.high)
         return range;
-    json.note("the low end is above the high end");
+    json.mend("the low end is above the high end");
     return std::nullopt;
 }
 

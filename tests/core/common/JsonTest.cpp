@@ -46,9 +46,10 @@ TEST_F(JsonTest, AFileLogsItsFirstFaultAloneWithItsFileAndPath) {
 // What a reader mends leaves the file valid, with a line of its own for the first, and a fault after it is still told.
 TEST_F(JsonTest, WhatAReaderMendsIsToldOnceAndRefusesNothing) {
     const Json file = Json::parse(R"({"a": 1, "b": 2, "c": "x"})", "looks.json");
-    file["a"].note("too slow");
-    file["b"].note("too fast");
+    file["a"].mend("too slow");
+    file["b"].mend("too fast");
     EXPECT_TRUE(file.isValid());
+    EXPECT_FALSE(file.isWhole());
     EXPECT_EQ(file.get<int>("c"), 0);
     EXPECT_FALSE(file.isValid());
     EXPECT_THAT(takeErrors(), ElementsAre("looks.json: a: too slow", "looks.json: c: expected a whole number"));

@@ -86,21 +86,35 @@ std::string bigEndian(std::uint32_t number, int bytes) {
     return text;
 }
 
-// The header of a PNG that claims that size, and its end: all that measuring reads.
-std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + bigEndian(width, 4) + bigEndian(height, 4) + "\x08\x06\0\0\0" +
-           bigEndian(0, 4) + "\0\0\0\0IEND\xae\x42\x60\x82"s;
+std::uint32_t crc(std::string_view bytes) {
+    std::uint32_t sum = 0xffffffff;
+    for (const char byte : bytes) {
+        sum ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            sum = sum >> 1 ^ (sum & 1 ? 0xedb88320 : 0);
+    }
+    return ~sum;
+}
+
+// The header of a PNG that claims that size, stored so (bit depth, colour type, compression, filter, interlace), and
+// its end: all that measuring reads.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height, std::string_view storage = "\x08\x06\0\0\0"sv) {
+    const std::string header = "IHDR"s + bigEndian(width, 4) + bigEndian(height, 4) + std::string(storage);
+    return "\x89PNG\r\n\x1a\n\0\0\0\r"s + header + bigEndian(crc(header), 4) + "\0\0\0\0IEND\xae\x42\x60\x82"s;
 }
 
 std::string segment(char marker, std::string_view body) {
     return "\xff"s + marker + bigEndian(static_cast<std::uint32_t>(body.size() + 2), 2) + std::string(body);
 }
 
-// A JPEG's start, then those segments, then a frame header that claims that size; no scan follows.
-std::string jpegClaiming(std::uint32_t width, std::uint32_t height, std::string_view before = "") {
+// A JPEG's start, then those segments, then a frame header that claims that size, of that kind, precision and
+// components (each an id, its sampling across and down, and its table); no scan follows.
+std::string jpegClaiming(std::uint32_t width, std::uint32_t height, std::string_view before = "", char kind = '\xc0',
+                         std::string_view samples = "\x08\x01\x01\x11\x00"sv) {
     const std::string app = segment('\xe0', "JFIF\0\1\1\0\0\1\0\1\0\0"sv);
-    const std::string frame = "\x08"s + bigEndian(height, 2) + bigEndian(width, 2) + "\x01\x01\x11\x00"s;
-    return "\xff\xd8"s + app + std::string(before) + segment('\xc0', frame) + "\xff\xd9"s;
+    const std::string frame =
+        std::string(samples.substr(0, 1)) + bigEndian(height, 2) + bigEndian(width, 2) + std::string(samples.substr(1));
+    return "\xff\xd8"s + app + std::string(before) + segment(kind, frame) + "\xff\xd9"s;
 }
 
 TEST_F(Decoding, APictureIsMeasuredByItsHeaderAndRefusedWhenItClaimsTooMuch) {
@@ -141,6 +155,50 @@ TEST_F(Decoding, APictureIsMeasuredByItsHeaderAndRefusedWhenItClaimsTooMuch) {
         const std::optional<PictureFile> measured = measurePicture(writeFile(name, bytes));
         EXPECT_EQ(measured ? std::optional(measured->size) : std::nullopt, size) << name;
     }
+}
+
+// The decoders refuse whole some ways of storing pictures; the header tells of them, so that they are refused where the
+// sizes are, before a download is taken.
+TEST_F(Decoding, APictureStoredSoThatItsDecoderRefusesItIsRefusedByItsHeader) {
+    const std::string colour = "\x08\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"s;
+    const std::vector<std::pair<std::string, std::string>> taken{
+        {"grey-16.png", pngClaiming(8, 8, "\x10\x00\0\0\0"sv)},
+        {"palette-4.png", pngClaiming(8, 8, "\x04\x03\0\0\0"sv)},
+        {"interlaced.png", pngClaiming(8, 8, "\x08\x02\0\0\x01"sv)},
+        {"grey-alpha-16.png", pngClaiming(8, 8, "\x10\x04\0\0\0"sv)},
+        {"colour.jpg", jpegClaiming(8, 8, "", '\xc0', colour)},
+        {"extended.jpg", jpegClaiming(8, 8, "", '\xc1', colour)},
+        {"progressive.jpg", jpegClaiming(8, 8, "", '\xc2', colour)},
+    };
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"palette-16.png", pngClaiming(8, 8, "\x10\x03\0\0\0"sv)},
+        {"colour-4.png", pngClaiming(8, 8, "\x04\x02\0\0\0"sv)},
+        {"no-such-colour.png", pngClaiming(8, 8, "\x08\x05\0\0\0"sv)},
+        {"other-compression.png", pngClaiming(8, 8, "\x08\x06\x01\0\0"sv)},
+        {"other-filter.png", pngClaiming(8, 8, "\x08\x06\0\x01\0"sv)},
+        {"other-interlace.png", pngClaiming(8, 8, "\x08\x06\0\0\x02"sv)},
+        // A header changed without its check, as a size written over another would be.
+        {"unchecked.png",
+         [] {
+             std::string png = pngClaiming(8, 8);
+             png[19] = '\x09';
+             return png;
+         }()},
+        {"cmyk.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x04\x01\x11\x00\x02\x11\x00\x03\x11\x00\x04\x11\x00"sv)},
+        {"two-components.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x02\x01\x11\x00\x02\x11\x00"sv)},
+        {"12-bit.jpg", jpegClaiming(8, 8, "", '\xc1', "\x0c\x01\x01\x11\x00"sv)},
+        {"lossless.jpg", jpegClaiming(8, 8, "", '\xc3', "\x08\x01\x01\x11\x00"sv)},
+        {"arithmetic.jpg", jpegClaiming(8, 8, "", '\xc9', colour)},
+        {"hierarchical.jpg", jpegClaiming(8, 8, "", '\xc5', colour)},
+        {"thirds.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x03\x01\x32\x00\x02\x21\x01\x03\x11\x01"sv)},
+        {"too-many-blocks.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x03\x01\x44\x00\x02\x11\x01\x03\x11\x01"sv)},
+        {"no-sampling.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x01\x01\x01\x00"sv)},
+        {"short-frame.jpg", jpegClaiming(8, 8, "", '\xc0', "\x08\x03\x01\x11\x00"sv)},
+    };
+    for (const auto& [name, bytes] : taken)
+        EXPECT_TRUE(measurePicture(writeFile(name, bytes))) << name;
+    for (const auto& [name, bytes] : refused)
+        EXPECT_FALSE(measurePicture(writeFile(name, bytes))) << name;
 }
 
 TEST_F(Decoding, AJpegDecodesAsItWasMeasuredAndAFileThatClaimsMoreSinceIsNotDecoded) {

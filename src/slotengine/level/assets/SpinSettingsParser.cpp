@@ -13,7 +13,7 @@ float parseSpeed(const Json& json, float inherited) {
     const float speed = json.as(inherited);
     if (speed > 0.0f && speed <= kMaxSpeed)
         return speed;
-    json.note(fmt::format("must be above 0 and at most {}", kMaxSpeed));
+    json.mend(fmt::format("must be above 0 and at most {}", kMaxSpeed));
     return inherited;
 }
 
@@ -23,7 +23,7 @@ float parseSeconds(const Json& json, float inherited) {
     const float seconds = json.as(inherited);
     if (seconds >= 0.0f && seconds <= kLongestWait)
         return seconds;
-    json.note(fmt::format("must be from 0 to {} seconds", kLongestWait));
+    json.mend(fmt::format("must be from 0 to {} seconds", kLongestWait));
     return inherited;
 }
 
