@@ -4,7 +4,7 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "features/freespins/FreeSpinsHandler.h"
-#include "scene/commands/DownloadFailedNotice.h"
+#include "scene/commands/DownloadFailedPopup.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "slotengine/modes/ExternalTriggerManager.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -54,7 +54,7 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
         m_onLevelReady(levelIndex);
     } else {
         m_triggers.clear();
-        showDownloadFailedNotice(levelIndex);
+        showDownloadFailedPopup(levelIndex);
     }
     hideLoader();
     complete();

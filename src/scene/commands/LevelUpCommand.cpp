@@ -10,7 +10,7 @@
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
-#include "scene/commands/DownloadFailedNotice.h"
+#include "scene/commands/DownloadFailedPopup.h"
 #include "services/catalogue/LevelConfigHandler.h"
 #include "services/widgets/LevelButton.h"
 #include "slotengine/player/PlayerProgressManager.h"
@@ -151,7 +151,7 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
     if (ready)
         m_onLevelChosen(level);
     else
-        showDownloadFailedNotice(level);
+        showDownloadFailedPopup(level);
     hideLoader();
     onLevelUpSequenceComplete();
 }

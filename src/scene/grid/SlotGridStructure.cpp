@@ -34,23 +34,30 @@ std::shared_ptr<const SlotGridStructure> SlotGridStructure::create(engine::Node*
     auto structure = std::make_shared<SlotGridStructure>();
     structure->m_layout = layout;
     structure->m_hasEmptySpace = hasEmptySpace;
-    structure->m_scale = cells->scale;
-    structure->m_cellSize = cells->cellSize;
-    for (std::size_t reel = 0; reel < cells->reels.size(); ++reel)
-        structure->addReel(cells->reels[reel], rowsPerReel[reel]);
+    structure->setCellSize(*cells);
+    structure->populateSpinlineData(*cells, rowsPerReel);
     structure->populateBoundaries();
     return structure;
 }
 
-void SlotGridStructure::addReel(const ReelCells::Reel& reel, int rows) {
-    const double bottomY = (reel.box.size.height - (rows - 1) * reel.cell.height) / 2;
-    m_reels.push_back({.rowCount = rows,
-                       .origin = {reel.box.center().x, reel.box.minY()},
-                       .reelSize = reel.box.size,
-                       .cellSize = reel.cell,
-                       .bottomY = bottomY,
-                       .spawnY = bottomY + rows * reel.cell.height,
-                       .rectangle = reel.rectangle});
+void SlotGridStructure::setCellSize(const ReelCells& cells) {
+    m_scale = cells.scale;
+    m_cellSize = cells.cellSize;
+}
+
+void SlotGridStructure::populateSpinlineData(const ReelCells& cells, const RowCounts& rowsPerReel) {
+    for (std::size_t index = 0; index < cells.reels.size(); ++index) {
+        const ReelCells::Reel& reel = cells.reels[index];
+        const int rows = rowsPerReel[index];
+        const double bottomY = (reel.box.size.height - (rows - 1) * reel.cell.height) / 2;
+        m_reels.push_back({.rowCount = rows,
+                           .origin = {reel.box.center().x, reel.box.minY()},
+                           .reelSize = reel.box.size,
+                           .cellSize = reel.cell,
+                           .bottomY = bottomY,
+                           .spawnY = bottomY + rows * reel.cell.height,
+                           .rectangle = reel.rectangle});
+    }
 }
 
 void SlotGridStructure::populateBoundaries() {

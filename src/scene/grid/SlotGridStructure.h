@@ -38,7 +38,8 @@ public:
     engine::Vec2 getCellCenter(TilePosition position) const;
 
 private:
-    void addReel(const ReelCells::Reel& reel, int rows);
+    void setCellSize(const ReelCells& cells);
+    void populateSpinlineData(const ReelCells& cells, const RowCounts& rowsPerReel);
     void populateBoundaries();
 
     engine::Node* m_layout = nullptr;

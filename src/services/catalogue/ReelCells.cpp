@@ -4,6 +4,15 @@
 #include <fmt/format.h>
 
 namespace zx {
+namespace {
+
+// Symbols keep the size of their pictures unless the layout gives them a width.
+double calculateScale(const engine::Node& grid, engine::Size picture) {
+    const engine::Node* identifier = grid.child("tileSizeidentifier");
+    return identifier && picture.width > 0 ? identifier->width() / picture.width : 1;
+}
+
+} // namespace
 
 const SlotTile* ReelCells::singleHighTile(const std::vector<SlotTile>& tiles) {
     for (const SlotTile& tile : tiles) {
@@ -30,9 +39,7 @@ std::optional<ReelCells> ReelCells::measure(const engine::Node* grid, const RowC
         return std::nullopt;
     }
     ReelCells cells;
-    // Symbols keep the size of their pictures unless the layout gives them a width.
-    const engine::Node* identifier = grid->child("tileSizeidentifier");
-    cells.scale = identifier && picture.width > 0 ? identifier->width() / picture.width : 1;
+    cells.scale = calculateScale(*grid, picture);
     cells.cellSize = picture * cells.scale;
     if (!(cells.cellSize.width >= 1 && cells.cellSize.height >= 1)) {
         fault = "no symbol gives the cells a size";

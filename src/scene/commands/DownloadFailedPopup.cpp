@@ -1,4 +1,4 @@
-#include "scene/commands/DownloadFailedNotice.h"
+#include "scene/commands/DownloadFailedPopup.h"
 
 #include "core/common/ViewManager.h"
 #include "core/localization/LocalizationHandler.h"
@@ -7,7 +7,7 @@
 
 namespace zx {
 
-void showDownloadFailedNotice(int level) {
+void showDownloadFailedPopup(int level) {
     const DownloadFailureTexts texts = downloadFailureTexts(LevelConfigHandler::getBundleDownloadFailure(level));
     ViewManager::showPopup(NormalPopup::createSingleButtonPopup(localized(texts.title), localized(texts.message),
                                                                 localized("Ok_button"), true));

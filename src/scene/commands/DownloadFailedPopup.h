@@ -3,6 +3,6 @@
 namespace zx {
 
 // Tells, with one button above whatever is shown, why the level's download failed.
-void showDownloadFailedNotice(int level);
+void showDownloadFailedPopup(int level);
 
 } // namespace zx
