@@ -55,7 +55,8 @@ void FreeSpinsNormalPopup::onSpinNowButton() {
     if (!m_isVideoFirst)
         return hideDialog(true);
     setInteractive(false);
-    if (!m_video.show(AdKind::Video, this, [this] { hideDialog(true); }, [this] { setInteractive(true); }))
+    if (!m_video.show(
+            AdKind::Video, this, [this] { hideDialog(true); }, [this] { setInteractive(true); }))
         hideDialog(true);
 }
 
