@@ -46,8 +46,9 @@ TEST_F(FreeSpinsTest, TheFirstAnswerStands) {
     EXPECT_EQ(triggered, Answers{true});
 }
 
-// The gift waits for its video behind an overlay, through the video's trip to the background, but not for ever.
-TEST_F(FreeSpinsTest, AVideoThatNeverEndsStandsNotInTheGiftsWayForLong) {
+// The gift waits for its video behind an overlay, through the video's trip to the background, but not for ever: one
+// that does not report in time gives the gift back with a word, and what it reports later starts nothing.
+TEST_F(FreeSpinsTest, AVideoThatDoesNotReportInTimeGivesTheGiftBack) {
     struct Game : IAdsEngineDelegate {
         bool isPayingUser() const override { return false; }
         engine::Node* getPopupLayer() const override { return ViewManager::getPopupLayer(); }
@@ -61,15 +62,21 @@ TEST_F(FreeSpinsTest, AVideoThatNeverEndsStandsNotInTheGiftsWayForLong) {
     ASSERT_EQ(phone().sent("showVideoAd").size(), 1U);
     engine::dispatch(kAppComesBackground);
     wait(LoadingWait::kDefaultTimeoutSeconds - 1);
-    EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(scene().find("FreeSpinsNormalPopup/CommonLoadingLayer"));
     wait(2);
-    EXPECT_EQ(answers, Answers{true});
+    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+    const auto* title = popups()->find<engine::Label>("common_popup_title");
+    EXPECT_EQ(title ? title->text() : "", "NO VIDEO");
     phone().reply("videoAdClosedCallback");
     wait(1);
-    EXPECT_EQ(answers, Answers{true});
-    EXPECT_EQ(triggered, Answers{true});
-    EXPECT_FALSE(scene().find("CommonLoadingLayer"));
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(triggered.empty());
+    pressBack();
+    wait(1);
+    tapOn("closeButton");
+    wait(1);
+    EXPECT_EQ(answers, Answers{false});
+    EXPECT_EQ(triggered, Answers{false});
 }
 
 TEST_F(FreeSpinsTest, KeepsToItsLimits) {

@@ -49,20 +49,15 @@ void FreeSpinsNormalPopup::showMachine(int levelIndex) {
     poster->setVisible(true);
 }
 
+// A video that cannot be shown does not stand in the gift's way; one that does not report in time gives the popup
+// back to the player, who may try again or close it, and what it reports later is dropped.
 void FreeSpinsNormalPopup::onSpinNowButton() {
     if (!m_isVideoFirst)
         return hideDialog(true);
     setInteractive(false);
-    // A video that never reports is a video that could not be shown.
-    m_videoWait.show(this, {.onGiveUp = [this] { hideDialog(true); }});
-    const auto grant = [this] {
-        if (!m_videoWait.isShown())
-            return;
-        m_videoWait.end();
+    if (!m_video.show(
+            AdKind::Video, this, [this] { hideDialog(true); }, [this] { setInteractive(true); }))
         hideDialog(true);
-    };
-    if (!AdsHandler::showVideoAd(whileAlive(this, grant)))
-        grant();
 }
 
 } // namespace zx

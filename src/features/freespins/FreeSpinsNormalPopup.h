@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/common/LoadingWait.h"
 #include "features/freespins/IFreeSpinsPopup.h"
+#include "monetisation/ads/AdWait.h"
 
 namespace zx {
 
-// Shows what the gift holds and on which machine. A video that cannot be shown does not stand in the gift's way.
+// Shows what the gift holds and on which machine, and plays the video that the gift may ask for first.
 class FreeSpinsNormalPopup final : public IFreeSpinsPopup {
 public:
     FreeSpinsNormalPopup(const PopupData& data, AnswerCallback onAnswer);
@@ -16,7 +16,7 @@ private:
     void onSpinNowButton();
 
     bool m_isVideoFirst;
-    LoadingWait m_videoWait;
+    AdWait m_video;
 };
 
 } // namespace zx

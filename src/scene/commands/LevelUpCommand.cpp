@@ -6,7 +6,6 @@
 #include "core/localization/LocalizationHandler.h"
 #include "core/popups/NormalPopup.h"
 #include "engine/base/Log.h"
-#include "monetisation/ads/AdsHandler.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
 #include "scene/celebrations/AnimationsContainer.h"
@@ -104,17 +103,14 @@ void LevelUpCommand::specialOfferClickedCallback() {
     SpecialOfferHandler::showOfferDialog(ViewManager::getPopupLayer(), kOffer, false);
 }
 
-// A video multiplies this one bonus, and starts no timer.
+// A video multiplies this one bonus, and starts no timer. One that does not report in time leaves the offer to be
+// tapped again, and what it reports later is dropped.
 void LevelUpCommand::watchVideoForOffer() {
     const auto onWatched = [this] {
-        hideLoader();
         multiplyLevelUpBonusAmount();
         SpecialOfferHandler::postOfferActivationEvent(kOffer);
     };
-    // The video takes the game to the background; one that never reports lets the player go on without it.
-    showLoader({});
-    if (!AdsHandler::showVideoAd(whileAlive(this, onWatched)))
-        hideLoader();
+    m_video.show(AdKind::Video, ViewManager::getPopupLayer(), onWatched, {});
 }
 
 void LevelUpCommand::onSpecialOfferResult(const sOfferResponseData& response) {

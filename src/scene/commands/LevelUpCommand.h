@@ -3,6 +3,7 @@
 #include "core/common/AppEvents.h"
 #include "core/common/LoadingWait.h"
 #include "core/queues/Command.h"
+#include "monetisation/ads/AdWait.h"
 #include "monetisation/offers/ISpecialOfferListener.h"
 #include "scene/celebrations/LevelUpAnimation.h"
 
@@ -45,6 +46,7 @@ private:
     LevelUpAnimationModel m_model;
     engine::WeakRef<LevelUpAnimation> m_animation;
     LoadingWait m_loader;
+    AdWait m_video;
     bool m_isLevelOpenGivenUp = false;
     SpecialOfferResultListener m_offerListener;
     bool m_isOfferTaken = false;

@@ -7,6 +7,7 @@
 #include "support/ModuleTest.h"
 
 #include <numeric>
+#include <optional>
 
 namespace zx {
 namespace {
@@ -238,6 +239,50 @@ TEST_F(Share, PaysOnceAndThenWaitsADay) {
     EXPECT_TRUE(isClear());
     advanceClock(1);
     EXPECT_TRUE(XPlatformShareHandler::isShareEnabled());
+}
+
+// The share screen's wait ends at its answer, or else by itself after its time, saying so; a trip to the background
+// ends nothing. Only a share that answers in time pays, once; one that answers later is dropped.
+TEST_F(Share, EndsItsWaitAtTheAnswerOrAfterItsTimeAndPaysOnlyInTime) {
+    struct Case {
+        const char* name;
+        // Of game time after the choice; a trip to the background first, if asked.
+        double seconds;
+        bool background;
+        // None for a screen that never answers.
+        std::optional<bool> shared;
+        int paid;
+    };
+    start(true);
+    for (const Case& test : {
+             Case{"at once", 0, false, true, 500},
+             Case{"in time, after a background", 30, true, true, 500},
+             Case{"refused", 0, false, false, 0},
+             Case{"too late", 60, false, true, 0},
+             Case{"never, after a background", 600, true, std::nullopt, 0},
+         }) {
+        results.clear();
+        advanceClock(86'400);
+        offer();
+        press("m_yesButton");
+        if (test.background) {
+            engine::dispatch(kAppComesBackground);
+            engine::dispatch(kAppComesForeground);
+        }
+        wait(test.seconds);
+        const bool givesUp = test.seconds >= LoadingWait::kDefaultTimeoutSeconds;
+        EXPECT_EQ(isShowing("CommonLoadingLayer"), !givesUp) << test.name;
+        if (test.shared)
+            answer(*test.shared);
+        step();
+        EXPECT_FALSE(isShowing("CommonLoadingLayer")) << test.name;
+        EXPECT_THAT(results, ElementsAre(test.paid)) << test.name;
+        const auto* title = scene().find<engine::Label>("common_popup_title");
+        EXPECT_EQ(title ? title->text() : "", givesUp ? "NOT SHARED" : "") << test.name;
+        if (givesUp)
+            press("back");
+        EXPECT_TRUE(isClear()) << test.name;
+    }
 }
 
 TEST_F(Share, WithoutARewardItEndsWithTheThanks) {
