@@ -2,7 +2,7 @@
 
 #include "core/common/AppEvents.h"
 #include "core/localization/LocalizationHandler.h"
-#include "core/popups/DownloadFailurePopup.h"
+#include "core/popups/DownloadPopups.h"
 #include "core/popups/NormalPopup.h"
 
 namespace zx {

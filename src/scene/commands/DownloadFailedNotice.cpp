@@ -1,7 +1,7 @@
 #include "scene/commands/DownloadFailedNotice.h"
 
 #include "core/common/ViewManager.h"
-#include "core/popups/DownloadFailurePopup.h"
+#include "core/popups/DownloadPopups.h"
 #include "services/catalogue/LevelConfigHandler.h"
 
 namespace zx {

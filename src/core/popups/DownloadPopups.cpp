@@ -1,4 +1,4 @@
-#include "core/popups/DownloadFailurePopup.h"
+#include "core/popups/DownloadPopups.h"
 
 #include "core/localization/LocalizationHandler.h"
 
@@ -14,6 +14,13 @@ NormalPopup* createDownloadFailurePopup(DownloadFailure failure, bool offersRetr
     // Only a download that did not arrive is the connection's doing.
     if (failure == DownloadFailure::NotArrived)
         popup->setPicture(DialogPicture::Offline);
+    return popup;
+}
+
+NormalPopup* createSlowDownloadPopup() {
+    NormalPopup* popup = NormalPopup::createSingleButtonPopup(
+        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true);
+    popup->setPicture(DialogPicture::Clock);
     return popup;
 }
 
