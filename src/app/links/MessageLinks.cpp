@@ -2,6 +2,7 @@
 
 #include "core/common/AppEvents.h"
 #include "core/localization/LocalizationHandler.h"
+#include "core/popups/DownloadPopups.h"
 #include "core/popups/NormalPopup.h"
 
 namespace zx {
@@ -28,11 +29,7 @@ LeaderboardLoadFailPopupLink::LeaderboardLoadFailPopupLink(std::string message)
     : NoticeLink(localized("Leaderboard_error"), std::move(message)) {}
 
 void DownloadFailPopupLink::showOn(engine::Node* popupLayer) {
-    const DownloadFailureTexts texts = downloadFailureTexts(m_failure);
-    NormalPopup* popup = NormalPopup::createDoubleButtonPopup(
-        localized(texts.title), localized(texts.message), localized("Retry_button"), localized("Later_button"), true);
-    if (m_failure == DownloadFailure::NotArrived)
-        popup->setPicture(DialogPicture::Offline);
+    NormalPopup* popup = createDownloadFailurePopup(m_failure, /*offersRetry=*/true);
     popup->setAnswerCallback(keptAlive([this](DialogAnswer answer) {
         engine::dispatch(kLevelBundleRetryDownload, answer == DialogAnswer::Ok ? m_level : kNoLevel);
         complete();

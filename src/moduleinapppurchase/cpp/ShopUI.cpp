@@ -59,8 +59,8 @@ void ShopUI::purchaseItem(const ShopItemModel& item) {
     postItemEvent("initiated_checkout", item);
     m_purchaseItem = item;
     setInteractive(false);
-    // A store that never answers is told as a failure; what it answers later stays pending, and is offered again.
-    m_loadingLayer.show(this, {.onGiveUp = [this] { onFailure({}, {}); }});
+    // What a store that is too slow answers later stays pending, and is offered again.
+    m_loadingLayer.show(this, {.onGiveUp = [this] { endPurchase("Description_slow"); }});
     engine::dispatch(kInAppPurchaseTaskStarted);
     shop().m_iapHandler.setListener(*this);
     shop().m_iapHandler.purchase(item.m_productId, grantsOf(item));
@@ -81,9 +81,13 @@ void ShopUI::onSuccess(const Product& product) {
 }
 
 void ShopUI::onFailure(const Product& /*product*/, const std::string& /*message*/) {
+    endPurchase("Description_reconnect");
+}
+
+void ShopUI::endPurchase(std::string_view alertKey) {
     purchaseFinished();
     if (parent())
-        parent()->addChild(createPurchaseAlert("Description_reconnect"));
+        parent()->addChild(createPurchaseAlert(alertKey));
 }
 
 void ShopUI::onCanceled(const Product& /*product*/) {

@@ -8,7 +8,8 @@ namespace zx {
 
 class NormalPopup;
 
-// The alert that the store could not be reached: "Description_reconnect" after a failed purchase.
+// The store's alert: "Description_reconnect" after a failed purchase, "Description_slow" when the store was too slow
+// to answer, and what it answers later may still be paid.
 NormalPopup* createPurchaseAlert(std::string_view messageKey);
 
 // The base of the popups that sell packs. It stays hidden until the prices are in, buys one item at a time, and
@@ -39,6 +40,7 @@ private:
     void onFailure(const Product& product, const std::string& message) override;
     void onCanceled(const Product& product) override;
     void purchaseFinished();
+    void endPurchase(std::string_view alertKey);
     void closePurchasePopup(Currency currency, std::int64_t amount);
 
     RewardCallback m_callback;

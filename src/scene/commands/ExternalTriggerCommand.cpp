@@ -1,8 +1,7 @@
 #include "scene/commands/ExternalTriggerCommand.h"
 
 #include "core/common/ViewManager.h"
-#include "core/localization/LocalizationHandler.h"
-#include "core/popups/NormalPopup.h"
+#include "core/popups/DownloadPopups.h"
 #include "features/freespins/FreeSpinsHandler.h"
 #include "scene/commands/DownloadFailedPopup.h"
 #include "services/catalogue/LevelConfigHandler.h"
@@ -64,8 +63,7 @@ void ExternalTriggerCommand::onLevelPrepared(int levelIndex, bool ready) {
 void ExternalTriggerCommand::onLevelGivenUp() {
     m_isLevelGivenUp = true;
     m_triggers.clear();
-    ViewManager::showPopup(NormalPopup::createSingleButtonPopup(
-        localized("Download_slow_title"), localized("Download_slow_desc"), localized("Ok_button"), true));
+    ViewManager::showPopup(createSlowDownloadPopup());
     complete();
 }
 

@@ -3,8 +3,7 @@
 #include "core/analytics/AnalyticsHandler.h"
 #include "core/common/CommonModuleUtils.h"
 #include "core/common/ViewManager.h"
-#include "core/localization/LocalizationHandler.h"
-#include "core/popups/NormalPopup.h"
+#include "core/popups/DownloadPopups.h"
 #include "engine/base/Log.h"
 #include "monetisation/offers/SpecialOfferHandler.h"
 #include "scene/LevelServices.h"
@@ -156,8 +155,7 @@ void LevelUpCommand::onLevelOpenDone(int level, bool ready) {
 // The player reads why before anything that the spin shows next.
 void LevelUpCommand::onLevelOpenGivenUp() {
     m_isLevelOpenGivenUp = true;
-    auto* message = NormalPopup::createSingleButtonPopup(localized("Download_slow_title"),
-                                                         localized("Download_slow_desc"), localized("Ok_button"), true);
+    auto* message = createSlowDownloadPopup();
     message->setAnswerCallback(whileAlive(this, [this](DialogAnswer) { onLevelUpSequenceComplete(); }));
     if (ViewManager::showPopup(message))
         return;

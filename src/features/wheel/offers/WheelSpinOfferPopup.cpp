@@ -100,7 +100,7 @@ void WheelSpinOfferPopup::stopPurchasing() {
 void WheelSpinOfferPopup::onStoreGivenUp() {
     stopPurchasing();
     if (parent())
-        parent()->addChild(createPurchaseAlert("Description_reconnect"));
+        parent()->addChild(createPurchaseAlert("Description_slow"));
 }
 
 void WheelSpinOfferPopup::hideDialog(CloseStatus status) {

@@ -97,7 +97,7 @@ void LimitedTimeSpecialOfferDialog::onPurchaseEnded(ShopPurchase::Result result)
 void LimitedTimeSpecialOfferDialog::onStoreGivenUp() {
     m_purchase.stop();
     setInteractive(true);
-    parent()->addChild(createPurchaseAlert("Description_reconnect"));
+    parent()->addChild(createPurchaseAlert("Description_slow"));
 }
 
 void LimitedTimeSpecialOfferDialog::hide(OfferResponseCode code) {
