@@ -53,6 +53,17 @@ std::string soundFileName(std::string_view name) {
     return fmt::format("{}{}", ending.empty() ? name : name.substr(0, name.find(ending)), kSoundEnding);
 }
 
+// The description of a node's child of that name, as Node::child finds it among the built ones; null when there is
+// none.
+const engine::Value* describedChild(const engine::Value* node, std::string_view name) {
+    if (!node)
+        return nullptr;
+    const engine::ValueList& children = (*node)["children"].asList();
+    const auto found =
+        std::ranges::find_if(children, [name](const engine::Value& child) { return child["name"].asString() == name; });
+    return found == children.end() ? nullptr : &*found;
+}
+
 std::string damaged(std::string_view why) {
     return fmt::format("is damaged ({})", why);
 }
@@ -137,12 +148,25 @@ bool LevelBundleCheck::readsGrid(const LevelData& level) {
     }
     // The reels' lights, for the reels of its paid game: every mode keeps them.
     const engine::Node* lights = shape->child(ReelLights::kLayerName);
+    const engine::Value* lightsDescription = describedChild(&(*layout)["root"], ReelLights::kLayerName);
     const auto& paid = level.gameModes.at(GameMode::m_defaultGameModeName);
-    for (const ReelLights::Names& names : ReelLights::kNames) {
-        const engine::Node* layer = lights ? lights->child(names.layer) : nullptr;
+    for (const ReelLights::Kind kind :
+         {ReelLights::Idle, ReelLights::ReelSpin, ReelLights::ReelStop, ReelLights::Win}) {
+        const std::string_view layerName = ReelLights::kNames[kind].layer;
+        const engine::Node* layer = lights ? lights->child(layerName) : nullptr;
+        const engine::Value* layerDescription = describedChild(lightsDescription, layerName);
+        // As the grid plays it: the timeline of the layout that the child nests.
+        const auto playsAnimation = [&](const engine::Node& child, std::string_view animation) {
+            const engine::Value* reel = describedChild(layerDescription, child.name());
+            std::string unread;
+            const std::optional<engine::Value> nested =
+                reel ? engine::loadJsonValue(find((*reel)["file"].asString()), unread) : std::nullopt;
+            return engine::isNestedShape(child) && nested &&
+                   engine::TimelineData::parse((*nested)["timeline"], "")->sections.contains(animation);
+        };
         const int reels = paid.rowCounts ? static_cast<int>(paid.rowCounts->size()) : 0;
         if (const std::optional<std::string> fault =
-                layer ? ReelLights::fault(*layer, reels, engine::isNestedShape) : std::nullopt)
+                layer ? ReelLights::fault(*layer, kind, reels, playsAnimation) : std::nullopt)
             return this->fault(path, LevelFiles::kDefinitionName, *fault);
     }
     return true;
