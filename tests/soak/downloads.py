@@ -648,6 +648,20 @@ def unknown_symbol(definition):
     return json.dumps(level).encode()
 
 
+def pick_without_a_card(looks):
+    """The looks, the pick of a free-spin mode left without the card of its last mode."""
+    data = json.loads(looks)
+    data["GameModeOptions"][0]["Options"].pop()
+    return json.dumps(data).encode()
+
+
+def unknown_border(looks):
+    """The looks, a symbol's win border of a kind that the game has none of."""
+    data = json.loads(looks)
+    data["TileViews"][0]["Properties"]["Default"]["WinBorderAnimation"] = "MagicalL"
+    return json.dumps(data).encode()
+
+
 # Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
 # the download. Each is an archive of the machine changed, and the error that the refusal logs.
 WOULD_NOT_OPEN = {
@@ -660,6 +674,10 @@ WOULD_NOT_OPEN = {
                          "not whole"),
     "symbol-without-its-picture": ("common.zip", lambda: replaced(common(), "LevelConfig.json", unknown_symbol),
                                    "70_item.png"),
+    "pick-without-its-card": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", pick_without_a_card),
+                              'has no \\"TideSpins\\" for tile 11'),
+    "unknown-win-border": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", unknown_border),
+                           "MagicalL"),
     "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
                                                                    lambda data: b'{"sheets": []}'), "not whole"),
 }

@@ -24,7 +24,9 @@
 #include "slotengine/level/GameMode.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/level/PayTableData.h"
+#include "slotengine/level/Trigger.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
+#include "slotengine/modes/TriggerTransition.h"
 
 #include <fmt/format.h>
 
@@ -95,7 +97,7 @@ bool LevelBundleCheck::isWhole() {
     if (!checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes))
         return false;
     chargeBuilt(kMachineLayout, nodes, 0);
-    return readsLooks() && readsGrid(*level) && readsPayTable() && isWithinBudget();
+    return readsLooks(*level) && readsGrid(*level) && readsPayTable() && isWithinBudget();
 }
 
 bool LevelBundleCheck::readsPayTable() {
@@ -211,10 +213,10 @@ bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
     return BonusGamesManager().loadBonusGameLayers(m_folder, level.bonusGameNames, 0);
 }
 
-bool LevelBundleCheck::readsLooks() {
+bool LevelBundleCheck::readsLooks(const LevelData& level) {
     const Json looksFile = Json::load(noteRead(m_folder + kLooksName));
     const std::optional<LevelAssetsData> looks = LevelAssetsParser::parseLevelAssetsData(looksFile, {});
-    if (!looks || !looksFile.isWhole())
+    if (!looks || !looksFile.isWhole() || !checkPickCards(level, looks->gameModeOptions))
         return false;
     std::vector<std::string> skeletons = looks->preloadSpineAnimations;
     for (const auto& [tile, views] : looks->tileViews)
@@ -243,6 +245,34 @@ bool LevelBundleCheck::readsLooks() {
         for (const std::string& sound : *sounds) {
             if (!sound.empty() && !checkSound(sound, kLooksName))
                 return false;
+        }
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkPickCards(const LevelData& level, const GameModeOptions& cards) {
+    // As the pick finds them: by the tile that started it, and a meter's by none.
+    const auto hasCards = [&](const TransitionStyle& style, int tileId) {
+        if (style.transitionType != TransitionType::PickAGameModePopup || !style.gameModeOptions)
+            return true;
+        for (const std::string& mode : *style.gameModeOptions) {
+            std::string why;
+            if (!findGameModeOption(cards, tileId, mode, why))
+                return fault(m_folder + kLooksName, LevelFiles::kDefinitionName, why);
+        }
+        return true;
+    };
+    for (const auto& [name, mode] : level.gameModes) {
+        for (const Trigger& trigger : mode.triggers) {
+            if (!hasCards(trigger, trigger.tileId))
+                return false;
+        }
+        const auto* meters = findProperty<MetersProperty>(mode.defaultProperties);
+        for (const Meter& meter : meters && meters->meters ? *meters->meters : std::vector<Meter>{}) {
+            for (const MeterExitPoint& exit : meter.exitPoints) {
+                if (!hasCards(exit, TriggerTransition{}.tileId))
+                    return false;
+            }
         }
     }
     return true;
