@@ -676,6 +676,13 @@ def unheard_sounds(looks):
     return json.dumps(data).encode()
 
 
+def shared_id(definition):
+    """The definition, its best paying symbol given the id of its wild: it would look like the wild and pay as itself."""
+    level = json.loads(definition)
+    level["Tiles"][0]["ItemKey"] = 10
+    return json.dumps(level).encode()
+
+
 # Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
 # the download. Each is an archive of the machine changed, and the error that the refusal logs.
 WOULD_NOT_OPEN = {
@@ -694,6 +701,7 @@ WOULD_NOT_OPEN = {
                            "MagicalL"),
     "sounds-it-lacks": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", unheard_sounds),
                         "coral-missing.ogg"),
+    "symbols-of-one-id": ("common.zip", lambda: replaced(common(), "LevelConfig.json", shared_id), "is given twice"),
     "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
                                                                    lambda data: b'{"sheets": []}'), "not whole"),
 }
