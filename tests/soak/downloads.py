@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import random
+import re
 import shutil
 import signal
 import socket
@@ -683,6 +684,12 @@ def shared_id(definition):
     return json.dumps(level).encode()
 
 
+def never_living(emitter):
+    """The particle file, its particles living no time at all: the emitter would be refused at every opening."""
+    return re.sub(rb"(<key>particleLifespan</key>\s*)<integer>\d+</integer>", rb"\1<integer>-2147483648</integer>",
+                  emitter)
+
+
 # Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
 # the download. Each is an archive of the machine changed, and the error that the refusal logs.
 WOULD_NOT_OPEN = {
@@ -702,6 +709,8 @@ WOULD_NOT_OPEN = {
     "sounds-it-lacks": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", unheard_sounds),
                         "coral-missing.ogg"),
     "symbols-of-one-id": ("common.zip", lambda: replaced(common(), "LevelConfig.json", shared_id), "is given twice"),
+    "particles-that-never-live": ("gfx_HDR.zip", lambda: replaced(pictures(), "CoralBubbles.plist", never_living),
+                                  "particleLifespan"),
     "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
                                                                    lambda data: b'{"sheets": []}'), "not whole"),
 }

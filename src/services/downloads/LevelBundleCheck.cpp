@@ -468,8 +468,8 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
     const engine::Value particles = engine::loadPropertyList(noteRead(path), why);
     if (particles.isEmpty())
         return fault(path, namedBy, damaged(why));
-    if (!particles["image"].isText())
-        return fault(path, namedBy, "is not a particle file");
+    if (const std::optional<std::string> why = engine::ParticleRecipe::fault(particles))
+        return fault(path, namedBy, *why);
     m_emitted += engine::ParticleRecipe::capOf(particles);
     const std::size_t scope = m_scope.size();
     const bool isWhole = (!particles["sheet"].isText() ||
