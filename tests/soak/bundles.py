@@ -1,6 +1,7 @@
 """Machines made from the downloaded ones by small changes: numbers, counts, lengths and names in their files, files
 added and removed, pictures of other sizes and kinds. Each is refused at its download with one line, or it opens,
-spins, wins and shows its pay table without an error, at no more than twice the memory of the machine it came from."""
+spins, wins, shows its pay table and plays what its trigger leads to without an error, at no more than twice the memory
+of the machine it came from; or, made for a newer app, it is kept and asks for the update."""
 
 import copy
 import io
@@ -235,6 +236,18 @@ def plays(machine, tile, trigger=None):
             "until tiles_list", "wait 1", "back", *triggered, "lobby"]
 
 
+def min_version(files):
+    try:
+        return json.loads(dict(files["common.zip"]).get("LevelConfig.json", b""))["MinEngineVersion"]
+    except (ValueError, KeyError, TypeError):
+        return None
+
+
+def asks_for_update(machine):
+    return [*PLAYER, "lobby", f"scroll to level {machine}", f"tap level{machine}", 'until "=UPDATE NEEDED"',
+            "expect scene == lobby"]
+
+
 HONEST = {}
 HONEST_LOCK = threading.Lock()
 
@@ -291,6 +304,10 @@ def mutant(number):
             return f"{what}: refused"
         if errors:
             raise soak.Failure(f"{what}: installed after {errors} error lines:\n" + arrived.stderr[-3000:])
+        if min_version(files) != min_version(archives(machine)):
+            # A machine for a newer app is kept as it comes, and a tap on it asks for the update.
+            if run(asks_for_update(machine), data, limit).returncode == 0:
+                return f"{what}: asks for the update"
         played = run(plays(machine, winning_tile(files, machine), trigger_reels(files)), data, limit)
         if played.returncode != 0:
             raise soak.Failure(f"{what}: installed, and then:\n" + "\n".join(played.stderr.splitlines()[-40:]))
