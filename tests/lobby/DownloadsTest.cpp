@@ -580,6 +580,18 @@ TEST_F(DownloadsTest, AMachineThatWouldNotOpenIsNotInstalled) {
                            .pop_back();
                    })),
          "\"Idle\" has no animation for reel 4"},
+        // The idle reels would play the lights of a spinning one, which have no idle loop.
+        {replacing("GridLayer.csb", editedLayout([&](engine::Value& layout) {
+                       child(layout, "LevelAnimationLayer")
+                           .map()["children"]
+                           .list()
+                           .front()
+                           .map()["children"]
+                           .list()
+                           .front()
+                           .map()["file"] = "ReelSpinLights.csb";
+                   })),
+         "\"Idle\" has no animation \"IdleAnimation\""},
         {replacing("fruit_win3.json", editedLayout([&](engine::Value& layout) {
                        layout.map()["root"].map()["children"].list().push_back(
                            engine::ValueMap{{"type", "layout"}, {"file", "fruit_win3.json"}});

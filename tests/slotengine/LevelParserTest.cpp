@@ -111,6 +111,7 @@ TEST_F(LevelParserTest, RefusesABrokenDefinitionNamingFileAndKey) {
         {"'Row': 2", "'Row': 3", "PayTable[0].Row"},
         {"[{'Reel': 4, 'Row': 2, 'Reward': 5}]", "[]", "PayTable"},
         {"'LeftToRight'", "'Upwards'", "Tiles[0].Algorithm"},
+        {"'ItemKey': 66", "'ItemKey': 65", "Tiles[1].ItemKey"},
         {"'Algorithm': 'Scatter'", "'Algorithm': 'Precise'", "Tiles[2].Algorithm"},
         {"'WinGroup': 'Any'", "'WinGroup': 'Other'", "WinGroup"},
         {"'Height': [1, 2]", "'Height': []", "Height"},

@@ -1,6 +1,7 @@
 """Machines made from the downloaded ones by small changes: numbers, counts, lengths and names in their files, files
 added and removed, pictures of other sizes and kinds. Each is refused at its download with one line, or it opens,
-spins, wins and shows its pay table without an error, at no more than twice the memory of the machine it came from."""
+spins, wins, shows its pay table and plays what its trigger leads to without an error, at no more than twice the memory
+of the machine it came from; or, made for a newer app, it is kept and asks for the update."""
 
 import copy
 import io
@@ -202,18 +203,49 @@ def winning_tile(files, machine):
         return None
 
 
+def trigger_reels(files):
+    """The reels of a paid spin that lands the first scatter trigger of the machine's definition: its tile as often as
+    it asks, on the first reels, and the definition's first other tile on the rest. None when there is no such trigger."""
+    try:
+        level = json.loads(dict(files["common.zip"]).get("LevelConfig.json", b""))
+        trigger = level["Triggers"][0]
+        ids = {tile["Name"]: tile["ItemKey"] for tile in level["Tiles"]}
+        scatter, count = ids[trigger["Tile"]], trigger["Rule"][0]["Count"]
+        reels = len(level["RowCountsPerReel"]["Default"])
+        other = next(id_ for id_ in ids.values() if id_ != scatter)
+        if trigger["Algorithm"] != "Scatter" or not 0 < count <= reels:
+            return None
+        return " ".join(["reels", *[str(scatter)] * count, *[str(other)] * (reels - count)])
+    except (ValueError, KeyError, TypeError, IndexError, StopIteration):
+        return None
+
+
 def download(machine, serving):
     return [*PLAYER, soak.ANY_ERROR, *serving, "lobby", f"scroll to level {machine}",
             f"tap level{machine}/Download_Button", "wait 2", f"until gone level{machine}/Progress_Bar 600", "state",
             f"print setting:LEVEL_BUNDLE_VERSION_{machine}"]
 
 
-def plays(machine, tile):
-    """Opens the machine, wins on a line, and shows its pay table: with no error, whatever the lines do."""
+def plays(machine, tile, trigger=None):
+    """Opens the machine, wins on a line, shows its pay table and plays what its trigger leads to, back to its paid
+    spins: with no error, whatever the lines do."""
     winning = [] if tile is None else [" ".join(["reels", *[str(tile)] * 5]), "remember before credits", "spin 1",
                                        "expect credits > $before"]
+    triggered = [] if trigger is None else [trigger, "spin 1", "expect mode == Default"]
     return [*PLAYER, "lobby", f"level {machine}", "spin 1", *winning, "until enabled btnInfo", "tap btnInfo",
-            "until tiles_list", "wait 1", "back", "lobby"]
+            "until tiles_list", "wait 1", "back", *triggered, "lobby"]
+
+
+def min_version(files):
+    try:
+        return json.loads(dict(files["common.zip"]).get("LevelConfig.json", b""))["MinEngineVersion"]
+    except (ValueError, KeyError, TypeError):
+        return None
+
+
+def asks_for_update(machine):
+    return [*PLAYER, "lobby", f"scroll to level {machine}", f"tap level{machine}", 'until "=UPDATE NEEDED"',
+            "expect scene == lobby"]
 
 
 HONEST = {}
@@ -228,7 +260,8 @@ def honest(machine):
                 data = soak.pathlib.Path(scratch) / "data"
                 started = time.monotonic()
                 downloads.play_measured(download(machine, []), "--data", data)
-                peak = downloads.play_measured(plays(machine, winning_tile(archives(machine), machine)),
+                shipped = archives(machine)
+                peak = downloads.play_measured(plays(machine, winning_tile(shipped, machine), trigger_reels(shipped)),
                                                "--data", data)
                 HONEST[machine] = (peak, time.monotonic() - started)
         return HONEST[machine]
@@ -271,7 +304,11 @@ def mutant(number):
             return f"{what}: refused"
         if errors:
             raise soak.Failure(f"{what}: installed after {errors} error lines:\n" + arrived.stderr[-3000:])
-        played = run(plays(machine, winning_tile(files, machine)), data, limit)
+        if min_version(files) != min_version(archives(machine)):
+            # A machine for a newer app is kept as it comes, and a tap on it asks for the update.
+            if run(asks_for_update(machine), data, limit).returncode == 0:
+                return f"{what}: asks for the update"
+        played = run(plays(machine, winning_tile(files, machine), trigger_reels(files)), data, limit)
         if played.returncode != 0:
             raise soak.Failure(f"{what}: installed, and then:\n" + "\n".join(played.stderr.splitlines()[-40:]))
         if int(played.stdout.split()[-1]) > MEMORY_FACTOR * peak:

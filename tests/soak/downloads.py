@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import random
+import re
 import shutil
 import signal
 import socket
@@ -508,15 +509,21 @@ def at_the_edge():
                                     {})}
 
 
+# Three scatters: a paid spin that leads to the pick of a free-spin mode and to its spins, each with the machine on
+# screen.
+PICKED_FREE_SPINS = ["reels 11 11 11 8 8", "remember paid spins", "spin 1", "expect spins > $paid+2",
+                     "expect mode == Default"]
+
+
 def within_budget():
-    """The machine at the edge of every total of its budget is installed, and opens, spins, wins and shows its pay
-    table with no error."""
+    """The machine at the edge of every total of its budget is installed, and opens, spins, wins, shows its pay
+    table and plays its free spins with no error."""
     with tempfile.TemporaryDirectory() as scratch:
         folder = soak.pathlib.Path(scratch)
         serving = [serve(folder, name, archive) for name, archive in at_the_edge().items()]
         play_measured([*MACHINE, *serving, *INSTALLS, "spin 10", "tap btnInfo",
                        "until PayTableBasic/tiles_list", "tap right_scroll_button", "until win_lines_list", "back",
-                       "until gone PayTableBasic", "spin 5"], "--data", folder / "data")
+                       "until gone PayTableBasic", "spin 5", *PICKED_FREE_SPINS], "--data", folder / "data")
 
 
 def over_budget(kind):
@@ -648,6 +655,41 @@ def unknown_symbol(definition):
     return json.dumps(level).encode()
 
 
+def pick_without_a_card(looks):
+    """The looks, the pick of a free-spin mode left without the card of its last mode."""
+    data = json.loads(looks)
+    data["GameModeOptions"][0]["Options"].pop()
+    return json.dumps(data).encode()
+
+
+def unknown_border(looks):
+    """The looks, a symbol's win border of a kind that the game has none of."""
+    data = json.loads(looks)
+    data["TileViews"][0]["Properties"]["Default"]["WinBorderAnimation"] = "MagicalL"
+    return json.dumps(data).encode()
+
+
+def unheard_sounds(looks):
+    """The looks, a symbol's win and a trigger of the free spins each given a sound that the machine does not have."""
+    data = json.loads(looks)
+    data["TileViews"][0]["Properties"]["Default"]["SpineAnimationSound"] = "coral-missing"
+    data["Sounds"][0]["Default"]["triggers"][0]["sfx"] = "coral-missing"
+    return json.dumps(data).encode()
+
+
+def shared_id(definition):
+    """The definition, its best paying symbol given the id of its wild: it would look like the wild and pay as itself."""
+    level = json.loads(definition)
+    level["Tiles"][0]["ItemKey"] = 10
+    return json.dumps(level).encode()
+
+
+def never_living(emitter):
+    """The particle file, its particles living no time at all: the emitter would be refused at every opening."""
+    return re.sub(rb"(<key>particleLifespan</key>\s*)<integer>\d+</integer>", rb"\1<integer>-2147483648</integer>",
+                  emitter)
+
+
 # Machines whose files each read, but which opening them would refuse or mend with an error at every tap: refused at
 # the download. Each is an archive of the machine changed, and the error that the refusal logs.
 WOULD_NOT_OPEN = {
@@ -660,6 +702,15 @@ WOULD_NOT_OPEN = {
                          "not whole"),
     "symbol-without-its-picture": ("common.zip", lambda: replaced(common(), "LevelConfig.json", unknown_symbol),
                                    "70_item.png"),
+    "pick-without-its-card": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", pick_without_a_card),
+                              'has no \\"TideSpins\\" for tile 11'),
+    "unknown-win-border": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", unknown_border),
+                           "MagicalL"),
+    "sounds-it-lacks": ("common.zip", lambda: replaced(common(), "LevelAssetsConfig.json", unheard_sounds),
+                        "coral-missing.ogg"),
+    "symbols-of-one-id": ("common.zip", lambda: replaced(common(), "LevelConfig.json", shared_id), "is given twice"),
+    "particles-that-never-live": ("gfx_HDR.zip", lambda: replaced(pictures(), "CoralBubbles.plist", never_living),
+                                  "particleLifespan"),
     "skeleton-without-its-sheet": ("gfx_HDR.zip", lambda: replaced(pictures(), "coral_win1.atlas",
                                                                    lambda data: b'{"sheets": []}'), "not whole"),
 }

@@ -37,6 +37,12 @@ std::size_t ParticleRecipe::capOf(const Value& file) {
     return static_cast<std::size_t>(std::clamp(file["maxParticles"].asInt(), 0, kMostParticles));
 }
 
+std::optional<std::string> ParticleRecipe::fault(const Value& file) {
+    if (file["image"].isText() && file["particleLifespan"].asDouble() > 0)
+        return std::nullopt;
+    return "no particle file with \"image\" and \"particleLifespan\"";
+}
+
 ParticleRecipe ParticleRecipe::read(std::string_view plistFile) {
     std::string fault;
     const Value file = loadPropertyList(plistFile, fault);
@@ -46,8 +52,8 @@ ParticleRecipe ParticleRecipe::read(std::string_view plistFile) {
     }
     const auto number = [&](const std::string& key) { return file[key].asDouble(); };
     const auto varying = [&](const std::string& key) { return Varying{number(key), number(key + "Variance")}; };
-    if (!file["image"].isText() || !(number("particleLifespan") > 0)) {
-        log::error("{}: missing, or no particle file with \"image\" and \"particleLifespan\"", plistFile);
+    if (const std::optional<std::string> why = ParticleRecipe::fault(file)) {
+        log::error("{}: missing, or {}", plistFile, *why);
         return {};
     }
     if (file.contains("sheet") && !spriteFrames().addSheet(file["sheet"].asString()))

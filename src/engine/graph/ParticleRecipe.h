@@ -2,6 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 class Value;
@@ -20,6 +23,9 @@ struct ParticleRecipe {
     static ParticleRecipe read(std::string_view plistFile);
     // The most particles that the file's emitter keeps alive at once.
     static std::size_t capOf(const Value& file);
+    // Why read() would refuse the file's contents: no picture, or particles that never live. Nothing when it takes
+    // them.
+    static std::optional<std::string> fault(const Value& file);
 
     Color pickStartColor() const;
 

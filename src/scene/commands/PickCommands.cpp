@@ -20,11 +20,11 @@ std::string getMessageByRewardType(HiddenSelectionRewardType type) {
 }
 
 const GameModeOptionViewData* findView(const GameModeOptions& views, int tileId, const std::string& modeName) {
-    if (views.contains(tileId) && views.at(tileId).contains(modeName))
-        return &views.at(tileId).at(modeName);
-    engine::log::error("LevelAssetsConfig.json: \"GameModeOptions\" has no \"{}\" for tile {}",
-                       engine::log::excerpt(modeName), tileId);
-    return nullptr;
+    std::string why;
+    const GameModeOptionViewData* view = findGameModeOption(views, tileId, modeName, why);
+    if (!view)
+        engine::log::error("LevelAssetsConfig.json: {}", why);
+    return view;
 }
 
 PickAGameCardInfo createPickAGameCardInfo(const GameModeOptionViewData& view, const GameMode& mode) {

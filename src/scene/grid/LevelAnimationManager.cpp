@@ -20,8 +20,11 @@ void LevelAnimationManager::init(engine::Node* root, int reelCount) {
 
 // The first reel's timeline is the template for all.
 void LevelAnimationManager::initActionTimelines(Kind kind, const engine::Node& layer, int reelCount) {
-    const auto isNestedLayout = [](const engine::Node& node) { return engine::nestedTimeline(&node) != nullptr; };
-    if (const std::optional<std::string> fault = ReelLights::fault(layer, reelCount, isNestedLayout)) {
+    const auto playsAnimation = [](const engine::Node& node, std::string_view animation) {
+        const engine::Timeline* timeline = engine::nestedTimeline(&node);
+        return timeline && timeline->hasSection(animation);
+    };
+    if (const std::optional<std::string> fault = ReelLights::fault(layer, kind, reelCount, playsAnimation)) {
         engine::log::error("GridLayer.csb: {}", *fault);
         return;
     }

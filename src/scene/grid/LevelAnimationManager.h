@@ -25,7 +25,8 @@ public:
     void stopPlayingAnimationsAndStartWinAnimation();
 
 private:
-    enum Kind { Idle, ReelSpin, ReelStop, Win, KindCount };
+    using Kind = ReelLights::Kind;
+    using enum ReelLights::Kind;
 
     void initActionTimelines(Kind kind, const engine::Node& layer, int reelCount);
     engine::Timeline* find(Kind kind, int reel) const;

@@ -27,10 +27,13 @@ struct ReelLights {
                                                           {"ReelStop", "ReelStopAnimation"},
                                                           {"Win", "WinAnimation"}}};
 
+    // Whether a child of a layer is a nested layout whose timeline has a section of that name.
+    using PlaysAnimation = std::function<bool(const engine::Node& child, std::string_view animation)>;
+
     // Why a kind's layer cannot light that many reels: it needs a child for each, named by its number, and the first a
-    // nested layout, whose timeline every reel plays. `isNestedLayout` tells of a child. Nothing when it can.
-    static std::optional<std::string> fault(const engine::Node& layer, int reelCount,
-                                            const std::function<bool(const engine::Node&)>& isNestedLayout);
+    // nested layout whose timeline has the kind's animation, which every reel plays. Nothing when it can.
+    static std::optional<std::string> fault(const engine::Node& layer, Kind kind, int reelCount,
+                                            const PlaysAnimation& playsAnimation);
 };
 
 } // namespace zx

@@ -24,7 +24,9 @@
 #include "slotengine/level/GameMode.h"
 #include "slotengine/level/LevelParser.h"
 #include "slotengine/level/PayTableData.h"
+#include "slotengine/level/Trigger.h"
 #include "slotengine/level/assets/LevelAssetsParser.h"
+#include "slotengine/modes/TriggerTransition.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,17 @@ std::string soundFileName(std::string_view name) {
     if (ending == kSoundEnding)
         return std::string(name);
     return fmt::format("{}{}", ending.empty() ? name : name.substr(0, name.find(ending)), kSoundEnding);
+}
+
+// The description of a node's child of that name, as Node::child finds it among the built ones; null when there is
+// none.
+const engine::Value* describedChild(const engine::Value* node, std::string_view name) {
+    if (!node)
+        return nullptr;
+    const engine::ValueList& children = (*node)["children"].asList();
+    const auto found =
+        std::ranges::find_if(children, [name](const engine::Value& child) { return child["name"].asString() == name; });
+    return found == children.end() ? nullptr : &*found;
 }
 
 std::string damaged(std::string_view why) {
@@ -84,7 +97,7 @@ bool LevelBundleCheck::isWhole() {
     if (!checkLayout(kMachineLayout, LevelFiles::kDefinitionName, nodes))
         return false;
     chargeBuilt(kMachineLayout, nodes, 0);
-    return readsLooks() && readsGrid(*level) && readsPayTable() && isWithinBudget();
+    return readsLooks(*level) && readsGrid(*level) && readsPayTable() && isWithinBudget();
 }
 
 bool LevelBundleCheck::readsPayTable() {
@@ -137,12 +150,25 @@ bool LevelBundleCheck::readsGrid(const LevelData& level) {
     }
     // The reels' lights, for the reels of its paid game: every mode keeps them.
     const engine::Node* lights = shape->child(ReelLights::kLayerName);
+    const engine::Value* lightsDescription = describedChild(&(*layout)["root"], ReelLights::kLayerName);
     const auto& paid = level.gameModes.at(GameMode::m_defaultGameModeName);
-    for (const ReelLights::Names& names : ReelLights::kNames) {
-        const engine::Node* layer = lights ? lights->child(names.layer) : nullptr;
+    for (const ReelLights::Kind kind :
+         {ReelLights::Idle, ReelLights::ReelSpin, ReelLights::ReelStop, ReelLights::Win}) {
+        const std::string_view layerName = ReelLights::kNames[kind].layer;
+        const engine::Node* layer = lights ? lights->child(layerName) : nullptr;
+        const engine::Value* layerDescription = describedChild(lightsDescription, layerName);
+        // As the grid plays it: the timeline of the layout that the child nests.
+        const auto playsAnimation = [&](const engine::Node& child, std::string_view animation) {
+            const engine::Value* reel = describedChild(layerDescription, child.name());
+            std::string unread;
+            const std::optional<engine::Value> nested =
+                reel ? engine::loadJsonValue(find((*reel)["file"].asString()), unread) : std::nullopt;
+            return engine::isNestedShape(child) && nested &&
+                   engine::TimelineData::parse((*nested)["timeline"], "")->sections.contains(animation);
+        };
         const int reels = paid.rowCounts ? static_cast<int>(paid.rowCounts->size()) : 0;
         if (const std::optional<std::string> fault =
-                layer ? ReelLights::fault(*layer, reels, engine::isNestedShape) : std::nullopt)
+                layer ? ReelLights::fault(*layer, kind, reels, playsAnimation) : std::nullopt)
             return this->fault(path, LevelFiles::kDefinitionName, *fault);
     }
     return true;
@@ -187,10 +213,10 @@ bool LevelBundleCheck::readsBonusGames(const LevelData& level) {
     return BonusGamesManager().loadBonusGameLayers(m_folder, level.bonusGameNames, 0);
 }
 
-bool LevelBundleCheck::readsLooks() {
+bool LevelBundleCheck::readsLooks(const LevelData& level) {
     const Json looksFile = Json::load(noteRead(m_folder + kLooksName));
     const std::optional<LevelAssetsData> looks = LevelAssetsParser::parseLevelAssetsData(looksFile, {});
-    if (!looks || !looksFile.isWhole())
+    if (!looks || !looksFile.isWhole() || !checkPickCards(level, looks->gameModeOptions))
         return false;
     std::vector<std::string> skeletons = looks->preloadSpineAnimations;
     for (const auto& [tile, views] : looks->tileViews)
@@ -219,6 +245,34 @@ bool LevelBundleCheck::readsLooks() {
         for (const std::string& sound : *sounds) {
             if (!sound.empty() && !checkSound(sound, kLooksName))
                 return false;
+        }
+    }
+    return true;
+}
+
+bool LevelBundleCheck::checkPickCards(const LevelData& level, const GameModeOptions& cards) {
+    // As the pick finds them: by the tile that started it, and a meter's by none.
+    const auto hasCards = [&](const TransitionStyle& style, int tileId) {
+        if (style.transitionType != TransitionType::PickAGameModePopup || !style.gameModeOptions)
+            return true;
+        for (const std::string& mode : *style.gameModeOptions) {
+            std::string why;
+            if (!findGameModeOption(cards, tileId, mode, why))
+                return fault(m_folder + kLooksName, LevelFiles::kDefinitionName, why);
+        }
+        return true;
+    };
+    for (const auto& [name, mode] : level.gameModes) {
+        for (const Trigger& trigger : mode.triggers) {
+            if (!hasCards(trigger, trigger.tileId))
+                return false;
+        }
+        const auto* meters = findProperty<MetersProperty>(mode.defaultProperties);
+        for (const Meter& meter : meters && meters->meters ? *meters->meters : std::vector<Meter>{}) {
+            for (const MeterExitPoint& exit : meter.exitPoints) {
+                if (!hasCards(exit, TriggerTransition{}.tileId))
+                    return false;
+            }
         }
     }
     return true;
@@ -414,8 +468,8 @@ bool LevelBundleCheck::checkParticles(std::string_view name, std::string_view na
     const engine::Value particles = engine::loadPropertyList(noteRead(path), why);
     if (particles.isEmpty())
         return fault(path, namedBy, damaged(why));
-    if (!particles["image"].isText())
-        return fault(path, namedBy, "is not a particle file");
+    if (const std::optional<std::string> why = engine::ParticleRecipe::fault(particles))
+        return fault(path, namedBy, *why);
     m_emitted += engine::ParticleRecipe::capOf(particles);
     const std::size_t scope = m_scope.size();
     const bool isWhole = (!particles["sheet"].isText() ||

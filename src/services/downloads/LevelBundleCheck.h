@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/files/Budget.h"
 #include "engine/files/FileSystem.h"
+#include "slotengine/level/assets/LevelAssetsData.h"
 
 #include <map>
 #include <optional>
@@ -60,7 +61,9 @@ public:
 
 private:
     bool readsBonusGames(const LevelData& level);
-    bool readsLooks();
+    bool readsLooks(const LevelData& level);
+    // Whether the looks have a card for every mode that a tile or a meter of the level lets the player pick.
+    bool checkPickCards(const LevelData& level, const GameModeOptions& cards);
     // Whether the machine's layout holds its reels in every mode of the level, and every symbol has its pictures.
     bool readsGrid(const LevelData& level);
     bool checkTilePictures(const std::vector<SlotTile>& tiles);

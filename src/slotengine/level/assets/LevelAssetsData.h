@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zx {
@@ -30,6 +31,11 @@ struct GameModeOptionViewData {
 
 // By trigger tile id, then by game-mode name.
 using GameModeOptions = std::map<int, std::map<std::string, GameModeOptionViewData>>;
+
+// The card of a mode that the tile lets the player pick, for the pick at play and for the check of a download alike;
+// null when the looks have none, and `why` then says so.
+const GameModeOptionViewData* findGameModeOption(const GameModeOptions& options, int tileId, std::string_view modeName,
+                                                 std::string& why);
 
 // The sounds of one game mode; an empty name keeps the sound that is in use.
 struct SoundsBank {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <set>
 
 namespace zx::definition {
 namespace {
@@ -155,7 +156,11 @@ void parseWinGroupData(LevelData& level, const Json& document) {
 void parseTilesData(LevelData& level, const Json& document) {
     const Json section = document.required("Tiles");
     GroupRules groupRules;
+    std::set<int> ids;
     for (const Json& entry : section.items()) {
+        // Its pictures, looks and sounds go by its id: two tiles of one id would look alike and pay apart.
+        if (!ids.insert(entry.get<int>("ItemKey")).second)
+            entry["ItemKey"].fail("is given twice");
         for (const std::string& modeName : level.gameModeNames)
             addTileToMode(level, modeName, entry, groupRules);
     }
